@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class MessageBoxLayer;
+class StatusBar;
+class WindowFactory;
+class Clock;
+class Shell;
+class DiskSpace;
+
+// A `DateCode` or a group of packed numbers: Windows-1252 bytes of the number alphabet.
+using PackedText = QByteArray;
+
+// The header of a lottery database as read from its records 1 to 9 and its length.
+struct LotteryHeader {
+    QString CountryName;
+    QString StateName;
+    QString LotteryName;
+    int LotteryType = 0;        // 1 Keno, 2 Lotto, 3 Powerball
+    int BallsDrawn = 0;
+    int HighestNumber = 0;
+    int ExtraBallCount = 0;
+    int PowerballLowest = 0;
+    int PowerballHighest = 0;
+    int MinPlay = 0;
+    int MaxPlay = 0;
+    int DrawsPerDay = 0;
+    QString DrawDays = QStringLiteral("0000000");            // Sunday first
+    QString RegularPrizeFlags = QString(10, QLatin1Char('0'));
+    QString ExtraPrizeFlags = QString(10, QLatin1Char('0'));
+    QString KenoPrizeFlags = QString(56, QLatin1Char('0'));
+    QString LotteryComments;
+    qint64 DatabaseFileSize = 0;
+    int LastRecord = 0;         // records in the file; 9 = no draw
+    PackedText FirstDrawDate = PackedText(4, ' ');
+    PackedText LastDrawDate = PackedText(4, ' ');
+    PackedText NextDrawDate = PackedText(4, ' ');
+    PackedText EntryDrawDate = PackedText(4, ' ');
+};
+
+// The loaded lottery: always describes the file at `DatabasePath` (empty when none is loaded).
+struct LoadedLottery : LotteryHeader {
+    QString DatabasePath;
+    QString SelectedDatabasePath;   // highlighted in the selection window, not loaded
+};
+
+// Settings in memory (their stored names and defaults: core/settings).
+struct Settings {
+    int LanguageIndex = 0;          // 0 English, 1 French
+    QString DatePattern = QStringLiteral("mm/dd/yyyy");
+    int DrawSequence = 3;
+    QString CurrencyName = QStringLiteral("(Dollars)United States");
+    int DecimalPlaces = 2;
+    QString DecimalSeparator = QStringLiteral(".");
+    bool UpdateWarning = true;
+    QString AutoloadPath;
+    QString PrinterName;
+    QString FrequencyChartSettings;
+    QString SkipChartSettings;
+    QString OddEvenChartSettings;
+    QString SizeChartSettings;
+    QString SumChartSettings;
+    bool ShowTips = true;
+    bool SystemTray = false;
+    bool MaximizeWindow = false;
+    bool RunAtStartup = false;
+    int TipOrder = 0;
+    bool FirstRun = false;
+    bool WindowsNTFamily = true;
+    QString WindowsOwner;
+    QString WindowsOrganization;
+};
+
+// The program folder and its data folders, each with a trailing "/".
+struct Folders {
+    QString ProgramFolder;
+    QString DatabaseFolder;
+    QString GameFolder;
+    QString PickFolder;
+    QString PoolFolder;
+    QString StandbyFolder;
+    QString TempFolder;
+    QString WheelFolder;
+    QString WinFolder;
+    QString DownloadFolder;
+};
+
+// The current pool, wheel, game and win files. A wheel file and a wheel pool are kept apart
+// so that one can never be rewritten in the other's format.
+struct CurrentFiles {
+    QString BetPoolFilePath;
+    QString WheelPoolFilePath;
+    QString WheelFilePath;
+    QString GameFilePath;
+    QString WinFilePath;
+    qint64 PoolFileSize = 0;
+    int PlayerCount = 0;
+    int GameCount = 0;
+    int NumbersWheeled = 0;
+};
+
+// The draw range last returned by the draw-range dialog.
+struct DrawRange {
+    int RangeFirstRecord = 0;
+    int RangeLastRecord = 0;
+    QString DateSetupMode;
+};
+
+// Flags and values that the windows of a chain hand to one another.
+struct ChainState {
+    bool DialogCancelled = false;
+    bool EventsArmed = false;
+    QString SelectionMode;
+    int NumbersToPlay = 0;
+    int PickHighestNumber = 0;
+    bool RecycleDone = false;
+    bool PageBroken = false;
+    int SavedExtraOption = 0;
+    QString HandOverText;
+};
+
+// The side effects behind small seams. Each points at a working default; the program and the
+// tests install their own.
+struct Services {
+    MessageBoxLayer* messages = nullptr;
+    StatusBar* statusBar = nullptr;
+    WindowFactory* windows = nullptr;
+    Clock* clock = nullptr;
+    Shell* shell = nullptr;
+    DiskSpace* disk = nullptr;
+};
+
+// The one application-state object: everything several windows share.
+struct AppState {
+    AppState();
+    ~AppState();
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    LoadedLottery lottery;
+    Settings settings;
+    Folders folders;
+    CurrentFiles files;
+    DrawRange range;
+    ChainState chain;
+    Services services;
+
+private:
+    struct Defaults;
+    std::unique_ptr<Defaults> defaults_;
+};

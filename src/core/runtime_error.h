@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// A run-time error with the number and description the old program's run-time gave it,
+// so that messages ending with "{number} description" read as users know them.
+struct RuntimeError : std::exception {
+    enum Code {
+        InvalidCall = 5,
+        Overflow = 6,
+        SubscriptOutOfRange = 9,
+        TypeMismatch = 13,
+        BadFileName = 52,
+        FileNotFound = 53,
+        DeviceIoError = 57,
+        FileAlreadyExists = 58,
+        DiskFull = 61,
+        InputPastEnd = 62,
+        PermissionDenied = 70,
+        PathFileAccessError = 75,
+        PathNotFound = 76,
+        ResourceNotFound = 326,
+    };
+
+    RuntimeError(int number, QString description = QString());
+
+    int number;
+    QString description;
+
+    // "{13} Type mismatch": the argument that error messages append.
+    QString braced() const;
+    const char* what() const noexcept override;
+
+    static QString standardDescription(int number);
+
+private:
+    QByteArray whatText_;
+};

@@ -1,0 +1,47 @@
+#include "support/test_app.h"
+
+#include <QDir>
+
+int ScriptedMessageBoxes::showMessage(int textNumber, const QString& text, const QString& title, int buttons,
+                                      bool beep) {
+    shown.append({textNumber, text, title, buttons, beep, false, QString()});
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    const int set = buttons & 7;
+    return (set == MsgBox::YesNo || set == MsgBox::YesNoCancel) ? MsgBox::NoPressed : MsgBox::OkPressed;
+}
+
+QString ScriptedMessageBoxes::askText(int textNumber, const QString& prompt, const QString& title,
+                                      const QString& defaultAnswer, bool beep) {
+    shown.append({textNumber, prompt, title, 0, beep, true, defaultAnswer});
+    return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
+}
+
+QList<int> ScriptedMessageBoxes::numbers() const {
+    QList<int> result;
+    for (const auto& m : shown)
+        result << m.number;
+    return result;
+}
+
+TestApp::TestApp() {
+    hadHome_ = qEnvironmentVariableIsSet("QUARVELLINE_HOME");
+    hadRegistry_ = qEnvironmentVariableIsSet("QUARVELLINE_REGISTRY");
+    oldHome_ = qgetenv("QUARVELLINE_HOME");
+    oldRegistry_ = qgetenv("QUARVELLINE_REGISTRY");
+    QDir(home.path()).mkpath(QStringLiteral("config"));
+    qputenv("QUARVELLINE_HOME", QDir(home.path()).filePath(QStringLiteral("Quarvelline")).toUtf8());
+    qputenv("QUARVELLINE_REGISTRY", QDir(home.path()).filePath(QStringLiteral("config/registry.ini")).toUtf8());
+
+    app.services.messages = &messages;
+    app.services.statusBar = &statusBar;
+    app.services.windows = &windows;
+    app.services.clock = &clock;
+    app.services.disk = &disk;
+    app.services.shell = &shell;
+}
+
+TestApp::~TestApp() {
+    if (hadHome_) qputenv("QUARVELLINE_HOME", oldHome_); else qunsetenv("QUARVELLINE_HOME");
+    if (hadRegistry_) qputenv("QUARVELLINE_REGISTRY", oldRegistry_); else qunsetenv("QUARVELLINE_REGISTRY");
+}
