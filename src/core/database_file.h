@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/app_state.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+// One 34-byte record of a lottery database: 30 bytes of content, then 4 bytes of draw date.
+struct DatabaseRecord {
+    static constexpr int ContentLength = 30;
+    static constexpr int DateLength = 4;
+    static constexpr int Length = 34;
+
+    QByteArray Content = QByteArray(ContentLength, ' ');
+    QByteArray DrawDate = QByteArray(DateLength, ' ');
+
+    // The 34 bytes on disk: each part cut or padded with blanks to its length.
+    QByteArray toBytes() const;
+    // A record from up to 34 bytes; missing bytes read as blanks.
+    static DatabaseRecord fromBytes(const QByteArray& bytes);
+    // A header record holding a text, left-aligned. Throws RuntimeError 13 when the text has
+    // a character without a Windows-1252 byte; a longer text is cut to 30 characters.
+    static DatabaseRecord fromText(const QString& text);
+    // The content as text, trimmed of blanks.
+    QString text() const;
+};
+
+// Header records and the most records a database may hold (its count is a 16-bit integer).
+constexpr int HeaderRecordCount = 9;
+constexpr int FirstDrawRecord = 10;
+constexpr int MaxDatabaseRecords = 32767;
+
+// The packed groups of a draw record, each trimmed; an empty group is an empty text.
+struct DrawGroups {
+    PackedText Draw1Numbers;
+    PackedText Draw1Extras;
+    PackedText Draw2Numbers;
+    PackedText Draw2Extras;
+};
+
+// Splits a draw record's content: positions 1-9, 10-15, 16-24 and 25-30 for Lotto and
+// Powerball; the whole content as Draw1Numbers for Keno (lotteryType 1).
+DrawGroups SplitDrawGroups(const QByteArray& content, int lotteryType);
+
+// The content of a draw record: each group left-aligned at its positions, blanks elsewhere;
+// for Keno Draw1Numbers from position 1. Groups longer than their positions are cut.
+QByteArray JoinDrawGroups(const DrawGroups& groups, int lotteryType);
+
+// The nine header records of a lottery (country, state, name, parameter string, flags, Keno
+// flags, comments). Throws RuntimeError 13 when a text does not fit Windows-1252.
+QList<DatabaseRecord> HeaderRecords(const LotteryHeader& header);
+
+// The 16-digit parameter string of record 4.
+QString ParameterString(const LotteryHeader& header);
+
+// Random access to the records of a database file, numbered from 1.
+class DatabaseFile {
+public:
+    explicit DatabaseFile(const QString& path);
+
+    // Opens for reading (or reading and writing). Throws RuntimeError 53 when the file does
+    // not exist, 75 when it cannot be opened.
+    void openRead();
+    void openReadWrite();
+    void close();
+    bool isOpen() const { return file_.isOpen(); }
+
+    qint64 size() const;
+    // Whole records in the file (length / 34, rounded down).
+    int recordCount() const;
+
+    // Record n (1-based). A last record cut short reads with blanks in place of the missing
+    // bytes; a record wholly past the end throws RuntimeError 62.
+    DatabaseRecord readRecord(int n);
+    // Writes record n (1-based; n = recordCount() + 1 appends). Throws RuntimeError 61 when
+    // the write fails, 9 when n is out of range.
+    void writeRecord(int n, const DatabaseRecord& record);
+
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    QFile file_;
+};
+
+// Writes a whole database file (records in order) through a save file, so that a failed
+// write leaves any earlier file whole. Throws RuntimeError 61/75 on failure.
+void WriteDatabaseFile(const QString& path, const QList<DatabaseRecord>& records);
