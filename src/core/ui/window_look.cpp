@@ -1,0 +1,429 @@
+#include "core/ui/window_look.h"
+
+#include "core/app_state.h"
+#include "core/status_bar.h"
+
+#include <QEnterEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QWindow>
+#include <cmath>
+
+int TwipsToPixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
+}
+
+int PixelsToTwips(int pixels) {
+    return pixels * TwipsPerPixel;
+}
+
+QColor ColorFromBgr(quint32 bgr) {
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+QPoint CentredPosition(const QSize& screen, const QSize& window) {
+    return QPoint((screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2);
+}
+
+void CentreForm(QWidget* window) {
+    if (!window)
+        return;
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = window->isVisible() ? window->frameGeometry().size() : window->size();
+    window->move(area.topLeft() + CentredPosition(area.size(), outer));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Kept drawing
+
+WindowDrawing::WindowDrawing(QWidget* surface) : QObject(surface), surface_(surface) {
+    setObjectName(QStringLiteral("WindowDrawing"));
+    surface->installEventFilter(this);
+}
+
+WindowDrawing* WindowDrawing::of(QWidget* surface) {
+    if (auto* existing = surface->findChild<WindowDrawing*>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new WindowDrawing(surface);
+}
+
+void WindowDrawing::setBoxes(const QObject* owner, const QList<Box>& boxes) {
+    boxes_.removeIf([owner](const Box& box) { return box.owner == owner; });
+    boxes_ << boxes;
+    surface_->update();
+}
+
+void WindowDrawing::setTransientLines(const QObject* owner, const QList<Line>& lines) {
+    transient_.removeIf([owner](const Line& line) { return line.owner == owner; });
+    transient_ << lines;
+    if (!lines.isEmpty())
+        watchTopLevel();
+    surface_->update();
+}
+
+void WindowDrawing::clearTransient() {
+    if (transient_.isEmpty())
+        return;
+    transient_.clear();
+    surface_->update();
+}
+
+QList<WindowDrawing::Line> WindowDrawing::transientLines() const {
+    return transient_;
+}
+
+void WindowDrawing::watchTopLevel() {
+    QWindow* handle = surface_->window() ? surface_->window()->windowHandle() : nullptr;
+    if (!handle || handle == watchedWindow_)
+        return;
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = handle;
+    handle->installEventFilter(this);
+}
+
+namespace {
+void fillPixels(QPainter& painter, int x, int y, int width, int height, const QColor& colour) {
+    if (width > 0 && height > 0)
+        painter.fillRect(QRect(x, y, width, height), colour);
+}
+
+void paintLine(QPainter& painter, const WindowDrawing::Line& line) {
+    const QColor colour = ColorFromBgr(line.colour);
+    const int x1 = TwipsToPixels(line.from.x()), y1 = TwipsToPixels(line.from.y());
+    const int x2 = TwipsToPixels(line.to.x()), y2 = TwipsToPixels(line.to.y());
+    if (y1 == y2)
+        fillPixels(painter, std::min(x1, x2) + (x2 < x1 ? 1 : 0), y1, std::abs(x2 - x1), 1, colour);
+    else if (x1 == x2)
+        fillPixels(painter, x1, std::min(y1, y2) + (y2 < y1 ? 1 : 0), 1, std::abs(y2 - y1), colour);
+}
+
+void paintBox(QPainter& painter, const WindowDrawing::Box& box) {
+    const QColor colour = ColorFromBgr(box.colour);
+    const int x1 = TwipsToPixels(box.twips.left()), y1 = TwipsToPixels(box.twips.top());
+    const int x2 = TwipsToPixels(box.twips.left() + box.twips.width());
+    const int y2 = TwipsToPixels(box.twips.top() + box.twips.height());
+    const int w = x2 - x1 + 1, h = y2 - y1 + 1;
+    fillPixels(painter, x1, y1, w, 1, colour);
+    fillPixels(painter, x1, y2, w, 1, colour);
+    fillPixels(painter, x1, y1, 1, h, colour);
+    fillPixels(painter, x2, y1, 1, h, colour);
+}
+}
+
+void WindowDrawing::paint(QPainter& painter) const {
+    for (const Box& box : boxes_)
+        paintBox(painter, box);
+    for (const Line& line : transient_)
+        paintLine(painter, line);
+}
+
+bool WindowDrawing::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == surface_ && event->type() == QEvent::Paint && !surface_->inherits("PictureButtonRow")) {
+        // Drawn before the window's own painting, as the background image it keeps.
+        QPainter painter(surface_);
+        paint(painter);
+    } else if (watched == watchedWindow_ && event->type() == QEvent::Expose) {
+        // The window comes back on screen: the kept drawing is redrawn, the hover border not.
+        clearTransient();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frames and borders
+
+namespace {
+// A child's rectangle in twips of the window that holds it.
+QRect twipsIn(const QWidget* window, const QWidget* control) {
+    const QPoint at = control->mapTo(window, QPoint(0, 0));
+    return QRect(PixelsToTwips(at.x()), PixelsToTwips(at.y()), PixelsToTwips(control->width()),
+                 PixelsToTwips(control->height()));
+}
+
+QRect fromCorners(int x1, int y1, int x2, int y2) {
+    return QRect(x1, y1, x2 - x1, y2 - y1);
+}
+}
+
+void DrawButtonBarFrame(QWidget* window, const QWidget* firstButton, const QWidget* lastButton,
+                        const QWidget* lastCaption) {
+    if (!window || !firstButton || !lastButton || !lastCaption)
+        return;
+    const QRect first = twipsIn(window, firstButton);
+    const QRect last = twipsIn(window, lastButton);
+    const QRect caption = twipsIn(window, lastCaption);
+    const int right = last.left() + last.width();
+    const int bottom = caption.top() + caption.height();
+    WindowDrawing::of(window)->setBoxes(
+        firstButton, {{fromCorners(first.left() - 250, first.top() - 150, right + 250, bottom + 120),
+                       LookColor::DarkGrey, firstButton},
+                      {fromCorners(first.left() - 235, first.top() - 135, right + 265, bottom + 135),
+                       LookColor::White, firstButton}});
+}
+
+void DrawControlBorder(QWidget* window, const QWidget* control, int gap, quint32 top, quint32 bottom,
+                       quint32 left, quint32 right) {
+    if (!window || !control)
+        return;
+    const QRect r = twipsIn(window, control);
+    const int l = r.left(), t = r.top(), w = r.width(), h = r.height();
+    WindowDrawing::of(window)->setTransientLines(
+        control, {{{l - gap, t - gap}, {l + w + gap + 15, t - gap}, top, true, control},
+                  {{l - gap, t + h + gap}, {l + w + gap, t + h + gap}, bottom, true, control},
+                  {{l - gap, t - gap}, {l - gap, t + h + gap}, left, true, control},
+                  {{l + w + gap, t - gap}, {l + w + gap, t + h + gap + 15}, right, true, control}});
+}
+
+void DrawRaisedBorder(QWidget* window, const QWidget* control) {
+    DrawControlBorder(window, control, 60, LookColor::White, LookColor::DarkGrey, LookColor::White,
+                      LookColor::DarkGrey);
+}
+
+void DrawSunkenBorder(QWidget* window, const QWidget* control) {
+    DrawControlBorder(window, control, 60, LookColor::DarkGrey, LookColor::White, LookColor::DarkGrey,
+                      LookColor::White);
+}
+
+void EraseControlBorder(QWidget* window, const QWidget* control) {
+    // A border painted in the windows' grey is no border: nothing is kept for it.
+    if (window && control)
+        WindowDrawing::of(window)->setTransientLines(control, {});
+}
+
+void PrintInfoLine(QPainter& painter, InfoPane& pane, const QString& label, quint32 labelColour,
+                   const QString& value, quint32 valueColour) {
+    const int baseline = TwipsToPixels(pane.InfoLineY) + painter.fontMetrics().ascent();
+    painter.setPen(ColorFromBgr(labelColour));
+    painter.drawText(QPoint(TwipsToPixels(pane.InfoLabelX), baseline), label);
+    if (!value.isEmpty()) {
+        painter.setPen(ColorFromBgr(valueColour));
+        painter.drawText(QPoint(TwipsToPixels(pane.InfoValueX), baseline), value);
+    }
+    pane.InfoLineY += pane.InfoLineStep;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture buttons
+
+PictureButton::PictureButton(const QString& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+}
+
+void PictureButton::setPicture(const QString& picture) {
+    picture_ = picture;
+    update();
+}
+
+QSize PictureButton::sizeHint() const {
+    return QSize(32, 32);
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    if (picture_.isEmpty())
+        return;
+    QPainter painter(this);
+    if (!isEnabled())
+        painter.setOpacity(0.4);
+    if (picture_.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer renderer(picture_);
+        if (renderer.isValid())
+            renderer.render(&painter, QRectF(rect()));
+    } else {
+        const QPixmap pixmap(picture_);
+        if (!pixmap.isNull())
+            painter.drawPixmap(rect(), pixmap);
+    }
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || pressed_)
+        return;
+    pressed_ = true;
+    home_ = pos();
+    move(home_ + QPoint(TwipsToPixels(15), TwipsToPixels(15)));
+    emit pressed();
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return;
+    pressed_ = false;
+    move(home_);
+    const bool inside = rect().contains(event->position().toPoint());
+    emit released(inside);
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent*) {
+    if (!pressed_)
+        emit hovered();
+}
+
+void PictureButton::enterEvent(QEnterEvent*) {
+    if (!pressed_)
+        emit hovered();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Button rows
+
+namespace {
+// Room around the buttons for the frame and the borders (twips, whole pixels).
+constexpr int kMarginLeft = 270;
+constexpr int kMarginTop = 165;
+constexpr int kMarginRight = 285;
+constexpr int kMarginBottom = 150;
+}
+
+PictureButtonRow::PictureButtonRow(AppState& app, QWidget* window, const ButtonRowLayout& layout)
+    : QWidget(window), app_(app), layout_(layout) {
+    setObjectName(QStringLiteral("PictureButtonRow"));
+    setMouseTracking(true);
+    relayout();
+}
+
+QRect PictureButtonRow::buttonTwips(int index) const {
+    return QRect(layout_.left + index * layout_.pitch - originTwips_.x(), layout_.top - originTwips_.y(),
+                 layout_.imageWidth, layout_.imageHeight);
+}
+
+QRect PictureButtonRow::captionTwips(int index) const {
+    const QRect image = buttonTwips(index);
+    return QRect(image.left() + layout_.captionLeft, image.top() + layout_.captionTop, layout_.captionWidth,
+                 layout_.captionHeight);
+}
+
+void PictureButtonRow::relayout() {
+    const int left = std::min(layout_.left, layout_.left + layout_.captionLeft) - kMarginLeft;
+    originTwips_ = QPoint(left, layout_.top - kMarginTop);
+    const int n = std::max<int>(0, buttons_.size() - 1);
+    const int right = std::max(layout_.left + n * layout_.pitch + layout_.imageWidth,
+                               layout_.left + n * layout_.pitch + layout_.captionLeft + layout_.captionWidth) +
+                      kMarginRight;
+    const int bottom =
+        std::max(layout_.top + layout_.imageHeight, layout_.top + layout_.captionTop + layout_.captionHeight) +
+        kMarginBottom;
+    setGeometry(TwipsToPixels(originTwips_.x()), TwipsToPixels(originTwips_.y()),
+                TwipsToPixels(right - originTwips_.x()), TwipsToPixels(bottom - originTwips_.y()));
+    for (int i = 0; i < buttons_.size(); ++i) {
+        const QRect b = buttonTwips(i), c = captionTwips(i);
+        if (!buttons_[i]->isPressed())
+            buttons_[i]->setGeometry(TwipsToPixels(b.left()), TwipsToPixels(b.top()), TwipsToPixels(b.width()),
+                                     TwipsToPixels(b.height()));
+        captions_[i]->setGeometry(TwipsToPixels(c.left()), TwipsToPixels(c.top()), TwipsToPixels(c.width()),
+                                  TwipsToPixels(c.height()));
+    }
+    if (layout_.framed && !buttons_.isEmpty())
+        DrawButtonBarFrame(this, buttons_.first(), buttons_.last(), captions_.last());
+}
+
+int PictureButtonRow::addButton(const QString& picture, const QString& caption, const QString& hint) {
+    const int index = buttons_.size();
+    auto* button = new PictureButton(picture, this);
+    button->setObjectName(QStringLiteral("Img_%1").arg(index));
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QStringLiteral("Lb_%1").arg(index));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    buttons_ << button;
+    captions_ << label;
+    hints_ << hint;
+
+    connect(button, &PictureButton::hovered, this, [this, index] { hoverButton(index); });
+    connect(button, &PictureButton::pressed, this, [this, index] {
+        QFont bold = captions_[index]->font();
+        bold.setBold(true);
+        captions_[index]->setFont(bold);
+        DrawSunkenBorder(this, buttons_[index]);
+    });
+    connect(button, &PictureButton::released, this, [this, index](bool inside) {
+        QFont plain = captions_[index]->font();
+        plain.setBold(false);
+        captions_[index]->setFont(plain);
+        EraseControlBorder(this, buttons_[index]);
+        hoverIndex_ = -1;
+        if (inside)
+            emit clicked(index);
+    });
+    relayout();
+    button->show();
+    label->show();
+    return index;
+}
+
+void PictureButtonRow::setCaption(int index, const QString& caption) {
+    if (QLabel* label = captions_.value(index))
+        label->setText(caption);
+}
+
+void PictureButtonRow::setHint(int index, const QString& hint) {
+    if (index >= 0 && index < hints_.size())
+        hints_[index] = hint;
+}
+
+void PictureButtonRow::setPicture(int index, const QString& picture) {
+    if (PictureButton* button = buttons_.value(index))
+        button->setPicture(picture);
+}
+
+void PictureButtonRow::setButtonEnabled(int index, bool enabled) {
+    if (PictureButton* button = buttons_.value(index)) {
+        button->setEnabled(enabled);
+        captions_[index]->setEnabled(enabled);
+        if (!enabled && hoverIndex_ == index)
+            resetLook();
+    }
+}
+
+void PictureButtonRow::setDefaultHint(const QString& hint) {
+    defaultHint_ = hint;
+}
+
+void PictureButtonRow::hoverButton(int index) {
+    if (index == hoverIndex_)
+        return;
+    if (hoverIndex_ >= 0)
+        EraseControlBorder(this, buttons_.value(hoverIndex_));
+    hoverIndex_ = index;
+    DrawRaisedBorder(this, buttons_[index]);
+    if (app_.services.statusBar)
+        app_.services.statusBar->setTips(hints_.value(index));
+}
+
+void PictureButtonRow::resetLook() {
+    if (hoverIndex_ >= 0)
+        EraseControlBorder(this, buttons_.value(hoverIndex_));
+    hoverIndex_ = -1;
+}
+
+void PictureButtonRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    WindowDrawing::of(this)->paint(painter);
+}
+
+void PictureButtonRow::mouseMoveEvent(QMouseEvent*) {
+    // Over the row's background, between the buttons.
+    resetLook();
+    if (!defaultHint_.isEmpty() && app_.services.statusBar)
+        app_.services.statusBar->setTips(defaultHint_);
+}
+
+void PictureButtonRow::leaveEvent(QEvent*) {
+    bool pressed = false;
+    for (const PictureButton* button : buttons_)
+        pressed = pressed || button->isPressed();
+    if (pressed)
+        return;
+    resetLook();
+    if (!defaultHint_.isEmpty() && app_.services.statusBar)
+        app_.services.statusBar->setTips(defaultHint_);
+}
