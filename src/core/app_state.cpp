@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/disk_space.h"
 #include "platform/message_boxes.h"
+#include "platform/printer_query.h"
 #include "platform/shell.h"
 
 struct AppState::Defaults {
@@ -14,6 +15,7 @@ struct AppState::Defaults {
     Clock clock;
     Shell shell;
     DiskSpace disk;
+    PrinterQuery printers;
 };
 
 AppState::AppState() : defaults_(std::make_unique<Defaults>()) {
@@ -23,6 +25,7 @@ AppState::AppState() : defaults_(std::make_unique<Defaults>()) {
     services.clock = &defaults_->clock;
     services.shell = &defaults_->shell;
     services.disk = &defaults_->disk;
+    services.printers = &defaults_->printers;
 }
 
 AppState::~AppState() = default;

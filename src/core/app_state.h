@@ -10,6 +10,7 @@ class WindowFactory;
 class Clock;
 class Shell;
 class DiskSpace;
+class PrinterQuery;
 
 // A `DateCode` or a group of packed numbers: Windows-1252 bytes of the number alphabet.
 using PackedText = QByteArray;
@@ -131,6 +132,7 @@ struct Services {
     Clock* clock = nullptr;
     Shell* shell = nullptr;
     DiskSpace* disk = nullptr;
+    PrinterQuery* printers = nullptr;
 };
 
 // The one application-state object: everything several windows share.

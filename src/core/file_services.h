@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+struct AppState;
+
+// The shared file services: free-space test, standby copy, removal of one entry of a data file,
+// the trash, opening documents, pauses and decimal texts.
+
+// The kinds of data file DeleteFileEntry rewrites.
+namespace EntryKind {
+enum : int {
+    Database = 1,       // DatabasePath: records of 34 bytes
+    BetPool = 2,        // BetPoolFilePath: records of 22 bytes, a player's block of 11
+    CheckScenarios = 3, // ProgramFolder + "Scenario.cd": lines
+    WinFile = 4,        // WinFilePath: lines
+    WheelPool = 5,      // WheelPoolFilePath: records of 41 bytes
+    WheelFile = 6,      // WheelFilePath: lines, header rewritten
+    StatScenarios = 7,  // ProgramFolder + "Scenario.cs": lines
+    GameFile = 8,       // GameFilePath: lines, header rewritten
+};
+}
+
+// True when the program folder's volume has at least bytesNeeded free. Otherwise shows the message
+// (fileName at "|", the size "###,###,###" + " bytes" at its end, stop icon) and returns false.
+// When the free space cannot be read the test lets the operation go on.
+bool CheckDiskSpace(AppState& app, qint64 bytesNeeded, const QString& fileName, int messageNumber);
+
+// Tests driveFolder's volume for bytesNeeded (message 10039 and false when short), then copies
+// sourcePath to targetFolder + CapitalizeFirst(its file name), replacing a file of that name.
+// Throws RuntimeError when the copy fails (the target is then left as it was).
+bool CopyToStandby(AppState& app, const QString& driveFolder, qint64 bytesNeeded, const QString& sourcePath,
+                   const QString& targetFolder);
+
+// Removes entry n from the current data file of the kind (EntryKind); any other kind does nothing.
+// The bounds come from the file itself. The new content is written to StandbyFolder + "StbyFile"
+// and then put in place of the file safely; throws RuntimeError on any error, with the file left
+// whole.
+void DeleteFileEntry(AppState& app, int entry, int kind);
+
+// Moves the file to the desktop trash after the user's confirmation; RecycleDone tells whether it
+// was done.
+void RecycleFile(AppState& app, const QString& path);
+
+// Opens a web or mail address (http, https, mailto) or a regular file of the program's own folders
+// with the desktop. A file that is missing, outside those folders or a script is not opened and
+// gives the message: mode 0 with argument at "|", mode 1 also with ProgramFolder appended
+// (information icon, beep, title 51). An address that is not http, https or mailto is not opened.
+void OpenDocument(AppState& app, int mode, const QString& fileOrAddress, const QString& workingFolder,
+                  int messageNumber, const QString& argument);
+
+// Returns once the seconds have passed by the application clock, processing events meanwhile.
+void Pause(AppState& app, double seconds);
+
+// The text with its first character in upper case.
+QString CapitalizeFirst(const QString& text);
+
+// The value in the pattern, always with "." as the decimal mark (data files' form).
+QString FormatDecimal(const AppState& app, double value, const QString& pattern);
+// A decimal text with "." or "," (or the system's mark); RuntimeError 13 when it is no number.
+double ParseDecimal(const AppState& app, const QString& text);

@@ -1,0 +1,45 @@
+#include "core/folders.h"
+
+#include "core/app_state.h"
+#include "core/runtime_error.h"
+#include "platform/installation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString ProgramFolderLocation() { return InstalledProgramFolder(); }
+
+void MakeFolders(AppState& app) {
+    QString program = app.folders.ProgramFolder;
+    if (!program.endsWith(QLatin1Char('/')))
+        program += QLatin1Char('/');
+    app.folders.ProgramFolder = program;
+
+    struct Entry {
+        const char* name;
+        QString Folders::*field;
+    };
+    static const Entry entries[] = {
+        {"Database", &Folders::DatabaseFolder}, {"Game", &Folders::GameFolder},
+        {"Pik", &Folders::PickFolder},          {"Pool", &Folders::PoolFolder},
+        {"Standby", &Folders::StandbyFolder},   {"Temp", &Folders::TempFolder},
+        {"Wheel", &Folders::WheelFolder},       {"Win", &Folders::WinFolder},
+        {"Download", &Folders::DownloadFolder},
+    };
+    for (const Entry& entry : entries) {
+        const QString folder = program + QLatin1String(entry.name) + QLatin1Char('/');
+        app.folders.*entry.field = folder;
+        if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+            throw RuntimeError(RuntimeError::PathFileAccessError);
+    }
+    for (const char* name : {"Scenario.cd", "Scenario.cs"}) {
+        const QString path = program + QLatin1String(name);
+        if (QFileInfo::exists(path))
+            continue;
+        QFile file(path);
+        // Exclusive create: a file that appeared meanwhile is never truncated.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(path))
+            throw RuntimeError(RuntimeError::PathFileAccessError);
+    }
+}

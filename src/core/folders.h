@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+struct AppState;
+
+// The program folder's default location: $QUARVELLINE_HOME, else the user's generic data
+// location + "/Quarvelline/"; "/" separators and a trailing "/".
+QString ProgramFolderLocation();
+
+// Sets every data folder from app.folders.ProgramFolder (Database, Game, Pik, Pool, Standby,
+// Temp, Wheel, Win, Download, each with a trailing "/"), creates the missing ones and the empty
+// scenario files Scenario.cd and Scenario.cs when missing. Existing folders and files are left as
+// they are. Throws RuntimeError 75 when a folder or file cannot be made.
+void MakeFolders(AppState& app);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The old program's number formatting, in one place.
+//
+// FormatNumber follows the patterns the program uses: "0" a digit always shown, "#" a digit shown
+// when significant, "," anywhere among the integer digits groups them by thousands, "." the
+// decimal mark, "%" multiplies by 100 and is shown; any other character is copied. Rounding is to
+// the nearest, halves away from zero, on the value's decimal digits (so 2.675 gives "2.68"). As of
+// old, a pattern of "#" only shows nothing for 0 ("###,###" of 0 is empty).
+// The group and decimal characters are given by the caller (the system's by default).
+QString FormatNumber(double value, const QString& pattern, QChar decimalMark, QChar groupMark);
+QString FormatNumber(double value, const QString& pattern);  // with the system's marks
+
+// The integer conversion of the old program: to the nearest, halves to even (2.5 -> 2, 3.5 -> 4).
+qint64 RoundHalfEven(double value);
+// The same, into a 16-bit or 32-bit integer; RuntimeError 6 (overflow) when out of range.
+int ToInteger16(double value);
+int ToInteger32(double value);
+
+// The system's decimal and thousands marks.
+QChar SystemDecimalMark();
+QChar SystemGroupMark();

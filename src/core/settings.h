@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct AppState;
+
+// The program's settings: text values under SettingsKey() in the registry store, read once at
+// start and written the moment they change.
+
+// "Software\\Ostrafeld\\Quarvelline\\Version 3.x\\Settings" and its parent key.
+QString SettingsKey();
+QString ProductKey();
+// The key and value name of start with the system.
+QString RunKey();
+QString RunValueName();
+
+// One setting: its stored name, default text and the field it fills. `apply` converts the stored
+// text into its field (throwing RuntimeError 13 when it does not convert) and returns false when
+// the value is out of the field's range, which then counts as missing. "Language" and
+// "ProgramDirectory" have none: LoadLanguage and LoadSettings read them apart.
+struct SettingDefinition {
+    const char* name;
+    const char* defaultValue;
+    bool resettable;  // written back by ResetSettings
+    bool (*apply)(AppState& app, const QString& text);
+};
+// Every setting the program stores, in the order LoadSettings reads them ("Language" and
+// "ProgramDirectory" first).
+const QList<SettingDefinition>& SettingsTable();
+// The default text of a setting; empty for an unknown name.
+QString SettingDefault(const QString& valueName);
+
+// Writes a setting under the settings key.
+void WriteSetting(const QString& valueName, const QString& value);
+// "True" / "False".
+QString FlagText(bool flag);
+// "True"/"False" in any letter case, or a number (0 false, other true); else RuntimeError 13.
+bool TextToFlag(const QString& text);
+
+// Reads a value of the registry's local-machine root; when it is empty or not created, writes the
+// default and returns it.
+QString GetSetting(const QString& keyPath, const QString& valueName, const QString& defaultValue);
+
+// Reads the language setting ("Language", 0 or 1) into LanguageIndex. A value out of range counts
+// as missing; a value that is not a number throws RuntimeError 13.
+void LoadLanguage(AppState& app);
+// Reads every setting but "Language" into app.settings and app.folders.ProgramFolder; on the first
+// run (no "ProgramDirectory") stores the program folder, sets FirstRun and removes the Run value.
+// Throws RuntimeError 13 for a number or flag setting that does not convert.
+void LoadSettings(AppState& app);
+// Writes every setting but "Language" and "ProgramDirectory" back to its default, removes the Run
+// value and unloads the database (DatabasePath empty).
+void ResetSettings(AppState& app);
+// Makes the program's keys, reads the system owner and organization and the printer name.
+void PrepareRegistry(AppState& app);
+// DecimalSeparator = the system's decimal mark, "." or ",".
+void DetectDecimalSeparator(AppState& app);
+// PrinterName = the default printer's name, or text 16 when there is none.
+void ReadDefaultPrinter(AppState& app);

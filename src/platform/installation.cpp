@@ -1,0 +1,39 @@
+#include "platform/installation.h"
+
+#include "platform/registry_store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QString InstalledProgramFolder() {
+    QString folder = qEnvironmentVariable("QUARVELLINE_HOME");
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (folder.isEmpty())
+            folder = QDir::homePath() + QStringLiteral("/.local/share");
+        folder += QStringLiteral("/Quarvelline");
+    }
+    folder = QDir::fromNativeSeparators(QDir::cleanPath(QDir(folder).absolutePath()));
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString InstalledProgramPath() { return QCoreApplication::applicationFilePath(); }
+
+bool InstallationEntryExists() { return QDir().mkpath(InstalledProgramFolder()); }
+
+bool InstalledProgramExists() {
+    const QString path = InstalledProgramPath();
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+QString AppPathsKey() {
+    return QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Quarvelline.exe");
+}
+
+void RegisterInstallation() {
+    SetRegValue(RegistryRoot::LocalMachine, AppPathsKey(), QString(), InstalledProgramPath());
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The installation entry. A Linux program is installed where it runs: the entry answers the
+// running program's file, and the program folder is the user's data folder ($QUARVELLINE_HOME,
+// else the generic data location + "/Quarvelline/"), which must be writable.
+
+// The program folder, with "/" separators and a trailing "/", in the case it has on disk.
+QString InstalledProgramFolder();
+// The program file that runs (the App Paths default value of the old program).
+QString InstalledProgramPath();
+// True when the program folder exists or can be made (the installation test at start).
+bool InstallationEntryExists();
+// True when the program file named by InstalledProgramPath() exists.
+bool InstalledProgramExists();
+// Writes the App Paths default value (the running program) into the registry store, so that the
+// registry reads as the old program's installer left it.
+void RegisterInstallation();
+// The App Paths key of the program.
+QString AppPathsKey();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// Our stand-in for the system registry: keys and text values kept in one INI file, at
+// $QUARVELLINE_REGISTRY when set, else "Quarvelline/registry.ini" in the user's configuration
+// folder. The file is resolved on every call, so a change of the variable takes effect at once.
+// Key paths are written with backslashes, as the program names them
+// ("Software\\Ostrafeld\\Quarvelline\\Version 3.x\\Settings"), and compared without regard to case.
+//
+// The Run key's value "Quarvelline" is the start-with-the-system switch: writing it writes the
+// desktop's autostart entry for the running program, deleting it removes that entry.
+
+enum class RegistryRoot { LocalMachine, CurrentUser };
+
+// The text a read gives for a missing value or key: "not created".
+QString NotCreated();
+
+// The INI file that holds the store.
+QString RegistryFilePath();
+
+// Creates the key (and its missing parents), or leaves an existing one as it is.
+void CreateRegKey(RegistryRoot root, const QString& keyPath);
+// Writes a text value; the key is made when missing. A write that fails leaves the old value.
+void SetRegValue(RegistryRoot root, const QString& keyPath, const QString& valueName, const QString& value);
+// The value's text; NotCreated() when the value or its key is missing, or when the value holds no
+// data at all. An empty valueName reads the key's default (unnamed) value.
+QString GetRegValue(RegistryRoot root, const QString& keyPath, const QString& valueName);
+// Deletes a value; a missing value or key is no error.
+void DeleteRegValue(RegistryRoot root, const QString& keyPath, const QString& valueName);
+// Deletes a key with its values and sub-keys; a missing key is no error.
+void DeleteRegKey(RegistryRoot root, const QString& keyPath);
+// Whether the key exists.
+bool RegKeyExists(RegistryRoot root, const QString& keyPath);
