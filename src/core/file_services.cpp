@@ -1,13 +1,314 @@
 #include "core/file_services.h"
 
 #include "core/app_state.h"
+#include "core/formatting.h"
+#include "core/runtime_error.h"
+#include "core/safe_rewrite.h"
+#include "core/texts.h"
+#include "platform/clock.h"
+#include "platform/disk_space.h"
+#include "platform/message_boxes.h"
+#include "platform/shell.h"
 
-bool CheckDiskSpace(AppState&, qint64, const QString&, int) { return true; }
-bool CopyToStandby(AppState&, const QString&, qint64, const QString&, const QString&) { return true; }
-void DeleteFileEntry(AppState&, int, int) {}
-void RecycleFile(AppState&, const QString&) {}
-void OpenDocument(AppState&, int, const QString&, const QString&, int, const QString&) {}
-void Pause(AppState&, double) {}
-QString CapitalizeFirst(const QString& text) { return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1); }
-QString FormatDecimal(const AppState&, double, const QString&) { return {}; }
-double ParseDecimal(const AppState&, const QString&) { return 0; }
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QUrl>
+#include <cmath>
+
+namespace {
+
+QString neededBytesText(qint64 bytes) {
+    return FormatNumber(double(bytes), QStringLiteral("###,###,###")) + QStringLiteral(" bytes");
+}
+
+// ---- DeleteFileEntry ----
+
+QByteArray readWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(file, path);
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw RuntimeError(RuntimeError::DeviceIoError);
+    return content;
+}
+
+// The records of a fixed-length file without those from `first` to `last` (1-based). A short
+// tail that makes no whole record is kept as it is.
+QByteArray withoutRecords(const QByteArray& content, int recordLength, qint64 first, qint64 last) {
+    const qint64 count = content.size() / recordLength;
+    if (first < 1 || first > count)
+        return content;
+    last = qMin(last, count);
+    return content.left((first - 1) * recordLength) + content.mid(last * recordLength);
+}
+
+// Lines as the old run-time read them: ended by CR LF, CR or LF; a last line without an end counts.
+QList<QByteArray> splitLines(const QByteArray& content) {
+    QList<QByteArray> lines;
+    qint64 start = 0;
+    for (qint64 i = 0; i < content.size(); ++i) {
+        const char c = content.at(i);
+        if (c == '\r' || c == '\n') {
+            lines << content.mid(start, i - start);
+            if (c == '\r' && i + 1 < content.size() && content.at(i + 1) == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < content.size())
+        lines << content.mid(start);
+    return lines;
+}
+
+QByteArray joinLines(const QList<QByteArray>& lines) {
+    QByteArray result;
+    for (const QByteArray& line : lines)
+        result += line + "\r\n";
+    return result;
+}
+
+// A wheel or game file: line 1 becomes "[*Custom*]" and line 5 "Games=" with one game fewer than
+// the file's own line 5 says.
+void markGameRemoved(QList<QByteArray>& lines, int removedLine) {
+    if (lines.size() < 5 || !lines.at(4).startsWith("Games="))
+        throw RuntimeError(RuntimeError::TypeMismatch);
+    bool ok = false;
+    const int games = lines.at(4).mid(6).trimmed().toInt(&ok);
+    if (!ok || games < 1)
+        throw RuntimeError(RuntimeError::TypeMismatch);
+    lines[0] = QByteArrayLiteral("[*Custom*]");
+    lines[4] = "Games=" + QByteArray::number(games - 1);
+    (void)removedLine;
+}
+
+QString scriptSuffixes() {
+    return QStringLiteral(
+        "|sh|bash|zsh|ksh|csh|tcsh|fish|command|desktop|bat|cmd|com|exe|msi|scr|pif|lnk|url|vbs|vbe|js|jse|wsf|"
+        "wsh|ps1|py|pyw|pl|rb|php|jar|appimage|run|bin|elf|so|deb|rpm|apk|reg|hta|cpl|inf|");
+}
+
+bool isInside(const QString& canonicalPath, const QString& folder) {
+    if (folder.isEmpty())
+        return false;
+    QString root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty())
+        return false;
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    return canonicalPath.startsWith(root);
+}
+
+// A regular, non-executable, non-script file inside the program folder (which holds the data
+// folders and the help) may be handed to the desktop.
+bool isSafeDocument(const AppState& app, const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return false;
+    const QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty() || !isInside(canonical, app.folders.ProgramFolder))
+        return false;
+    const QFileInfo target(canonical);
+    if (target.isExecutable())
+        return false;
+    const QString suffix = target.suffix().toLower();
+    if (!suffix.isEmpty() && scriptSuffixes().contains(QLatin1Char('|') + suffix + QLatin1Char('|')))
+        return false;
+    return true;
+}
+
+void showNotFound(AppState& app, int mode, int messageNumber, const QString& argument) {
+    if (mode == 0)
+        ShowMessage(app, messageNumber, 3, argument, 0, QString(), true, MsgBox::IconInformation, 51);
+    else if (mode == 1)
+        ShowMessage(app, messageNumber, 3, argument, 2, app.folders.ProgramFolder, true, MsgBox::IconInformation, 51);
+}
+
+double secondsSinceMidnight(const QDateTime& moment) { return moment.time().msecsSinceStartOfDay() / 1000.0; }
+
+}  // namespace
+
+bool CheckDiskSpace(AppState& app, qint64 bytesNeeded, const QString& fileName, int messageNumber) {
+    const qint64 free = app.services.disk->freeBytes(app.folders.ProgramFolder);
+    // Free space that cannot be read (a folder on a network mount, say) does not stop the work:
+    // every rewrite goes through the safe-rewrite services, so a write that then fails for want
+    // of space leaves the file whole and is reported as an error.
+    if (free < 0 || free >= bytesNeeded)
+        return true;
+    ShowMessage(app, messageNumber, 3, fileName, 2, neededBytesText(bytesNeeded), true, MsgBox::IconStop, 51);
+    return false;
+}
+
+bool CopyToStandby(AppState& app, const QString& driveFolder, qint64 bytesNeeded, const QString& sourcePath,
+                   const QString& targetFolder) {
+    const QString fileName = QFileInfo(sourcePath).fileName();
+    const qint64 free = app.services.disk->freeBytes(driveFolder);
+    if (free >= 0 && free < bytesNeeded) {
+        ShowMessage(app, 10039, 3, fileName, 2, neededBytesText(bytesNeeded), true, MsgBox::IconStop, 51);
+        return false;
+    }
+    QString folder = targetFolder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    ReplaceFile(sourcePath, folder + CapitalizeFirst(fileName));
+    return true;
+}
+
+void DeleteFileEntry(AppState& app, int entry, int kind) {
+    QString path;
+    switch (kind) {
+    case EntryKind::Database: path = app.lottery.DatabasePath; break;
+    case EntryKind::BetPool: path = app.files.BetPoolFilePath; break;
+    case EntryKind::CheckScenarios: path = app.folders.ProgramFolder + QStringLiteral("Scenario.cd"); break;
+    case EntryKind::WinFile: path = app.files.WinFilePath; break;
+    case EntryKind::WheelPool: path = app.files.WheelPoolFilePath; break;
+    case EntryKind::WheelFile: path = app.files.WheelFilePath; break;
+    case EntryKind::StatScenarios: path = app.folders.ProgramFolder + QStringLiteral("Scenario.cs"); break;
+    case EntryKind::GameFile: path = app.files.GameFilePath; break;
+    default: return;
+    }
+    if (path.isEmpty())
+        throw RuntimeError(RuntimeError::BadFileName);
+    QCoreApplication::processEvents();
+
+    // The bounds are the file's own, read now: never a count remembered earlier.
+    const QByteArray content = readWhole(path);
+    QByteArray result;
+    switch (kind) {
+    case EntryKind::Database: result = withoutRecords(content, 34, entry, entry); break;
+    case EntryKind::BetPool: result = withoutRecords(content, 22, entry, qint64(entry) + 10); break;
+    case EntryKind::WheelPool: result = withoutRecords(content, 41, entry, entry); break;
+    default: {
+        QList<QByteArray> lines = splitLines(content);
+        if (entry < 1 || entry > lines.size())
+            return;  // no such line: the file stays as it is
+        if (kind == EntryKind::WheelFile || kind == EntryKind::GameFile)
+            markGameRemoved(lines, entry);
+        lines.removeAt(entry - 1);
+        result = joinLines(lines);
+        break;
+    }
+    }
+    if (result == content)
+        return;  // no such entry
+
+    // The work file, started empty, then put in place of the file through a temporary file and a
+    // rename: a failure at any point leaves the file whole.
+    const QString workPath = app.folders.StandbyFolder + QStringLiteral("StbyFile");
+    {
+        QFile work(workPath);
+        if (!work.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw FileError(work, workPath);
+        WriteAll(work, result, workPath);
+        work.close();
+        if (work.error() != QFileDevice::NoError)
+            throw RuntimeError(RuntimeError::DiskFull);
+    }
+    ReplaceFile(workPath, path);
+    QFile::remove(workPath);
+}
+
+void RecycleFile(AppState& app, const QString& path) {
+    app.chain.RecycleDone = false;
+    const QString name = QFileInfo(path).fileName();
+    // The desktop's trash asks nothing, so we ask as the old shell did.
+    if (ShowMessage(app, 30050, 3, name, 0, QString(), true, MsgBox::YesNo | MsgBox::IconQuestion, 51) !=
+        MsgBox::YesPressed)
+        return;
+    if (app.services.shell->moveToTrash(path)) {
+        app.chain.RecycleDone = true;
+        return;
+    }
+    ShowMessage(app, 30051, 3, name, 0, QString(), true, MsgBox::IconStop, 51);
+}
+
+void OpenDocument(AppState& app, int mode, const QString& fileOrAddress, const QString& workingFolder,
+                  int messageNumber, const QString& argument) {
+    const QUrl url(fileOrAddress, QUrl::StrictMode);
+    const QString scheme = url.isValid() ? url.scheme().toLower() : QString();
+    if (scheme.size() > 1) {
+        // Only web pages and mail addresses; any other kind of address opens nothing.
+        const bool allowed = scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                             scheme == QLatin1String("mailto");
+        if (!allowed || !app.services.shell->openUrl(url))
+            showNotFound(app, mode, messageNumber, argument);
+        return;
+    }
+    QString path = fileOrAddress;
+    if (QDir::isRelativePath(path))
+        path = QDir(workingFolder.isEmpty() ? app.folders.ProgramFolder : workingFolder).filePath(path);
+    // A missing file, one outside the program's folders, or a program or script (never run: it
+    // may have been downloaded) reads as not found.
+    if (!isSafeDocument(app, path)) {
+        showNotFound(app, mode, messageNumber, argument);
+        return;
+    }
+    app.services.shell->openFile(QFileInfo(path).canonicalFilePath());
+}
+
+void Pause(AppState& app, double seconds) {
+    // The clock decides how long a wait really lasts (tests make every wait 0).
+    const double wait = app.services.clock->delay(int(std::lround(seconds * 1000))) / 1000.0;
+    QCoreApplication::processEvents();
+    if (wait <= 0)
+        return;
+    const double start = secondsSinceMidnight(app.services.clock->now());
+    for (;;) {
+        double elapsed = secondsSinceMidnight(app.services.clock->now()) - start;
+        if (elapsed < 0)
+            elapsed += 24 * 60 * 60;  // the wait crossed midnight
+        if (elapsed >= wait)
+            return;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+QString CapitalizeFirst(const QString& text) {
+    if (text.isEmpty())
+        return text;
+    return text.left(1).toUpper() + text.mid(1);
+}
+
+QString FormatDecimal(const AppState& app, double value, const QString& pattern) {
+    (void)app;
+    // Data files always hold ".", whatever the system's mark; a system whose thousands mark is
+    // "." groups with "," here, so that the decimal mark stays the only ".".
+    const QChar group = SystemGroupMark() == QLatin1Char('.') ? QLatin1Char(',') : SystemGroupMark();
+    return FormatNumber(value, pattern, QLatin1Char('.'), group);
+}
+
+double ParseDecimal(const AppState& app, const QString& text) {
+    (void)app;
+    // "12.5" (data files) and "12,5" (typed on a system with ",") are both 12.5. With both marks
+    // present the last one is the decimal mark and the other groups thousands ("1,234.5",
+    // "1.234,5"); one mark written several times groups thousands ("1,234,567").
+    QString normalized = text.trimmed();
+    const int commas = normalized.count(QLatin1Char(','));
+    const int points = normalized.count(QLatin1Char('.'));
+    QChar decimal;
+    QChar grouping;
+    if (commas > 0 && points > 0) {
+        decimal = normalized.lastIndexOf(QLatin1Char(',')) > normalized.lastIndexOf(QLatin1Char('.')) ? QLatin1Char(',')
+                                                                                                  : QLatin1Char('.');
+        grouping = decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+        if (normalized.count(decimal) > 1)
+            throw RuntimeError(RuntimeError::TypeMismatch);
+    } else if (commas == 1 || points == 1) {
+        decimal = commas == 1 ? QLatin1Char(',') : QLatin1Char('.');
+    } else if (commas > 1 || points > 1) {
+        grouping = commas > 1 ? QLatin1Char(',') : QLatin1Char('.');
+    }
+    if (!grouping.isNull())
+        normalized.remove(grouping);
+    if (!decimal.isNull())
+        normalized.replace(decimal, QLatin1Char('.'));
+    bool ok = false;
+    const double value = QLocale::c().toDouble(normalized, &ok);
+    if (!ok || !std::isfinite(value))
+        throw RuntimeError(RuntimeError::TypeMismatch);
+    return value;
+}

@@ -2,17 +2,158 @@
 
 #include "core/app_state.h"
 #include "core/runtime_error.h"
+#include "core/texts.h"
 
-#include <QFileDevice>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
-RuntimeError FileError(const QFileDevice&, const QString&) { return RuntimeError(75); }
-void WriteAll(QIODevice&, const QByteArray&, const QString&) {}
-void WriteFileSafely(const QString&, const QByteArray&) {}
-void ReplaceFile(const QString&, const QString&) {}
-StandbyCopy::StandbyCopy(const AppState&, const QString& filePath) : filePath_(filePath) {}
+namespace {
+
+qint64 g_writeBudget = -1;  // bytes that may still be written; -1 for no limit (tests only)
+
+constexpr qint64 kChunk = 1 << 16;
+
+// Copies source into a QSaveFile at target and commits it; returns the digest of the bytes copied.
+QByteArray copyThroughSaveFile(const QString& sourcePath, const QString& targetPath) {
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        throw FileError(source, sourcePath);
+    QSaveFile target(targetPath);
+    if (!target.open(QIODevice::WriteOnly))
+        throw FileError(target, targetPath);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(kChunk);
+        if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
+            throw RuntimeError(RuntimeError::DeviceIoError);
+        hash.addData(chunk);
+        WriteAll(target, chunk, targetPath);  // throws; the save file then discards its work
+    }
+    if (!target.commit())
+        throw FileError(target, targetPath);
+    return hash.result();
+}
+
+QByteArray digestOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return QByteArray();
+    return hash.result();
+}
+
+}  // namespace
+
+RuntimeError FileError(const QFileDevice& file, const QString& path) {
+    const QFileInfo info(path);
+    switch (file.error()) {
+    case QFileDevice::WriteError:
+    case QFileDevice::ResourceError:
+        return RuntimeError(RuntimeError::DiskFull);
+    case QFileDevice::ReadError:
+        return RuntimeError(RuntimeError::DeviceIoError);
+    case QFileDevice::PermissionsError:
+        return RuntimeError(RuntimeError::PermissionDenied);
+    case QFileDevice::OpenError:
+        if (!QFileInfo(info.absolutePath()).isDir())
+            return RuntimeError(RuntimeError::PathNotFound);
+        if (!info.exists() && !(file.openMode() & QIODevice::WriteOnly))
+            return RuntimeError(RuntimeError::FileNotFound);
+        if (info.exists() ? !info.isWritable() && !info.isReadable() : !QFileInfo(info.absolutePath()).isWritable())
+            return RuntimeError(RuntimeError::PermissionDenied);
+        return RuntimeError(RuntimeError::PathFileAccessError);
+    default:
+        if (!info.exists() && !(file.openMode() & QIODevice::WriteOnly))
+            return RuntimeError(RuntimeError::FileNotFound);
+        return RuntimeError(RuntimeError::PathFileAccessError);
+    }
+}
+
+void WriteAll(QIODevice& device, const QByteArray& bytes, const QString& path) {
+    (void)path;
+    qint64 allowed = bytes.size();
+    if (g_writeBudget >= 0)
+        allowed = qMin(allowed, g_writeBudget);
+    const qint64 written = allowed > 0 ? device.write(bytes.constData(), allowed) : 0;
+    if (g_writeBudget >= 0 && written > 0)
+        g_writeBudget -= written;
+    if (written != bytes.size())
+        throw RuntimeError(RuntimeError::DiskFull);
+}
+
+void WriteFileSafely(const QString& path, const QByteArray& content) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(file, path);
+    WriteAll(file, content, path);
+    if (!file.commit())
+        throw FileError(file, path);
+}
+
+void ReplaceFile(const QString& sourcePath, const QString& targetPath) {
+    copyThroughSaveFile(sourcePath, targetPath);
+}
+
+StandbyCopy::StandbyCopy(const AppState& app, const QString& filePath)
+    : filePath_(filePath),
+      copyPath_(app.folders.StandbyFolder.isEmpty() ? QString()
+                                                    : app.folders.StandbyFolder + QFileInfo(filePath).fileName()) {}
+
 StandbyCopy::~StandbyCopy() = default;
-void StandbyCopy::make() {}
-bool StandbyCopy::restore() { return false; }
-void StandbyCopy::discard() {}
-bool RewriteWithStandby(AppState&, const QString&, const std::function<void()>&, int) { return true; }
-void SetWriteFaultForTests(qint64) {}
+
+void StandbyCopy::make() {
+    if (copyPath_.isEmpty())
+        throw RuntimeError(RuntimeError::PathNotFound);
+    if (!QFileInfo(filePath_).isFile())
+        throw RuntimeError(RuntimeError::FileNotFound);
+    made_ = false;
+    // A leftover of an earlier run is simply replaced: it is never the copy this object restores.
+    digest_ = copyThroughSaveFile(filePath_, copyPath_);
+    made_ = true;
+}
+
+bool StandbyCopy::restore() {
+    if (!made_)
+        return false;
+    // Only the very copy made by make(): a copy replaced meanwhile is not ours to restore.
+    if (digestOf(copyPath_) != digest_)
+        return false;
+    copyThroughSaveFile(copyPath_, filePath_);
+    return true;
+}
+
+void StandbyCopy::discard() {
+    if (!made_)
+        return;
+    if (digestOf(copyPath_) == digest_)
+        QFile::remove(copyPath_);
+    made_ = false;
+}
+
+bool RewriteWithStandby(AppState& app, const QString& filePath, const std::function<void()>& change,
+                        int errorMessage) {
+    StandbyCopy copy(app, filePath);
+    try {
+        copy.make();
+        change();
+        copy.discard();
+        return true;
+    } catch (const RuntimeError& error) {
+        try {
+            // The copy stays in the Standby folder when it could not be put back: it is then the
+            // only whole version of the file.
+            if (copy.restore())
+                copy.discard();
+        } catch (const RuntimeError&) {
+        }
+        ShowErrorMessage(app, errorMessage, error);
+        return false;
+    }
+}
+
+void SetWriteFaultForTests(qint64 bytesBeforeFailure) { g_writeBudget = bytesBeforeFailure; }
