@@ -1,0 +1,482 @@
+#include "core/startup_check.h"
+
+#include "core/app_state.h"
+#include "core/file_services.h"
+#include "core/loaded_lottery.h"
+#include "core/runtime_error.h"
+#include "core/settings.h"
+#include "core/status_bar.h"
+#include "core/texts.h"
+#include "platform/message_boxes.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The longest first line read from a pick file: its fields lie within the first 11 characters.
+constexpr qint64 FirstLineBound = 64;
+
+// ---- Listing folders ------------------------------------------------------------------------
+
+QList<QRegularExpression> patternList(const QString& patterns) {
+    QList<QRegularExpression> result;
+    for (const QString& part : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        QRegularExpression re(QRegularExpression::wildcardToRegularExpression(part.trimmed()),
+                              QRegularExpression::CaseInsensitiveOption);
+        result << re;
+    }
+    return result;
+}
+
+bool matchesAny(const QString& name, const QList<QRegularExpression>& patterns) {
+    for (const auto& re : patterns)
+        if (re.match(name).hasMatch())
+            return true;
+    return false;
+}
+
+bool isPlainFile(const QFileInfo& info) { return !info.isSymLink() && info.isFile(); }
+
+// The regular files of a folder (hidden ones too) that match the patterns, in name order, taken
+// once. An unset or missing folder lists nothing.
+QFileInfoList listFiles(const QString& folder, const QString& patterns) {
+    QFileInfoList result;
+    if (folder.isEmpty())
+        return result;
+    const QDir dir(folder);
+    if (!dir.exists())
+        return result;
+    const QList<QRegularExpression> res = patternList(patterns);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                          QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& info : entries)
+        if (isPlainFile(info) && matchesAny(info.fileName(), res))
+            result << info;
+    return result;
+}
+
+// Every entry of the folder (links and folders too) whose name equals name without regard to
+// case; the exact spelling first.
+QFileInfoList namesakes(const QString& folder, const QString& name) {
+    QFileInfoList exact, other;
+    if (folder.isEmpty())
+        return exact;
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& info : entries) {
+        if (info.fileName() == name)
+            exact << info;
+        else if (info.fileName().compare(name, Qt::CaseInsensitive) == 0)
+            other << info;
+    }
+    return exact + other;
+}
+
+// The first name of the folder free of any namesake: name, then "Base (2).ext", "Base (3).ext"...
+QString freeName(const QString& folder, const QString& name) {
+    if (namesakes(folder, name).isEmpty())
+        return name;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension);
+        if (namesakes(folder, candidate).isEmpty())
+            return candidate;
+    }
+}
+
+bool sameFolder(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    return !ca.isEmpty() && ca == cb;
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    struct stat sa {}, sb {};
+    if (::lstat(QFile::encodeName(a).constData(), &sa) != 0 || ::lstat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// ---- Moving files ---------------------------------------------------------------------------
+
+RuntimeError errorOf(const QFileDevice& file) {
+    switch (file.error()) {
+    case QFileDevice::ResourceError: return RuntimeError(RuntimeError::DiskFull);
+    case QFileDevice::PermissionsError: return RuntimeError(RuntimeError::PermissionDenied);
+    default: break;
+    }
+    return RuntimeError(RuntimeError::PathFileAccessError);
+}
+
+RuntimeError errorOfErrno(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return RuntimeError(RuntimeError::DiskFull);
+    case EACCES:
+    case EPERM: return RuntimeError(RuntimeError::PermissionDenied);
+    case ENOENT: return RuntimeError(RuntimeError::PathNotFound);
+    default: return RuntimeError(RuntimeError::PathFileAccessError);
+    }
+}
+
+// Moves the regular file source into targetFolder under targetName: a copy to a temporary name
+// in the target folder, a rename into place (replacing a file of that name only when replace is
+// set) and the deletion of the source. Throws RuntimeError; the source stays whenever the copy
+// is not in place.
+void moveFile(const QFileInfo& source, const QString& targetFolder, const QString& targetName, bool replace) {
+    if (!isPlainFile(source))
+        throw RuntimeError(RuntimeError::FileNotFound);
+    if (targetFolder.isEmpty() || !QFileInfo(targetFolder).isDir())
+        throw RuntimeError(RuntimeError::PathNotFound);
+    const QString targetPath = QDir(targetFolder).filePath(targetName);
+
+    QFile in(source.filePath());
+    if (!in.open(QIODevice::ReadOnly))
+        throw in.exists() ? errorOf(in) : RuntimeError(RuntimeError::FileNotFound);
+
+    QTemporaryFile out(QDir(targetFolder).filePath(QStringLiteral(".quarvelline-move-XXXXXX")));
+    if (!out.open())
+        throw errorOf(out);
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = in.read(buffer.data(), buffer.size());
+        if (read < 0)
+            throw errorOf(in);
+        if (read == 0)
+            break;
+        if (out.write(buffer.constData(), read) != read)
+            throw errorOf(out);
+    }
+    if (!out.flush())
+        throw errorOf(out);
+    if (::fsync(out.handle()) != 0)
+        throw errorOfErrno(errno);
+    out.setPermissions(in.permissions());
+    // The moved file keeps its modification time: the next namesake is compared by it.
+    struct stat status {};
+    if (::fstat(in.handle(), &status) == 0) {
+        const struct timespec times[2] = {status.st_atim, status.st_mtim};
+        ::futimens(out.handle(), times);
+    }
+    in.close();
+    const QString temporaryPath = out.fileName();
+    out.close();
+
+    if (replace) {
+        if (::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(targetPath).constData()) != 0)
+            throw errorOfErrno(errno);
+    } else if (!QFile::rename(temporaryPath, targetPath)) {
+        throw QFileInfo::exists(targetPath) ? RuntimeError(RuntimeError::FileAlreadyExists)
+                                            : RuntimeError(RuntimeError::PathFileAccessError);
+    }
+    out.setAutoRemove(false);
+
+    if (!QFile::remove(source.filePath()))
+        throw RuntimeError(RuntimeError::PathFileAccessError);
+}
+
+// A move with its failure reported: message 10025 with the error and the file's name.
+bool moveOrReport(AppState& app, const QFileInfo& source, const QString& targetFolder, const QString& targetName,
+                  bool replace) {
+    try {
+        moveFile(source, targetFolder, targetName, replace);
+        return true;
+    } catch (const RuntimeError& error) {
+        ShowMessage(app, 10025, 2,
+                    error.braced() + QStringLiteral(" (") + CapitalizeFirst(source.fileName()) + QLatin1Char(')'),
+                    0, QString(), true, MsgBox::IconStop);
+        return false;
+    }
+}
+
+// Sets a file aside in the Temp folder under the first free form of name.
+bool setAside(AppState& app, const QFileInfo& source, const QString& name) {
+    const QString folder = app.folders.TempFolder;
+    const QString target = QFileInfo(folder).isDir() ? freeName(folder, name) : name;
+    return moveOrReport(app, source, folder, target, false);
+}
+
+// ---- Size rules -----------------------------------------------------------------------------
+
+enum class Rule { Multiple, BetPick, WheelPick };
+
+struct DataKind {
+    const char* pattern;
+    QString Folders::*folder;
+    Rule rule;
+    qint64 recordLength;
+    bool capitalizeAside;
+};
+
+const DataKind DataKinds[] = {
+    {"*.db", &Folders::DatabaseFolder, Rule::Multiple, 34, true},
+    {"*.bpl", &Folders::PoolFolder, Rule::Multiple, 22, false},
+    {"*.win", &Folders::WinFolder, Rule::Multiple, 71, false},
+    {"*.bpk", &Folders::PickFolder, Rule::BetPick, 0, false},
+    {"*.wpk", &Folders::PickFolder, Rule::WheelPick, 0, false},
+};
+
+// The first line of a file, read from at most FirstLineBound bytes; false when nothing can be read.
+bool readFirstLine(const QString& path, QByteArray& line) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    line = file.read(FirstLineBound);
+    if (line.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i) == '\r' || line.at(i) == '\n') {
+            line.truncate(i);
+            break;
+        }
+    }
+    return true;
+}
+
+// The field at 1-based position and length, read as a number (blanks around it allowed).
+bool numberField(const QByteArray& line, int position, int length, qint64& value) {
+    if (line.size() < position - 1 + length)
+        return false;
+    const QByteArray field = line.mid(position - 1, length).trimmed();
+    if (field.isEmpty())
+        return false;
+    for (const char c : field)
+        if (c < '0' || c > '9')
+            return false;
+    value = field.toLongLong();
+    return true;
+}
+
+bool isSound(const DataKind& kind, const QFileInfo& file) {
+    const qint64 length = file.size();
+    if (kind.rule == Rule::Multiple)
+        return length % kind.recordLength == 0;
+
+    QByteArray line;
+    if (!readFirstLine(file.filePath(), line))
+        return false;
+    if (kind.rule == Rule::BetPick) {
+        qint64 type = 0, sets = 0, numbers = 0;
+        if (!numberField(line, 7, 1, type) || !numberField(line, 8, 2, sets) || !numberField(line, 10, 2, numbers))
+            return false;
+        const qint64 setLine = 3 * numbers + (type < 3 ? 1 : 6);
+        return length == 19 + sets * setLine;
+    }
+    qint64 count = 0;
+    if (!numberField(line, 7, 2, count))
+        return false;
+    return length == 3 * count + 11;
+}
+
+// Read-only is the one attribute a Linux file carries: the owner gets read and write access.
+void clearAttributes(const QFileInfo& file) {
+    const QFileDevice::Permissions wanted = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions current = QFile::permissions(file.filePath());
+    if ((current & wanted) != wanted)
+        QFile::setPermissions(file.filePath(), current | wanted);
+}
+
+// ---- Settings -------------------------------------------------------------------------------
+
+void setAutoload(AppState& app, const QString& path) {
+    WriteSetting(QStringLiteral("Autoload"), path);
+    app.settings.AutoloadPath = path;
+}
+
+// The on-disk path of the automatic database, or an empty text when AutoloadPath does not name a
+// regular ".db" file of the Database folder.
+QString resolveAutoload(const AppState& app) {
+    const QString folder = app.folders.DatabaseFolder;
+    const QFileInfo stored(app.settings.AutoloadPath);
+    if (folder.isEmpty() || app.settings.AutoloadPath.isEmpty() || !stored.isAbsolute())
+        return QString();
+    const QString storedFolder = QDir::cleanPath(stored.absolutePath());
+    const QString databaseFolder = QDir::cleanPath(QDir(folder).absolutePath());
+    if (storedFolder.compare(databaseFolder, Qt::CaseInsensitive) != 0)
+        return QString();
+    const QString name = stored.fileName();
+    if (!name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+        return QString();
+    for (const QFileInfo& info : namesakes(folder, name))
+        if (isPlainFile(info))
+            return QDir(folder).filePath(info.fileName());
+    return QString();
+}
+
+void call(const std::function<void(int, int)>& f, int a, int b) { if (f) f(a, b); }
+void call(const std::function<void(int)>& f, int a) { if (f) f(a); }
+void call(const std::function<void(bool)>& f, bool a) { if (f) f(a); }
+void call(const std::function<void(const QString&)>& f, const QString& a) { if (f) f(a); }
+
+}  // namespace
+
+void MoveMisplacedFiles(AppState& app, const QString& pattern, const QString& sourceFolder, const QString& homeFolder) {
+    if (sourceFolder.isEmpty() || homeFolder.isEmpty() || sameFolder(sourceFolder, homeFolder))
+        return;
+    for (const QFileInfo& listed : listFiles(sourceFolder, pattern)) {
+        const QFileInfo file(listed.filePath());
+        if (!isPlainFile(file))
+            continue;
+        const QFileInfoList home = namesakes(homeFolder, file.fileName());
+        if (home.isEmpty()) {
+            moveOrReport(app, file, homeFolder, file.fileName(), false);
+            continue;
+        }
+        const QFileInfo& namesake = home.first();
+        if (!isPlainFile(namesake))
+            continue;  // a link or a folder holds the name: the file stays where it is
+        if (namesake.lastModified() <= file.lastModified()) {
+            moveOrReport(app, file, homeFolder, namesake.fileName(), true);
+            continue;
+        }
+        const int answer = ShowMessage(app, 10007, 3, CapitalizeFirst(file.fileName()), 0, QString(), true,
+                                       MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2);
+        if (answer == MsgBox::YesPressed)
+            moveOrReport(app, file, homeFolder, namesake.fileName(), true);
+        else
+            setAside(app, file, file.fileName());
+    }
+}
+
+void CheckFileIntegrity(AppState& app, const StartupCheckProgress& progress) {
+    int done = 0;
+    for (const DataKind& kind : DataKinds) {
+        for (const QFileInfo& listed : listFiles(app.folders.*kind.folder, QLatin1String(kind.pattern))) {
+            const QFileInfo file(listed.filePath());
+            if (!isPlainFile(file))
+                continue;
+            clearAttributes(file);
+            if (isSound(kind, file))
+                continue;
+            const QString shownName = CapitalizeFirst(file.fileName());
+            ShowMessage(app, 10008, 3, shownName, 0, QString(), true, MsgBox::IconExclamation);
+            setAside(app, file, kind.capitalizeAside ? shownName : file.fileName());
+        }
+        call(progress.drawBar, 5, ++done);
+    }
+}
+
+void CapitalizeDatabaseNames(AppState& app, const StartupCheckProgress& progress) {
+    const QString folder = app.folders.DatabaseFolder;
+    const QFileInfoList files = listFiles(folder, QStringLiteral("*.db"));
+    for (int i = 0; i < files.size(); ++i) {
+        const QFileInfo file(files.at(i).filePath());
+        const QString newName = CapitalizeFirst(file.fileName());
+        call(progress.drawBar, int(files.size()), i);
+        call(progress.nameChanged, newName);
+        if (newName == file.fileName() || !isPlainFile(file))
+            continue;
+        const QString oldPath = file.filePath();
+        const QString newPath = QDir(folder).filePath(newName);
+        const QFileInfo occupant(newPath);
+        if ((occupant.exists() || occupant.isSymLink()) && !sameFile(oldPath, newPath)) {
+            // Another file has the name already: it keeps it, the one in hand goes to Temp.
+            if (isPlainFile(occupant)) {
+                ShowMessage(app, 30200, 3, newName, 0, QString(), true, MsgBox::IconExclamation);
+                setAside(app, file, file.fileName());
+            }
+            continue;
+        }
+        if (!QFile::rename(oldPath, newPath)) {
+            ShowMessage(app, 10025, 2,
+                        RuntimeError(RuntimeError::PathFileAccessError).braced() + QStringLiteral(" (") + newName +
+                            QLatin1Char(')'),
+                        0, QString(), true, MsgBox::IconStop);
+            continue;
+        }
+        if (app.settings.AutoloadPath == oldPath)
+            setAutoload(app, newPath);
+        if (app.lottery.DatabasePath == oldPath)
+            app.lottery.DatabasePath = newPath;
+    }
+}
+
+void AutoloadDatabase(AppState& app) {
+    app.chain.SavedExtraOption = 0;
+    const QString path = resolveAutoload(app);
+    if (path.isEmpty()) {
+        ShowMessage(app, 10009, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        setAutoload(app, QString());
+        ClearDatabase(app);
+        return;
+    }
+    bool loaded = false;
+    try {
+        app.lottery.DatabasePath = path;
+        LoadDatabaseHeader(app, path);
+        ShowDatabaseInStatusBar(app);
+        loaded = true;
+    } catch (const RuntimeError&) {
+    } catch (const std::exception&) {
+    }
+    if (loaded) {
+        if (app.settings.AutoloadPath != path)
+            setAutoload(app, path);  // the setting follows the name on disk
+        return;
+    }
+    const QString shownName = CapitalizeFirst(QFileInfo(path).fileName());
+    ShowMessage(app, 10058, 3, shownName, 0, QString(), true, MsgBox::IconExclamation);
+    setAside(app, QFileInfo(path), shownName);
+    setAutoload(app, QString());
+    ClearDatabase(app);
+}
+
+void StartupCheck(AppState& app, const StartupCheckProgress& progress) {
+    using F = QString Folders::*;
+    struct Sweep {
+        QStringList patterns;
+        F home;
+        QList<F> sources;
+    };
+    const F program = &Folders::ProgramFolder, database = &Folders::DatabaseFolder, game = &Folders::GameFolder,
+            pick = &Folders::PickFolder, pool = &Folders::PoolFolder, wheel = &Folders::WheelFolder,
+            win = &Folders::WinFolder;
+    const QList<Sweep> sweeps = {
+        {{QStringLiteral("*.db")}, database, {program, game, pick, pool, wheel, win}},
+        {{QStringLiteral("*.gm*")}, game, {program, database, wheel, pick, pool, win}},
+        {{QStringLiteral("*.wpk"), QStringLiteral("*.bpk")}, pick, {program, database, game, pool, wheel, win}},
+        {{QStringLiteral("*.bpl;*.wpl")}, pool, {program, database, game, pick, wheel, win}},
+        {{QStringLiteral("*.wl*")}, wheel, {program, database, game, pick, pool, win}},
+        {{QStringLiteral("*.win")}, win, {program, database, game, pick, pool, wheel}},
+    };
+    for (int k = 0; k < sweeps.size(); ++k) {
+        call(progress.drawBar, int(sweeps.size()), k + 1);
+        const Sweep& sweep = sweeps.at(k);
+        for (const QString& pattern : sweep.patterns)
+            for (const F source : sweep.sources)
+                MoveMisplacedFiles(app, pattern, app.folders.*source, app.folders.*sweep.home);
+    }
+    call(progress.phaseDone, 1);
+
+    CheckFileIntegrity(app, progress);
+    call(progress.nameVisible, true);
+    call(progress.phaseDone, 2);
+
+    CapitalizeDatabaseNames(app, progress);
+    call(progress.nameVisible, false);
+
+    if (app.settings.AutoloadPath.contains(QLatin1String(".db"), Qt::CaseInsensitive))
+        AutoloadDatabase(app);
+    else
+        app.services.statusBar->setDisplay(LoadText(app, 507));
+
+    call(progress.phaseDone, 3);
+    call(progress.drawBar, 1, 1);
+}
