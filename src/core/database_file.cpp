@@ -120,6 +120,7 @@ void DatabaseFile::openRead() {
         throw RuntimeError(RuntimeError::FileNotFound);
     if (!QFileInfo(path_).isFile() || !file_.open(QIODevice::ReadOnly))
         ThrowOpenError(file_);
+    size_ = file_.size();
 }
 
 void DatabaseFile::openReadWrite() {
@@ -129,11 +130,12 @@ void DatabaseFile::openReadWrite() {
         throw RuntimeError(RuntimeError::FileNotFound);
     if (!QFileInfo(path_).isFile() || !file_.open(QIODevice::ReadWrite))
         ThrowOpenError(file_);
+    size_ = file_.size();
 }
 
 void DatabaseFile::close() { file_.close(); }
 
-qint64 DatabaseFile::size() const { return file_.isOpen() ? file_.size() : QFileInfo(path_).size(); }
+qint64 DatabaseFile::size() const { return file_.isOpen() ? size_ : QFileInfo(path_).size(); }
 
 int DatabaseFile::recordCount() const {
     const qint64 count = size() / DatabaseRecord::Length;
@@ -144,7 +146,7 @@ DatabaseRecord DatabaseFile::readRecord(int n) {
     const qint64 start = qint64(n - 1) * DatabaseRecord::Length;
     if (n < 1 || start >= size())
         throw RuntimeError(RuntimeError::InputPastEnd);
-    if (!file_.seek(start))
+    if (file_.pos() != start && !file_.seek(start))
         throw RuntimeError(RuntimeError::DeviceIoError);
     return DatabaseRecord::fromBytes(file_.read(DatabaseRecord::Length));
 }
@@ -153,8 +155,10 @@ void DatabaseFile::writeRecord(int n, const DatabaseRecord& record) {
     if (n < 1 || n > recordCount() + 1 || n > MaxDatabaseRecords)
         throw RuntimeError(RuntimeError::SubscriptOutOfRange);
     const QByteArray bytes = record.toBytes();
-    if (!file_.seek(qint64(n - 1) * DatabaseRecord::Length) || file_.write(bytes) != bytes.size() || !file_.flush())
+    const qint64 start = qint64(n - 1) * DatabaseRecord::Length;
+    if (!file_.seek(start) || file_.write(bytes) != bytes.size() || !file_.flush())
         throw RuntimeError(RuntimeError::DiskFull);
+    size_ = qMax(size_, start + bytes.size());
 }
 
 void WriteDatabaseFile(const QString& path, const QList<DatabaseRecord>& records) {

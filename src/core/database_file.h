@@ -83,6 +83,7 @@ public:
 private:
     QString path_;
     QFile file_;
+    qint64 size_ = 0;  // the length while the file is open
 };
 
 // Writes a whole database file (records in order) through a save file, so that a failed

@@ -68,15 +68,14 @@ QString UnpackNumbers(const PackedText& packed, const QString& defaultText) {
     const QByteArray trimmed = TrimBlanks(packed);
     if (trimmed.isEmpty())
         return defaultText;
-    QString text;
-    text.reserve(trimmed.size() * 3);
-    for (const char c : trimmed) {
-        const int value = NumberOfCode(c);
+    QString text(trimmed.size() * 3 - 1, QLatin1Char(' '));
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const int value = NumberOfCode(trimmed[i]);
         if (value < 0)
             throw RuntimeError(RuntimeError::TypeMismatch);
-        if (!text.isEmpty())
-            text.append(QLatin1Char(' '));
-        text.append(TwoDigits(value));
+        out[i * 3] = QLatin1Char(char('0' + value / 10));
+        out[i * 3 + 1] = QLatin1Char(char('0' + value % 10));
     }
     return text;
 }
