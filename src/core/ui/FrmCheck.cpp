@@ -1,0 +1,164 @@
+#include "core/ui/FrmCheck.h"
+
+#include "core/app_state.h"
+#include "core/runtime_error.h"
+#include "core/startup_check.h"
+#include "core/texts.h"
+#include "core/ui/window_look.h"
+#include "core/window_factory.h"
+#include "platform/clock.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+// Places a control at a rectangle given in twips.
+void placeTwips(QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+}  // namespace
+
+FloodGauge::FloodGauge(QWidget* parent) : QWidget(parent) {}
+
+void FloodGauge::drawProgressBar(int maximum, int value) {
+    if (maximum <= 0 || value > maximum)
+        return;
+    maximum_ = maximum;
+    value_ = qMax(0, value);
+    update();
+}
+
+void FloodGauge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ColorFromBgr(LookColor::White));
+    const int filled = int(qint64(width()) * value_ / maximum_);
+    if (filled > 0)
+        painter.fillRect(QRect(0, 0, filled, height()), ColorFromBgr(LookColor::DarkRed));
+}
+
+FrmCheck::FrmCheck(AppState& app, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app), mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("FrmCheck"));
+    setModal(true);
+    setWindowTitle(LoadText(app_, 551));
+    setFixedSize(TwipsToPixels(4050), TwipsToPixels(1290));
+    QPalette look = palette();
+    look.setColor(QPalette::Window, ColorFromBgr(LookColor::Background));
+    setPalette(look);
+    setAutoFillBackground(true);
+
+    for (int i = 0; i < 3; ++i) {
+        checks_[i] = new QCheckBox(LoadText(app_, 552 + i), this);
+        checks_[i]->setObjectName(QStringLiteral("Check_%1").arg(i + 1));
+        placeTwips(checks_[i], 120, 60 + 240 * i, 3810, 240);
+    }
+    Label1 = new QLabel(LoadText(app_, 555), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    placeTwips(Label1, 120, 810, 1500, 210);
+
+    LbDisplay = new QLabel(this);
+    LbDisplay->setObjectName(QStringLiteral("LbDisplay"));
+    LbDisplay->setTextFormat(Qt::PlainText);
+    QPalette blue = LbDisplay->palette();
+    blue.setColor(QPalette::WindowText, ColorFromBgr(LookColor::DarkBlue));
+    LbDisplay->setPalette(blue);
+    placeTwips(LbDisplay, 1140, 810, 2790, 210);
+    LbDisplay->hide();
+
+    FloodBar = new FloodGauge(this);
+    FloodBar->setObjectName(QStringLiteral("FloodBar"));
+    placeTwips(FloodBar, 120, 1065, 3795, 150);
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(app_.services.clock->delay(350));
+    connect(Timer2, &QTimer::timeout, this, &FrmCheck::timer2Timer);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(app_.services.clock->delay(500));
+    connect(Timer1, &QTimer::timeout, this, &FrmCheck::timer1Timer);
+
+    // The user cannot act on the window: it runs by itself.
+    setEnabled(false);
+    CentreForm(this);
+}
+
+QCheckBox* FrmCheck::Check(int index) const { return index >= 1 && index <= 3 ? checks_[index - 1] : nullptr; }
+
+void FrmCheck::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!started_) {
+        started_ = true;
+        Timer2->start();
+    }
+}
+
+void FrmCheck::reject() {
+    if (finished_)
+        QDialog::reject();
+}
+
+void FrmCheck::closeEvent(QCloseEvent* event) {
+    if (finished_)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void FrmCheck::letEventsRun() { QCoreApplication::processEvents(); }
+
+void FrmCheck::drawProgressBar(int maximum, int value) {
+    FloodBar->drawProgressBar(maximum, value);
+    letEventsRun();
+}
+
+void FrmCheck::timer2Timer() {
+    Timer2->stop();
+    StartupCheckProgress progress;
+    progress.drawBar = [this](int maximum, int value) { drawProgressBar(maximum, value); };
+    progress.phaseDone = [this](int phase) {
+        if (QCheckBox* box = Check(phase))
+            box->setChecked(true);
+        letEventsRun();
+    };
+    progress.nameVisible = [this](bool visible) { LbDisplay->setVisible(visible); };
+    progress.nameChanged = [this](const QString& name) { LbDisplay->setText(name); };
+    try {
+        StartupCheck(app_, progress);
+    } catch (const RuntimeError& error) {
+        ShowErrorMessage(app_, 10025, error);
+    }
+    Label1->setText(LoadText(app_, 10010));
+    Timer1->start();
+}
+
+void FrmCheck::timer1Timer() {
+    Timer1->stop();
+    const bool firstRun = app_.settings.FirstRun;
+    // The next window takes this one's place on the screen.
+    hide();
+    if (firstRun) {
+        app_.services.windows->showWindow(QStringLiteral("FrmSetup"), app_);
+        app_.services.windows->showWindow(QStringLiteral("FrmWebsite"), app_);
+    } else if (app_.settings.ShowTips) {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        letEventsRun();
+        app_.services.windows->showWindow(QStringLiteral("FrmTip"), app_);
+    }
+    finished_ = true;
+    done(QDialog::Accepted);
+    // The setting is read now, so a choice saved in the first-run preferences counts.
+    if (app_.settings.MaximizeWindow && mainWindow_)
+        mainWindow_->setWindowState((mainWindow_->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
