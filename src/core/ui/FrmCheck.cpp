@@ -115,11 +115,16 @@ void FrmCheck::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-void FrmCheck::letEventsRun() { QCoreApplication::processEvents(); }
+void FrmCheck::letEventsRun() {
+    QCoreApplication::processEvents();
+    sinceEvents_.restart();
+}
 
 void FrmCheck::drawProgressBar(int maximum, int value) {
     FloodBar->drawProgressBar(maximum, value);
-    letEventsRun();
+    // A bar moved once per file lets events run on a time budget, not at every file.
+    if (!sinceEvents_.isValid() || sinceEvents_.elapsed() >= 50)
+        letEventsRun();
 }
 
 void FrmCheck::timer2Timer() {

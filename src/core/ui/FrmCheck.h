@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -59,6 +60,7 @@ private:
     AppState& app_;
     QPointer<QWidget> mainWindow_;
     QCheckBox* checks_[3] = {};
+    QElapsedTimer sinceEvents_;
     bool started_ = false;
     bool finished_ = false;
 };
