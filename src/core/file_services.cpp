@@ -302,8 +302,17 @@ double ParseDecimal(const AppState& app, const QString& text) {
     } else if (commas > 1 || points > 1) {
         grouping = commas > 1 ? QLatin1Char(',') : QLatin1Char('.');
     }
-    if (!grouping.isNull())
+    if (!grouping.isNull()) {
+        // Thousands groups: the integer part's groups after the first hold three digits each.
+        const QString integerPart = decimal.isNull() ? normalized : normalized.left(normalized.indexOf(decimal));
+        const QStringList groups = integerPart.split(grouping);
+        for (qsizetype i = 1; i < groups.size(); ++i)
+            if (groups.at(i).size() != 3)
+                throw RuntimeError(RuntimeError::TypeMismatch);
+        if (normalized.lastIndexOf(grouping) > (decimal.isNull() ? normalized.size() : normalized.indexOf(decimal)))
+            throw RuntimeError(RuntimeError::TypeMismatch);
         normalized.remove(grouping);
+    }
     if (!decimal.isNull())
         normalized.replace(decimal, QLatin1Char('.'));
     bool ok = false;

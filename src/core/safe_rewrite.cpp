@@ -123,6 +123,8 @@ bool StandbyCopy::restore() {
     // Only the very copy made by make(): a copy replaced meanwhile is not ours to restore.
     if (digestOf(copyPath_) != digest_)
         return false;
+    if (digestOf(filePath_) == digest_)
+        return true;  // the file is still as copied: nothing to put back
     copyThroughSaveFile(copyPath_, filePath_);
     return true;
 }

@@ -1,0 +1,145 @@
+#include "core/file_services.h"
+#include "core/folders.h"
+#include "core/runtime_error.h"
+#include "core/safe_rewrite.h"
+#include "support/test_app.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray records(int count, int length) {
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes += QByteArray(length, char('A' + (i - 1) % 26));
+    return bytes;
+}
+
+struct SafeRewriteTest : ::testing::Test {
+    SafeRewriteTest() {
+        t.app.folders.ProgramFolder = ProgramFolderLocation();
+        MakeFolders(t.app);
+        path = t.app.folders.DatabaseFolder + "Usny649a.db";
+        original = records(30, 34);
+        writeBytes(path, original);
+        t.app.lottery.DatabasePath = path;
+    }
+    ~SafeRewriteTest() override { SetWriteFaultForTests(-1); }
+    TestApp t;
+    QString path;
+    QByteArray original;
+};
+
+}  // namespace
+
+// A write that fails part-way, at any point of the rewrite (work file or the copy over the
+// original), leaves the original whole and shows the caller's message.
+TEST_F(SafeRewriteTest, WriteFailingPartWayLeavesTheOriginalWholeAndShowsTheMessage) {
+    const qint64 standbyCopy = original.size();
+    const qint64 workFile = original.size() - 34;
+    for (const qint64 budget : {qint64(0), standbyCopy - 1, standbyCopy + 100, standbyCopy + workFile + 500}) {
+        t.messages.shown.clear();
+        SetWriteFaultForTests(budget);
+        const bool done =
+            RewriteWithStandby(t.app, path, [&] { DeleteFileEntry(t.app, 12, EntryKind::Database); });
+        SetWriteFaultForTests(-1);
+        EXPECT_FALSE(done) << budget;
+        EXPECT_EQ(readBytes(path), original) << budget;
+        ASSERT_EQ(t.messages.shown.size(), 1) << budget;
+        EXPECT_EQ(t.messages.last().number, 10049);
+        EXPECT_TRUE(t.messages.last().text.endsWith("{61} Disk full")) << t.messages.last().text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(t.app.folders.StandbyFolder + "Usny649a.db")) << budget;
+        EXPECT_EQ(QDir(t.app.folders.DatabaseFolder).entryList(QDir::Files), QStringList{"Usny649a.db"}) << budget;
+    }
+    // Without the fault the same rewrite goes through and leaves no copy behind.
+    EXPECT_TRUE(RewriteWithStandby(t.app, path, [&] { DeleteFileEntry(t.app, 12, EntryKind::Database); }));
+    EXPECT_EQ(readBytes(path).size(), original.size() - 34);
+    EXPECT_FALSE(QFileInfo::exists(t.app.folders.StandbyFolder + "Usny649a.db"));
+}
+
+TEST_F(SafeRewriteTest, ChangeThatDamagesTheFileThenFailsIsUndoneFromTheStandbyCopy) {
+    const bool done = RewriteWithStandby(
+        t.app, path,
+        [&] {
+            writeBytes(path, "half-written");
+            throw RuntimeError(RuntimeError::PathFileAccessError);
+        },
+        10096);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(readBytes(path), original);
+    EXPECT_EQ(t.messages.numbers(), QList<int>{10096});
+    EXPECT_TRUE(t.messages.last().text.endsWith("{75} Path/File access error"));
+}
+
+TEST_F(SafeRewriteTest, StandbyCopyThatCannotBePutBackStaysInTheStandbyFolder) {
+    const bool done = RewriteWithStandby(t.app, path, [&] {
+        writeBytes(path, "half-written");
+        SetWriteFaultForTests(0);  // the disk is full from now on
+        throw RuntimeError(RuntimeError::DiskFull);
+    });
+    SetWriteFaultForTests(-1);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(t.messages.numbers(), QList<int>{10049});
+    EXPECT_EQ(readBytes(t.app.folders.StandbyFolder + "Usny649a.db"), original);
+}
+
+TEST_F(SafeRewriteTest, ALeftoverCopyOfAnEarlierRunIsNeverRestored) {
+    const QString leftover = t.app.folders.StandbyFolder + "Usny649a.db";
+    writeBytes(leftover, "stale copy of another day");
+
+    StandbyCopy unused(t.app, path);
+    EXPECT_FALSE(unused.restore());
+    EXPECT_EQ(readBytes(path), original);
+
+    // The copy made now replaces the leftover; a copy replaced behind our back is not restored.
+    StandbyCopy copy(t.app, path);
+    copy.make();
+    EXPECT_EQ(readBytes(leftover), original);
+    writeBytes(path, "changed");
+    writeBytes(leftover, "someone else's copy");
+    EXPECT_FALSE(copy.restore());
+    EXPECT_EQ(readBytes(path), "changed");
+    copy.discard();
+    EXPECT_EQ(readBytes(leftover), "someone else's copy");
+
+    // A standby copy that cannot be made stops the change before it starts.
+    StandbyCopy missing(t.app, t.app.folders.DatabaseFolder + "None.db");
+    EXPECT_THROW(missing.make(), RuntimeError);
+    EXPECT_FALSE(missing.restore());
+}
+
+TEST_F(SafeRewriteTest, WriteIntoAFolderThatRefusesItLeavesTheTargetWhole) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    QFile::setPermissions(t.app.folders.DatabaseFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_THROW(WriteFileSafely(path, "new content"), RuntimeError);
+    QFile::setPermissions(t.app.folders.DatabaseFolder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readBytes(path), original);
+}
+
+TEST_F(SafeRewriteTest, FileErrorsCarryTheOldNumbers) {
+    QFile missing(t.app.folders.DatabaseFolder + "None.db");
+    EXPECT_FALSE(missing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(FileError(missing, missing.fileName()).number, 53);
+    QFile noFolder(t.path("no/such/folder/x.db"));
+    EXPECT_FALSE(noFolder.open(QIODevice::WriteOnly));
+    EXPECT_EQ(FileError(noFolder, noFolder.fileName()).number, 76);
+    WriteFileSafely(path, "abc");
+    EXPECT_EQ(readBytes(path), "abc");
+}
