@@ -1,0 +1,623 @@
+#include "core/ui/FrmMDI.h"
+
+#include "core/app_state.h"
+#include "core/menu_commands.h"
+#include "core/menu_tree.h"
+#include "core/runtime_error.h"
+#include "core/settings.h"
+#include "core/texts.h"
+#include "core/ui/FrmPopUp.h"
+#include "core/ui/window_look.h"
+#include "core/window_factory.h"
+#include "platform/ui/tray_icon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+namespace {
+// Design sizes and places, in twips.
+constexpr int kDesignWidth = 9315;
+constexpr int kDesignHeight = 5895;
+constexpr int kBackHeight = 645;
+constexpr int kImgWidth = 1500, kImgHeight = 510, kImgTop = 90;
+constexpr int kPicSize = 420, kPicTop = 135;
+constexpr int kLbWidth = 795, kLbFirstWidth = 800, kLbHeight = 255, kLbTop = 225;
+constexpr int kStatusHeight = 330;
+constexpr int kBoxTop = 15, kBoxHeight = 315;
+constexpr int kIconSize = 240, kIconTop = 45;
+
+// The proportions of the window's width at which the controls stand.
+constexpr double kPicLeft[6] = {0.0106, 0.1765, 0.3418, 0.5072, 0.6725, 0.8378};
+constexpr double kImgLeft[6] = {0.0, 0.1653, 0.3307, 0.496, 0.6614, 0.8267};
+constexpr double kImgWidthPart = 0.159;
+constexpr double kLbLeft[6] = {0.06571, 0.2305, 0.3959, 0.5612, 0.7266, 0.8919};
+constexpr double kIconLeft[4] = {0.86, 0.89, 0.92, 0.95};
+
+// The toolbar buttons: caption, picture and the module menu each opens.
+constexpr int kButtonText[6] = {Txt(501), Txt(502), Txt(503), Txt(504), Txt(505), Txt(506)};
+const char* const kButtonPicture[6] = {"toolbar_check", "toolbar_database", "toolbar_pick",
+                                       "toolbar_pool",  "toolbar_statistics", "toolbar_wheel"};
+const char* const kButtonMenu[6] = {"mnu1a", "mnu1b", "mnu1c", "mnu1d", "mnu1e", "mnu1f"};
+const char* const kIconPicture[4] = {"status_update", "status_edit", "status_add", "status_load"};
+
+// The top-level menus whose opening erases the toolbar's drawing.
+bool isTopLevelMenu(const QString& name) { return name.size() == 4; }
+
+QPixmap svgPixmap(const QString& name, int sizePixels) {
+    QPixmap pixmap(sizePixels, sizePixels);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
+    if (renderer.isValid()) {
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+    }
+    return pixmap;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(svgPixmap(QStringLiteral("quarvelline"), size));
+    return icon;
+}
+
+int px(int twips) { return TwipsToPixels(twips); }
+}
+
+// The toolbar's bar: grey, with two lines under the menu bar (Line1 dark grey, Line2 white).
+// Hover borders are kept by the bar's WindowDrawing and vanish when it is erased.
+class FrmMDI::ToolbarBack : public QWidget {
+public:
+    explicit ToolbarBack(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("Back"));
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, ColorFromBgr(LookColor::Background));
+        setPalette(palette);
+        setFixedHeight(px(kBackHeight));
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(QRect(0, 0, width(), 1), ColorFromBgr(LookColor::DarkGrey));
+        painter.fillRect(QRect(0, 1, width(), 1), ColorFromBgr(LookColor::White));
+    }
+};
+
+FrmMDI::FrmMDI(AppState& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+    setObjectName(QStringLiteral("FrmMDI"));
+    MenuHooks hooks;
+    hooks.resetToolbarLook = [this] { ResetToolbarLook(); };
+    hooks.beforeWindow = [this] { setBusy(); };
+    hooks.beep = [] { QApplication::beep(); };
+    commands_ = std::make_unique<MenuCommands>(app_, std::move(hooks));
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Central"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(central);
+
+    buildMenus();
+    buildToolbar(central);
+    workArea_ = new QMdiArea(central);
+    workArea_->setObjectName(QStringLiteral("WorkArea"));
+    workArea_->setBackground(ColorFromBgr(LookColor::DarkGrey));
+    workArea_->viewport()->setMouseTracking(true);
+    workArea_->viewport()->installEventFilter(this);
+    buildStatusBar(central);
+    column->addWidget(back_);
+    column->addWidget(workArea_, 1);
+    column->addWidget(picture2_);
+
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setInterval(500);
+    connect(&timer1_, &QTimer::timeout, this, &FrmMDI::ResetToolbarLook);
+
+    popUp_ = std::make_unique<FrmPopUp>(app_, this);
+    tray_ = std::make_unique<TrayIcon>();
+    connect(tray_.get(), &TrayIcon::doubleClicked, this, &FrmMDI::showFromTray);
+    // Without a tray on the desktop the program only minimises.
+    if (QAction* trayItem = actions_.value(QStringLiteral("mnu2y")))
+        trayItem->setEnabled(TrayIcon::available());
+
+    resize(px(kDesignWidth), px(kDesignHeight));
+
+    // This window shows the status texts from now on, starting with those written so far.
+    previousStatusBar_ = app_.services.statusBar;
+    if (previousStatusBar_) {
+        setTips(previousStatusBar_->tips());
+        setDisplay(previousStatusBar_->display());
+    }
+    app_.services.statusBar = this;
+}
+
+FrmMDI::~FrmMDI() {
+    if (app_.services.statusBar == this) {
+        if (previousStatusBar_) {
+            previousStatusBar_->setTips(tips());
+            previousStatusBar_->setDisplay(display());
+        }
+        app_.services.statusBar = previousStatusBar_;
+    }
+    if (busy_)
+        QApplication::restoreOverrideCursor();
+}
+
+// ---- Building ---------------------------------------------------------------------------
+
+void FrmMDI::buildMenus() {
+    for (const MenuEntry& entry : MainMenuTree()) {
+        const QString name = QString::fromLatin1(entry.name);
+        QMenu* parentMenu = menus_.value(QString::fromLatin1(entry.parent));
+        if (IsSubmenu(name)) {
+            auto* menu = new QMenu(parentMenu ? static_cast<QWidget*>(parentMenu) : menuBar());
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            if (parentMenu)
+                parentMenu->addMenu(menu);
+            else
+                menuBar()->addMenu(menu);
+            if (isTopLevelMenu(name))
+                connect(menu, &QMenu::aboutToShow, this, &FrmMDI::eraseToolbarDrawing);
+            menus_.insert(name, menu);
+            actions_.insert(name, menu->menuAction());
+            continue;
+        }
+        auto* action = new QAction(parentMenu);
+        action->setObjectName(name);
+        if (entry.shortcut[0] != '\0') {
+            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        parentMenu->addAction(action);
+        // Menus only show their actions' shortcuts; the window reaches them.
+        addAction(action);
+        actions_.insert(name, action);
+        connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
+    }
+    for (const char* checkable : {"mnu2b1", "mnu2b2", "mnu2y"})
+        actions_.value(QString::fromLatin1(checkable))->setCheckable(true);
+    // The update command of the download folder stays hidden, and so out of reach of its
+    // shortcut too.
+    actions_.value(QStringLiteral("mnu1b1c"))->setVisible(false);
+}
+
+void FrmMDI::buildToolbar(QWidget* central) {
+    back_ = new ToolbarBack(central);
+    QFont captionFont(QStringLiteral("Arial"));
+    captionFont.setPointSizeF(9.75);
+    for (int i = 0; i < 6; ++i) {
+        auto* img = new QWidget(back_);
+        img->setObjectName(QStringLiteral("Img_%1").arg(i));
+        img->setGeometry(0, px(kImgTop), px(kImgWidth), px(kImgHeight));
+        auto* pic = new QLabel(back_);
+        pic->setObjectName(QStringLiteral("Pic_%1").arg(i));
+        pic->setGeometry(0, px(kPicTop), px(kPicSize), px(kPicSize));
+        auto* lb = new QLabel(back_);
+        lb->setObjectName(QStringLiteral("Lb_%1").arg(i));
+        lb->setAlignment(Qt::AlignCenter);
+        lb->setFont(captionFont);
+        QPalette palette = lb->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        lb->setPalette(palette);
+        lb->setGeometry(0, px(kLbTop), px(i == 0 ? kLbFirstWidth : kLbWidth), px(kLbHeight));
+        for (QWidget* part : {img, static_cast<QWidget*>(pic), static_cast<QWidget*>(lb)}) {
+            part->setCursor(Qt::PointingHandCursor);
+            part->setMouseTracking(true);
+            part->installEventFilter(this);
+        }
+        img_[i] = img;
+        pic_[i] = pic;
+        lb_[i] = lb;
+    }
+}
+
+void FrmMDI::buildStatusBar(QWidget* central) {
+    picture2_ = new QWidget(central);
+    picture2_->setObjectName(QStringLiteral("Picture2"));
+    picture2_->setFixedHeight(px(kStatusHeight));
+    picture2_->setAutoFillBackground(true);
+    QPalette barPalette = picture2_->palette();
+    barPalette.setColor(QPalette::Window, ColorFromBgr(LookColor::Background));
+    picture2_->setPalette(barPalette);
+    picture2_->setMouseTracking(true);
+    picture2_->installEventFilter(this);
+
+    QFont boxFont(QStringLiteral("Times New Roman"));
+    boxFont.setPointSizeF(8.25);
+    for (QLineEdit** box : {&tipsBox_, &displayBox_}) {
+        auto* edit = new QLineEdit(picture2_);
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+        edit->setFont(boxFont);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, ColorFromBgr(LookColor::Background));
+        palette.setColor(QPalette::Text, ColorFromBgr(LookColor::DarkRed));
+        edit->setPalette(palette);
+        edit->setGeometry(0, px(kBoxTop), 100, px(kBoxHeight));
+        *box = edit;
+    }
+    tipsBox_->setObjectName(QStringLiteral("Tips"));
+    displayBox_->setObjectName(QStringLiteral("Display"));
+    for (int i = 0; i < 4; ++i) {
+        auto* icon = new QLabel(picture2_);
+        icon->setObjectName(QStringLiteral("SAction_%1").arg(i + 1));
+        icon->setGeometry(0, px(kIconTop), px(kIconSize), px(kIconSize));
+        icon->setCursor(Qt::PointingHandCursor);
+        icon->setMouseTracking(true);
+        icon->installEventFilter(this);
+        sAction_[i] = icon;
+    }
+}
+
+// ---- Load, language and layout ----------------------------------------------------------
+
+void FrmMDI::runStep(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const RuntimeError& error) {
+        // A failed step is reported and the load goes on with the next one.
+        ShowErrorMessage(app_, 10025, error);
+    }
+}
+
+void FrmMDI::MDIForm_Load() {
+    timer1_.start();
+    runStep([this] { actions_.value(QStringLiteral("mnu2y"))->setChecked(app_.settings.SystemTray); });
+    runStep([this] { ApplyLanguage(); });
+    runStep([this] { CentreForm(this); });
+    runStep([this] {
+        show();
+        if (!busy_) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            busy_ = true;
+        }
+        QApplication::processEvents();
+    });
+    runStep([this] { app_.services.windows->showWindow(QStringLiteral("FrmCheck"), app_); });
+    runStep([this] {
+        if (busy_) {
+            QApplication::restoreOverrideCursor();
+            busy_ = false;
+        }
+        HoverButtonIndex = -1;
+    });
+}
+
+void FrmMDI::ApplyLanguage() {
+    actions_.value(QStringLiteral("mnu2b1"))->setChecked(app_.settings.LanguageIndex == 0);
+    actions_.value(QStringLiteral("mnu2b2"))->setChecked(app_.settings.LanguageIndex == 1);
+    WriteSetting(QStringLiteral("Language"), QString::number(app_.settings.LanguageIndex));
+    MeLangue();
+    if (popUp_)
+        popUp_->MeLangue();
+}
+
+void FrmMDI::MeLangue() {
+    setWindowIcon(programIcon());
+    setWindowTitle(LoadText(app_, 51));
+    for (int i = 0; i < 6; ++i) {
+        pic_[i]->setPixmap(svgPixmap(QString::fromLatin1(kButtonPicture[i]), px(kPicSize)));
+        lb_[i]->setText(LoadText(app_, kButtonText[i]));
+    }
+    for (int i = 0; i < 4; ++i)
+        sAction_[i]->setPixmap(svgPixmap(QString::fromLatin1(kIconPicture[i]), px(kIconSize)));
+    for (const MenuEntry& entry : MainMenuTree())
+        if (QAction* action = actions_.value(QString::fromLatin1(entry.name)))
+            action->setText(LoadText(app_, entry.text));
+    actions_.value(QStringLiteral("mnu3z"))->setVisible(!app_.settings.WindowsNTFamily);
+    LayOutMainWindow();
+}
+
+void FrmMDI::LayOutMainWindow() {
+    eraseToolbarDrawing();
+    const int w = width();
+    auto at = [w](double part) { return static_cast<int>(w * part); };
+    tipsBox_->setGeometry(0, px(kBoxTop), at(0.5), px(kBoxHeight));
+    displayBox_->setGeometry(at(0.505), px(kBoxTop), at(0.34), px(kBoxHeight));
+    for (int i = 0; i < 6; ++i) {
+        pic_[i]->move(at(kPicLeft[i]), px(kPicTop));
+        img_[i]->setGeometry(at(kImgLeft[i]), px(kImgTop), at(kImgWidthPart), px(kImgHeight));
+        // A caption longer than its design width (a longer word in French) is not cut.
+        const int designWidth = px(i == 0 ? kLbFirstWidth : kLbWidth);
+        const int textWidth = lb_[i]->fontMetrics().horizontalAdvance(lb_[i]->text()) + 4;
+        lb_[i]->setGeometry(at(kLbLeft[i]), px(kLbTop), std::max(designWidth, textWidth), px(kLbHeight));
+    }
+    for (int i = 0; i < 4; ++i)
+        sAction_[i]->move(at(kIconLeft[i]), px(kIconTop));
+    back_->update();
+}
+
+// ---- Toolbar look -----------------------------------------------------------------------
+
+void FrmMDI::eraseToolbarDrawing() {
+    if (back_)
+        WindowDrawing::of(back_)->clearTransient();
+}
+
+int FrmMDI::drawnBorderIndex() const {
+    for (const WindowDrawing::Line& line : WindowDrawing::of(back_)->transientLines())
+        if (line.colour == LookColor::White)
+            for (int i = 0; i < 6; ++i)
+                if (line.owner == img_[i])
+                    return i;
+    return -1;
+}
+
+void FrmMDI::hoverButton(int index) {
+    if (index == HoverButtonIndex)
+        return;
+    if (HoverButtonIndex >= 0)
+        DrawControlBorder(back_, img_[HoverButtonIndex], 0, LookColor::Background, LookColor::Background,
+                          LookColor::Background, LookColor::Background);
+    DrawControlBorder(back_, img_[index], 0, LookColor::White, LookColor::DarkGrey, LookColor::White,
+                      LookColor::DarkGrey);
+    timer1_.stop();
+    HoverButtonIndex = index;
+}
+
+void FrmMDI::ResetToolbarLook() {
+    for (QWidget* img : img_)
+        DrawControlBorder(back_, img, 0, LookColor::Background, LookColor::Background, LookColor::Background,
+                          LookColor::Background);
+    HoverButtonIndex = -1;
+    timer1_.stop();
+    QApplication::processEvents();
+}
+
+void FrmMDI::toolbarClick(int index) {
+    QMenu* menu = popUp_ ? popUp_->menu(QString::fromLatin1(kButtonMenu[index])) : nullptr;
+    if (!menu)
+        return;
+    const QRect button = img_[index]->geometry();
+    QPoint anchor = back_->mapToGlobal(QPoint(button.left(), 0));
+    // The Wheel menu hangs from the right edge of its button and opens to the left of it, so
+    // that it stays on the screen at the right end of the bar.
+    if (index == 5)
+        anchor = back_->mapToGlobal(QPoint(button.left() + button.width() - menu->sizeHint().width(), 0));
+    menu->popup(anchor);
+}
+
+// ---- Work area and status bar -----------------------------------------------------------
+
+void FrmMDI::workAreaMouseMove() {
+    setTips(app_.lottery.LotteryComments.isEmpty() ? LoadText(app_, 51) : app_.lottery.LotteryComments);
+    timer1_.start();
+}
+
+void FrmMDI::statusIconHint(int icon) {
+    const bool loaded = !app_.lottery.DatabasePath.isEmpty();
+    switch (icon) {
+    case 1: setTips(LoadText(app_, 20501)); break;
+    case 2: setTips(loaded ? LoadText(app_, 20503) + app_.lottery.LotteryName : LoadText(app_, 20504)); break;
+    case 3: setTips(loaded ? LoadText(app_, 20505) + app_.lottery.LotteryName : LoadText(app_, 20506)); break;
+    case 4: setTips(LoadText(app_, 20507)); break;
+    default: break;
+    }
+}
+
+void FrmMDI::statusIconPressed(int icon, Qt::KeyboardModifiers modifiers) {
+    switch (icon) {
+    case 1: mnu1b4_Click(); break;
+    case 2: mnu1b1b_Click(); break;
+    case 3: mnu1b1a_Click(); break;
+    case 4:
+        if (modifiers == Qt::ShiftModifier) {
+            runStep([this] { commands_->forgetDatabase(); });
+            MDIForm_Load();
+        } else {
+            mnu0a_Click();
+        }
+        break;
+    default: break;
+    }
+}
+
+void FrmMDI::setBusy() {
+    if (!busy_) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        busy_ = true;
+    }
+    QApplication::processEvents();
+    // The window about to open takes the pointer back to the default once it runs.
+    QTimer::singleShot(0, this, [this] {
+        if (busy_) {
+            QApplication::restoreOverrideCursor();
+            busy_ = false;
+        }
+    });
+}
+
+void FrmMDI::setTips(const QString& text) { tipsBox_->setText(text); }
+void FrmMDI::setDisplay(const QString& text) { displayBox_->setText(text); }
+QString FrmMDI::tips() const { return tipsBox_->text(); }
+QString FrmMDI::display() const { return displayBox_->text(); }
+
+// ---- Events -----------------------------------------------------------------------------
+
+bool FrmMDI::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool moved = type == QEvent::MouseMove || type == QEvent::Enter;
+    if (watched == workArea_->viewport()) {
+        if (type == QEvent::MouseMove)
+            workAreaMouseMove();
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (watched == picture2_) {
+        if (type == QEvent::MouseMove)
+            setTips(LoadText(app_, 51));
+        return QMainWindow::eventFilter(watched, event);
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (watched != sAction_[i])
+            continue;
+        if (moved)
+            statusIconHint(i + 1);
+        else if (type == QEvent::MouseButtonPress)
+            statusIconPressed(i + 1, static_cast<QMouseEvent*>(event)->modifiers());
+        return QMainWindow::eventFilter(watched, event);
+    }
+    for (int i = 0; i < 6; ++i) {
+        if (watched != img_[i] && watched != pic_[i] && watched != lb_[i])
+            continue;
+        if (moved) {
+            hoverButton(i);
+        } else if (type == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            auto* widget = static_cast<QWidget*>(watched);
+            if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
+                toolbarClick(i);
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmMDI::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayOutMainWindow();
+}
+
+void FrmMDI::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && app_.settings.SystemTray &&
+        TrayIcon::available())
+        QTimer::singleShot(0, this, &FrmMDI::SetMinimizeTray);
+}
+
+void FrmMDI::SetMinimizeTray() {
+    // Without a tray on the desktop the window stays minimised on the task bar.
+    if (!TrayIcon::available())
+        return;
+    tray_->add(windowIcon(), LoadText(app_, 51));
+    hide();
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+void FrmMDI::showFromTray() {
+    // Back on the screen and on the task bar; the icon stays in the tray.
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void FrmMDI::closeEvent(QCloseEvent* event) {
+    tray_->remove();
+    popUp_.reset();
+    timer1_.stop();
+    QMainWindow::closeEvent(event);
+}
+
+// ---- Commands ---------------------------------------------------------------------------
+
+bool FrmMDI::runCommand(const QString& itemName) {
+    static const QHash<QString, void (FrmMDI::*)()> ownCommands = {
+        {"mnu0c", &FrmMDI::mnu0c_Click},   {"mnu2b1", &FrmMDI::mnu2b1_Click}, {"mnu2b2", &FrmMDI::mnu2b2_Click},
+        {"mnu2w", &FrmMDI::mnu2w_Click},   {"mnu2y", &FrmMDI::mnu2y_Click},   {"mnu3z", &FrmMDI::mnu3z_Click},
+    };
+    if (const auto it = ownCommands.constFind(itemName); it != ownCommands.constEnd()) {
+        runStep([this, handler = it.value()] { (this->*handler)(); });
+        return true;
+    }
+    return commands_->run(itemName);
+}
+
+#define QV_MENU_COMMAND(item) \
+    void FrmMDI::item##_Click() { commands_->run(QStringLiteral(#item)); }
+QV_MENU_COMMAND(mnu0a)
+QV_MENU_COMMAND(mnu0b)
+QV_MENU_COMMAND(mnu1a1)
+QV_MENU_COMMAND(mnu1a2)
+QV_MENU_COMMAND(mnu1a3)
+QV_MENU_COMMAND(mnu1a4)
+QV_MENU_COMMAND(mnu1b1a)
+QV_MENU_COMMAND(mnu1b1b)
+QV_MENU_COMMAND(mnu1b1c)
+QV_MENU_COMMAND(mnu1b2)
+QV_MENU_COMMAND(mnu1b3)
+QV_MENU_COMMAND(mnu1b4)
+QV_MENU_COMMAND(mnu1c1a)
+QV_MENU_COMMAND(mnu1c1b)
+QV_MENU_COMMAND(mnu1c2a)
+QV_MENU_COMMAND(mnu1c2b)
+QV_MENU_COMMAND(mnu1c2c)
+QV_MENU_COMMAND(mnu1c3)
+QV_MENU_COMMAND(mnu1d1a)
+QV_MENU_COMMAND(mnu1d1b)
+QV_MENU_COMMAND(mnu1d1c)
+QV_MENU_COMMAND(mnu1d1d)
+QV_MENU_COMMAND(mnu1d1e)
+QV_MENU_COMMAND(mnu1d1f)
+QV_MENU_COMMAND(mnu1d2a)
+QV_MENU_COMMAND(mnu1d2b)
+QV_MENU_COMMAND(mnu1d2c)
+QV_MENU_COMMAND(mnu1d3)
+QV_MENU_COMMAND(mnu1e1a)
+QV_MENU_COMMAND(mnu1e1b)
+QV_MENU_COMMAND(mnu1e2a)
+QV_MENU_COMMAND(mnu1e2b)
+QV_MENU_COMMAND(mnu1e2c)
+QV_MENU_COMMAND(mnu1e3)
+QV_MENU_COMMAND(mnu1f1a)
+QV_MENU_COMMAND(mnu1f1b)
+QV_MENU_COMMAND(mnu1f1c)
+QV_MENU_COMMAND(mnu1f1d)
+QV_MENU_COMMAND(mnu1f2a)
+QV_MENU_COMMAND(mnu1f2b)
+QV_MENU_COMMAND(mnu2a)
+QV_MENU_COMMAND(mnu3a)
+QV_MENU_COMMAND(mnu3b)
+QV_MENU_COMMAND(mnu3c)
+#undef QV_MENU_COMMAND
+
+void FrmMDI::mnu0c_Click() { close(); }
+
+void FrmMDI::mnu2b1_Click() {
+    app_.settings.LanguageIndex = 0;
+    ApplyLanguage();
+}
+
+void FrmMDI::mnu2b2_Click() {
+    app_.settings.LanguageIndex = 1;
+    ApplyLanguage();
+}
+
+void FrmMDI::mnu2w_Click() {
+    if (!commands_->mnu2w())
+        return;
+    close();
+    if (onRestart)
+        onRestart();
+}
+
+void FrmMDI::mnu2y_Click() {
+    QAction* item = actions_.value(QStringLiteral("mnu2y"));
+    if (!TrayIcon::available()) {
+        item->setChecked(app_.settings.SystemTray);
+        return;
+    }
+    // The mark and the setting go together: the command reverses both.
+    app_.settings.SystemTray = !app_.settings.SystemTray;
+    item->setChecked(app_.settings.SystemTray);
+    WriteSetting(QStringLiteral("SystemTray"), FlagText(app_.settings.SystemTray));
+    if (!app_.settings.SystemTray)
+        tray_->remove();
+}
+
+void FrmMDI::mnu3z_Click() {
+    // The system-resources page belongs to another desktop; the item is hidden here.
+}

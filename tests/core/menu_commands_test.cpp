@@ -1,0 +1,449 @@
+#include "core/menu_commands.h"
+#include "core/menu_tree.h"
+#include "core/settings.h"
+#include "core/texts.h"
+#include "platform/registry_store.h"
+#include "support/lottery_fixture.h"
+#include "support/scripted_windows.h"
+#include "support/test_app.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A test application whose windows are scripted and whose toolbar resets and beeps are counted.
+struct MenuTest : TestApp {
+    MenuTest() : commands(app, hooks()) {
+        app.services.windows = &windows;
+        app.folders.ProgramFolder = path("Quarvelline/");
+        app.folders.DatabaseFolder = path("Quarvelline/Database/");
+        app.folders.StandbyFolder = path("Quarvelline/Standby/");
+        QDir().mkpath(app.folders.DatabaseFolder);
+        QDir().mkpath(app.folders.StandbyFolder);
+    }
+    MenuHooks hooks() {
+        MenuHooks h;
+        h.resetToolbarLook = [this] { ++resets; };
+        h.beep = [this] { ++beeps; };
+        return h;
+    }
+    // Marks a database as loaded with the given last record number.
+    void loaded(int lastRecord, int type = 2) {
+        app.lottery.DatabasePath = path("Quarvelline/Database/Cdon649a.db");
+        app.lottery.LastRecord = lastRecord;
+        app.lottery.LotteryType = type;
+        app.lottery.BallsDrawn = 6;
+        app.lottery.HighestNumber = 49;
+    }
+    // A real database file of `draws` draws, loaded.
+    QString writeDatabase(int draws) {
+        LotteryFixture fixture;
+        for (int i = 0; i < draws; ++i)
+            fixture.draw(QDate(2026, 1, 3).addDays(7 * i), {1, 2, 3, 4, 5, 6}, {7});
+        const QString file = fixture.write(path("Quarvelline/Database/Cdon649a.db"));
+        app.lottery.DatabasePath = file;
+        app.lottery.LastRecord = 9 + draws;
+        app.lottery.DatabaseFileSize = QFileInfo(file).size();
+        return file;
+    }
+
+    ScriptedWindows windows;
+    int resets = 0;
+    int beeps = 0;
+    MenuCommands commands;
+};
+
+struct GuardCase {
+    const char* item;
+    int message;           // the message of the guard
+    const char* further;   // a window that would follow a passed guard (never opened here)
+};
+
+}  // namespace
+
+TEST(MenuTree, ModuleMenusAreTheSixPopUpMenus) {
+    QStringList modules;
+    for (const MenuEntry& entry : MainMenuTree())
+        if (QLatin1String(entry.parent) == QLatin1String("mnu1"))
+            modules << entry.name;
+    EXPECT_EQ(modules, QStringList({"mnu1a", "mnu1b", "mnu1c", "mnu1d", "mnu1e", "mnu1f"}));
+    EXPECT_TRUE(IsSubmenu("mnu1b1"));
+    EXPECT_FALSE(IsSubmenu("mnu1b1a"));
+    EXPECT_TRUE(IsModuleMenuItem("mnu1f2b"));
+    EXPECT_FALSE(IsModuleMenuItem("mnu1"));
+    EXPECT_FALSE(IsModuleMenuItem("mnu2a"));
+}
+
+// Without a database every guarded command shows its message and the selection window, and
+// stops when that window loads nothing.
+TEST(MenuCommands, NoDatabaseShowsMessageAndSelectionWindowThenStops) {
+    const GuardCase cases[] = {
+        {"mnu1a1", 10018, "FrmSngCheck"},  {"mnu1a2", 10018, "FrmSelPik"},    {"mnu1a3", 10018, "FrmPoolCheck"},
+        {"mnu1a4", 10018, "FrmGSelect"},   {"mnu1b1a", 10018, "FrmAddEntry"}, {"mnu1b1b", 10018, "FrmEditEntry"},
+        {"mnu1b2", 10018, "FrmEditData1"}, {"mnu1c1a", 10018, "FrmWSelect"},  {"mnu1c2a", 10018, "FrmBSampling"},
+        {"mnu1c2b", 10150, "FrmBRPick"},   {"mnu1c2c", 10150, "FrmBFPick"},   {"mnu1e1a", 10018, "FrmSelStats"},
+        {"mnu1e3", 10018, "FrmSelStats"},
+    };
+    for (const auto& c : cases) {
+        MenuTest t;
+        ASSERT_TRUE(t.commands.run(c.item));
+        EXPECT_EQ(t.messages.numbers(), QList<int>({c.message})) << c.item;
+        EXPECT_EQ(t.windows.opened, QStringList({"FrmLoad"})) << c.item;
+        EXPECT_GE(t.resets, 1) << c.item;
+    }
+}
+
+// A database loaded in the selection window is used at once, without the draw tests.
+TEST(MenuCommands, DatabaseLoadedByTheGuardSkipsTheDrawTests) {
+    MenuTest t;
+    t.windows.choose("FrmLoad", [&t](AppState&) { t.loaded(9); });
+    t.windows.choose("FrmSelStats");
+    t.commands.run("mnu1e1a");
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10018}));
+    EXPECT_EQ(t.windows.opened, QStringList({"FrmLoad", "FrmSelStats", "FrmStats1"}));
+}
+
+TEST(MenuCommands, DatabaseWithoutDrawsOpensDrawEntryAndStops) {
+    const GuardCase cases[] = {
+        {"mnu1a1", 10080, "FrmSngCheck"}, {"mnu1a2", 10080, "FrmSelPik"},   {"mnu1a3", 10080, "FrmPoolCheck"},
+        {"mnu1a4", 10080, "FrmGSelect"},  {"mnu1e1a", 10038, "FrmSelStats"}, {"mnu1e1b", 10038, "FrmSelStats"},
+        {"mnu1e2a", 10038, "FrmSelStats"}, {"mnu1e2b", 10038, "FrmSelStats"}, {"mnu1e2c", 10038, "FrmSelStats"},
+        {"mnu1e3", 10038, "FrmSelStats"},
+    };
+    for (const auto& c : cases) {
+        MenuTest t;
+        t.loaded(9);
+        t.commands.run(c.item);
+        EXPECT_EQ(t.messages.numbers(), QList<int>({c.message})) << c.item;
+        EXPECT_EQ(t.windows.opened, QStringList({"FrmAddEntry"})) << c.item;
+    }
+}
+
+// Fewer than ten draws: the analysis picks stop with 10038, the skipping-habit table also
+// opens the draw entry; the other statistics need only one draw.
+TEST(MenuCommands, TenDrawsGuard) {
+    struct Case {
+        const char* item;
+        QList<int> messages;
+        QStringList windows;
+    };
+    const Case cases[] = {
+        {"mnu1c1a", {10038}, {}},
+        {"mnu1c2a", {10038}, {}},
+        {"mnu1e3", {10038}, {"FrmAddEntry"}},
+        {"mnu1e1a", {}, {"FrmSelStats"}},
+    };
+    for (const auto& c : cases) {
+        MenuTest t;
+        t.loaded(18);
+        t.commands.run(c.item);
+        EXPECT_EQ(t.messages.numbers(), c.messages) << c.item;
+        EXPECT_EQ(t.windows.opened, c.windows) << c.item;
+    }
+    MenuTest t;
+    t.loaded(19);
+    t.commands.run("mnu1e3");
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    EXPECT_EQ(t.windows.opened, QStringList({"FrmSelStats"}));
+}
+
+TEST(MenuCommands, KenoTicketsAskHowManyNumbersUntilTheAnswerFits) {
+    MenuTest t;
+    t.loaded(20, 1);
+    t.app.lottery.MinPlay = 2;
+    t.app.lottery.MaxPlay = 10;
+    t.messages.inputAnswers = QQueue<QString>({"11", "1", "abc", "5"});
+    t.commands.run("mnu1a1");
+    ASSERT_EQ(t.messages.shown.size(), 4);
+    for (const auto& box : t.messages.shown) {
+        EXPECT_EQ(box.number, 10134);
+        EXPECT_TRUE(box.input);
+        EXPECT_EQ(box.defaultAnswer, "10");
+        EXPECT_FALSE(box.beep);
+        EXPECT_TRUE(box.text.endsWith("between 2 and 10")) << box.text.toStdString();
+    }
+    EXPECT_EQ(t.beeps, 3);
+    EXPECT_EQ(t.app.chain.NumbersToPlay, 5);
+    EXPECT_EQ(t.windows.opened, QStringList({"FrmSngCheck"}));
+}
+
+TEST(MenuCommands, KenoQuestionCancelledByBlankAnswer) {
+    MenuTest t;
+    t.loaded(20, 1);
+    t.app.lottery.MinPlay = 2;
+    t.app.lottery.MaxPlay = 10;
+    t.app.chain.NumbersToPlay = 0;
+    t.messages.inputAnswers = QQueue<QString>({"   "});
+    t.commands.run("mnu1a1");
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10134}));
+    EXPECT_TRUE(t.windows.opened.isEmpty());
+    EXPECT_EQ(t.app.chain.NumbersToPlay, 0);
+    EXPECT_GE(t.resets, 1);
+}
+
+TEST(MenuCommands, TicketNumbersWithoutQuestion) {
+    struct Case {
+        int type, minPlay, maxPlay, expected;
+    };
+    // Keno with fixed play takes MaxPlay; Lotto and Powerball take the balls drawn; a half
+    // typed by the user goes to the even neighbour.
+    for (const Case& c : {Case{1, 6, 6, 6}, Case{2, 0, 0, 6}, Case{3, 0, 0, 6}}) {
+        MenuTest t;
+        t.loaded(20, c.type);
+        t.app.lottery.MinPlay = c.minPlay;
+        t.app.lottery.MaxPlay = c.maxPlay;
+        t.commands.run("mnu1a1");
+        EXPECT_TRUE(t.messages.shown.isEmpty());
+        EXPECT_EQ(t.app.chain.NumbersToPlay, c.expected);
+        EXPECT_EQ(t.windows.opened, QStringList({"FrmSngCheck"}));
+    }
+    for (const auto& [answer, expected] : {std::pair{"4.5", 4}, std::pair{"5.5", 6}}) {
+        MenuTest t;
+        t.loaded(20, 1);
+        t.app.lottery.MinPlay = 2;
+        t.app.lottery.MaxPlay = 10;
+        t.messages.inputAnswers = QQueue<QString>({answer});
+        t.commands.run("mnu1a1");
+        EXPECT_EQ(t.app.chain.NumbersToPlay, expected) << answer;
+    }
+}
+
+TEST(MenuCommands, RandomWheelPickAsksTheHighestNumber) {
+    MenuTest t;
+    t.windows.choose("FrmWSelect", [](AppState& app) { app.files.NumbersWheeled = 12; });
+    t.messages.inputAnswers = QQueue<QString>({"5", "100", "40"});
+    t.commands.run("mnu1c1b");
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10128, 10129, 10128, 10129, 10128}));
+    EXPECT_EQ(t.messages.shown.first().defaultAnswer, "49");
+    EXPECT_TRUE(t.messages.shown.at(1).text.contains("from 12 to 99"));
+    EXPECT_EQ(t.app.chain.PickHighestNumber, 40);
+    EXPECT_EQ(t.app.chain.NumbersToPlay, 12);
+    EXPECT_EQ(t.windows.opened, QStringList({"FrmWSelect", "FrmWRPick"}));
+
+    MenuTest loaded;
+    loaded.loaded(20);
+    loaded.app.lottery.HighestNumber = 45;
+    loaded.windows.choose("FrmWSelect", [](AppState& app) { app.files.NumbersWheeled = 10; });
+    loaded.commands.run("mnu1c1b");  // the question is cancelled
+    EXPECT_EQ(loaded.messages.shown.first().defaultAnswer, "45");
+    EXPECT_EQ(loaded.windows.opened, QStringList({"FrmWSelect"}));
+}
+
+TEST(MenuCommands, AnalysisWheelPickRefusesWheelsOfMoreThanThirtyNumbers) {
+    MenuTest t;
+    t.loaded(30);
+    int choices = 0;
+    t.windows.scripts.insert("FrmWSelect", [&choices](AppState& app) {
+        // A wheel of 31 numbers first, then the user closes the chooser.
+        ++choices;
+        app.chain.DialogCancelled = choices > 1;
+        app.files.WheelFilePath = "/data/Wheel/Big.wl6";
+        app.files.NumbersWheeled = 31;
+    });
+    t.commands.run("mnu1c1a");
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10152}));
+    EXPECT_TRUE(t.messages.last().text.startsWith("Big.wl6 contains more than 30"));
+    EXPECT_EQ(t.windows.opened, QStringList({"FrmWSelect", "FrmWSelect"}));
+}
+
+TEST(MenuCommands, AnalysisWheelPickChainRunsToThePickWindow) {
+    MenuTest t;
+    t.loaded(30);
+    t.app.lottery.HighestNumber = 45;
+    t.windows.choose("FrmWSelect", [](AppState& app) { app.files.NumbersWheeled = 10; });
+    t.windows.choose("FrmWSampling");
+    t.windows.choose("FrmWDisplay");
+    t.commands.run("mnu1c1a");
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    EXPECT_EQ(t.windows.opened, QStringList({"FrmWSelect", "FrmWSampling", "FrmWDisplay", "FrmWDPick"}));
+    EXPECT_EQ(t.app.chain.NumbersToPlay, 10);
+    EXPECT_EQ(t.app.chain.PickHighestNumber, 45);
+}
+
+TEST(MenuCommands, ChainStopsAtAWindowClosedWithoutChoice) {
+    MenuTest t;
+    t.loaded(30);
+    t.windows.scripts.insert("FrmSelStats", [](AppState& app) { app.chain.DialogCancelled = true; });
+    t.commands.run("mnu1e2c");
+    EXPECT_EQ(t.windows.opened, QStringList({"FrmSelStats"}));
+    // A window not built yet stops the chain as well.
+    MenuTest missing;
+    missing.loaded(30);
+    missing.app.chain.DialogCancelled = false;
+    missing.commands.run("mnu1e2c");
+    EXPECT_EQ(missing.windows.opened, QStringList({"FrmSelStats"}));
+    EXPECT_TRUE(missing.app.chain.DialogCancelled);
+}
+
+TEST(MenuCommands, GamesCheckWindowDependsOnTheNumberOfGames) {
+    for (const auto& [games, window] : {std::pair{100, "FrmGChkShort"}, std::pair{101, "FrmGChkLong"}}) {
+        MenuTest t;
+        t.loaded(30);
+        t.windows.choose("FrmGSelect", [games](AppState& app) {
+            EXPECT_EQ(app.chain.SelectionMode, "Check");
+            app.files.GameCount = games;
+        });
+        t.commands.run("mnu1a4");
+        EXPECT_EQ(t.windows.opened, QStringList({"FrmGSelect", window}));
+    }
+}
+
+TEST(MenuCommands, BetPoolWithoutPlayersStopsTheEditors) {
+    for (const char* item : {"mnu1d1b", "mnu1d1c", "mnu1d1d"}) {
+        MenuTest t;
+        t.windows.choose("FrmBPSelect", [](AppState& app) {
+            app.files.BetPoolFilePath = "/data/Pool/Friends.bpl";
+            app.files.PlayerCount = 0;
+        });
+        t.commands.run(item);
+        EXPECT_EQ(t.messages.numbers(), QList<int>({10013})) << item;
+        EXPECT_TRUE(t.messages.last().text.startsWith("Friends.bpl does not contain any player !"));
+        EXPECT_EQ(t.windows.opened, QStringList({"FrmBPSelect"})) << item;
+    }
+    MenuTest t;  // Add new player goes on
+    const QString pool = t.path("Friends.bpl");
+    QFile file(pool);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(22, ' '));
+    file.close();
+    t.windows.choose("FrmBPSelect", [pool](AppState& app) { app.files.BetPoolFilePath = pool; });
+    t.commands.run("mnu1d1a");
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    EXPECT_EQ(t.windows.opened, QStringList({"FrmBPSelect", "FrmBPAdd"}));
+}
+
+TEST(MenuCommands, WheelPoolWithoutPlayersOpensTheChooserAgain) {
+    MenuTest t;
+    int choices = 0;
+    t.windows.choose("FrmWPSelect", [&choices](AppState& app) {
+        app.files.PlayerCount = ++choices == 1 ? 0 : 3;
+        app.files.WheelPoolFilePath = "/nonexistent/Club.wpl";
+    });
+    t.commands.run("mnu1d2b");
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10165}));
+    EXPECT_EQ(t.windows.opened, QStringList({"FrmWPSelect", "FrmWPSelect", "FrmWPEdit"}));
+}
+
+TEST(MenuCommands, NotEnoughSpaceForTwiceTheFileStopsBeforeTheEditor) {
+    MenuTest t;
+    const QString file = t.writeDatabase(3);
+    const qint64 length = QFileInfo(file).size();
+    t.disk.free = 2 * length - 1;
+    for (const char* item : {"mnu1b1a", "mnu1b1b"}) {
+        t.messages.shown.clear();
+        t.windows.opened.clear();
+        t.commands.run(item);
+        EXPECT_EQ(t.messages.numbers(), QList<int>({10039})) << item;
+        EXPECT_TRUE(t.messages.last().text.contains("Cdon649a.db")) << item;
+        EXPECT_TRUE(t.windows.opened.isEmpty()) << item;
+    }
+    t.disk.free = 2 * length;
+    t.messages.shown.clear();
+    t.commands.run("mnu1b1a");
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    EXPECT_EQ(t.windows.opened, QStringList({"FrmAddEntry"}));
+}
+
+TEST(MenuCommands, AddedDrawsAreReadBackFromTheFile) {
+    MenuTest t;
+    const QString file = t.writeDatabase(1);
+    t.windows.scripts.insert("FrmAddEntry", [](AppState& app) {
+        // The draw entry window writes two more draws.
+        LotteryFixture fixture;
+        for (int i = 0; i < 3; ++i)
+            fixture.draw(QDate(2026, 1, 3).addDays(7 * i), {1, 2, 3, 4, 5, 6}, {7});
+        fixture.write(app.lottery.DatabasePath);
+    });
+    t.commands.run("mnu1b1a");
+    EXPECT_EQ(t.app.lottery.LastRecord, 12);
+    EXPECT_EQ(t.app.lottery.LotteryName, "Lotto 6/49");
+}
+
+TEST(MenuCommands, EditDrawsOfADatabaseWithoutDraws) {
+    MenuTest t;
+    t.writeDatabase(0);
+    t.commands.run("mnu1b1b");
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10050}));
+    EXPECT_TRUE(t.windows.opened.isEmpty());
+}
+
+TEST(MenuCommands, LotteryInformationEditorWorksOnAStandbyCopyThatIsRemovedAfterwards) {
+    MenuTest t;
+    const QString file = t.writeDatabase(2);
+    const QString copy = t.app.folders.StandbyFolder + "Cdon649a.db";
+    bool copyWhileEditing = false;
+    t.windows.scripts.insert("FrmEditData1", [&](AppState&) { copyWhileEditing = QFile::exists(copy); });
+    t.commands.run("mnu1b2");
+    EXPECT_TRUE(copyWhileEditing);
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(t.statusBar.display(), "{Canada} Lotto 6/49");
+
+    // Not enough room for one more copy: message 10039 and nothing opens.
+    MenuTest full;
+    full.writeDatabase(2);
+    full.disk.free = 10;
+    full.commands.run("mnu1b2");
+    EXPECT_EQ(full.messages.numbers(), QList<int>({10039}));
+    EXPECT_TRUE(full.windows.opened.isEmpty());
+}
+
+TEST(MenuCommands, NewDatabaseLeavesNoDatabaseLoaded) {
+    MenuTest t;
+    t.writeDatabase(2);
+    t.app.lottery.LotteryName = "Lotto 6/49";
+    t.commands.run("mnu1b3");
+    EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
+    EXPECT_TRUE(t.app.lottery.LotteryName.isEmpty());
+    EXPECT_EQ(t.statusBar.display(), LoadText(t.app, 507));
+    EXPECT_EQ(t.windows.opened, QStringList({"FrmNewData1"}));
+}
+
+TEST(MenuCommands, LocationMessageNamesTheProgramFolder) {
+    MenuTest t;
+    t.commands.run("mnu0b");
+    ASSERT_EQ(t.messages.numbers(), QList<int>({10079}));
+    EXPECT_EQ(t.messages.last().text, "Quarvelline is currently located on...\n" + t.app.folders.ProgramFolder);
+    EXPECT_EQ(t.messages.last().buttons, 64);
+    EXPECT_FALSE(t.messages.last().beep);
+}
+
+TEST(MenuCommands, ResetAsksFirstAndNoChangesNothing) {
+    MenuTest t;
+    WriteSetting("Currency", "Euro");
+    t.loaded(20);
+    EXPECT_FALSE(t.commands.mnu2w());
+    EXPECT_EQ(t.messages.last().number, 10175);
+    EXPECT_EQ(t.messages.last().buttons, 292);
+    EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), "Currency"), "Euro");
+    EXPECT_FALSE(t.app.lottery.DatabasePath.isEmpty());
+
+    t.messages.answers.enqueue(MsgBox::YesPressed);
+    EXPECT_TRUE(t.commands.mnu2w());
+    EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), "Currency"), "(Dollars)United States");
+    EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
+}
+
+TEST(MenuCommands, ForgetTheDatabaseForGood) {
+    MenuTest t;
+    t.writeDatabase(2);
+    t.app.lottery.LotteryName = "Lotto 6/49";
+    t.app.settings.AutoloadPath = t.app.lottery.DatabasePath;
+    WriteSetting("Autoload", t.app.lottery.DatabasePath);
+    t.commands.forgetDatabase();
+    EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
+    EXPECT_TRUE(t.app.settings.AutoloadPath.isEmpty());
+    EXPECT_TRUE(t.app.lottery.LotteryName.isEmpty());
+    // An empty value reads back as not created in the store.
+    const QString stored = GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), "Autoload");
+    EXPECT_TRUE(stored.isEmpty() || stored == NotCreated()) << stored.toStdString();
+    EXPECT_EQ(t.statusBar.display(), LoadText(t.app, 507));
+}
+
+TEST(MenuCommands, UnknownItemsAreNotCommandsHere) {
+    MenuTest t;
+    EXPECT_FALSE(t.commands.run("mnu2b1"));
+    EXPECT_FALSE(t.commands.run("mnu1"));
+}
