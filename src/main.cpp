@@ -1,21 +1,78 @@
 #include "core/app_state.h"
-#include "core/texts.h"
+#include "core/ui/FrmMDI.h"
+#include "core/ui/FrmStartUp.h"
+#include "core/ui/ui_window_factory.h"
+#include "platform/single_instance.h"
+#include "platform/ui/desktop_printer_query.h"
+#include "platform/ui/desktop_shell.h"
 #include "platform/ui/qt_message_boxes.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+// The program's run: the start-up with its splash, then the main window; the settings reset of
+// the main window closes it and runs the start-up again in this process.
+class ProgramRun {
+public:
+    explicit ProgramRun(AppState& app, UiWindowFactory& windows) : app_(app), windows_(windows) {}
+
+    // Runs the start-up; false when the program must end.
+    bool start() {
+        return StartProgram(app_, [this] { openMainWindow(); });
+    }
+
+    // The restart after the settings reset: once the main window has gone, the start-up again.
+    void restart() {
+        restarting_ = true;
+        QTimer::singleShot(0, [this] {
+            restarting_ = false;
+            if (!start())
+                QApplication::quit();
+        });
+    }
+
+private:
+    void openMainWindow() {
+        auto* window = new FrmMDI(app_);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->onRestart = [this] { restart(); };
+        windows_.setMainWindow(window);
+        // The program ends with its main window, unless the window closed to restart.
+        QObject::connect(window, &QObject::destroyed, [this] {
+            if (!restarting_)
+                QApplication::quit();
+        });
+        window->MDIForm_Load();
+    }
+
+    AppState& app_;
+    UiWindowFactory& windows_;
+    bool restarting_ = false;
+};
+}
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarvelline"));
+    // The main window decides when the program ends (see ProgramRun).
+    QApplication::setQuitOnLastWindowClosed(false);
 
     AppState app;
     QtMessageBoxes messages;
     app.services.messages = &messages;
+    DesktopShell shell;
+    app.services.shell = &shell;
+    DesktopPrinterQuery printers;
+    app.services.printers = &printers;
+    UiWindowFactory windows;
+    app.services.windows = &windows;
 
-    QMainWindow window;
-    window.setWindowTitle(LoadText(app, 51));
-    window.resize(620, 393);
-    window.show();
-    return QApplication::exec();
+    ProgramRun run(app, windows);
+    if (!run.start())
+        return 0;
+    const int code = QApplication::exec();
+    ReleaseInstanceLock();
+    return code;
 }

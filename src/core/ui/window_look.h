@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -30,6 +31,15 @@ constexpr quint32 Background = 0xC0C0C0;  // the windows' grey
 constexpr quint32 DarkBlue = 0x800000;
 constexpr quint32 DarkRed = 0x000080;
 }
+
+// A picture of the resources (SVG or bitmap) drawn at the given size in pixels; a null pixmap
+// when it cannot be read.
+QPixmap LoadPicture(const QString& path, const QSize& size);
+
+// The screen's mouse pointer as one state, not a stack: the hourglass over every window, or the
+// default pointer (every override taken off).
+void SetHourglass();
+void SetDefaultPointer();
 
 // Where a window of the given size goes on a screen of the given size: the middle, which is a
 // negative place when the window is the larger one.

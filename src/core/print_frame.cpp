@@ -1,0 +1,35 @@
+#include "core/print_frame.h"
+
+#include "core/app_state.h"
+#include "core/texts.h"
+#include "platform/print_surface.h"
+
+void PrintPageHeader(AppState& app, PrintSurface& surface, bool newPage) {
+    if (newPage)
+        surface.newPage();
+    surface.setFontBold(false);
+    surface.setCurrentY(PageFrame::RuleY);
+    surface.drawLine(PageFrame::LeftMargin, PageFrame::RuleY, surface.pageWidth() - PageFrame::LeftMargin,
+                     PageFrame::RuleY, PageFrame::RuleColour);
+
+    const QString product = LoadText(app, 51);
+    surface.setFontName(QStringLiteral("Times New Roman"));
+    surface.setFontSize(18);
+    surface.setCurrentX(PageFrame::LeftMargin);
+    surface.setCurrentY((PageFrame::BodyTop - surface.textHeight(product)) / 2);
+    surface.printText(product);
+
+    surface.setFontSize(10);
+    surface.setCurrentX(PageFrame::LeftMargin);
+    surface.setCurrentY(PageFrame::BodyTop);
+}
+
+void NextPrintLine(AppState& app, PrintSurface& surface, int x) {
+    if (surface.currentY() > surface.pageHeight() - PageFrame::BottomMargin) {
+        PrintPageHeader(app, surface, true);
+        app.chain.PageBroken = true;
+    } else {
+        surface.setCurrentX(x);
+        app.chain.PageBroken = false;
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+class PrintSurface;
+struct AppState;
+
+// The page frame of every printed report: the product name in 18-point "Times New Roman" above
+// a dark red rule at y 1300, the body in 10-point type from (720, 1440), and a page break when
+// the print position lies below one inch above the bottom of the page.
+namespace PageFrame {
+constexpr int LeftMargin = 720;
+constexpr int RuleY = 1300;
+constexpr int BodyTop = 1440;
+constexpr int BottomMargin = 1440;
+constexpr unsigned RuleColour = 0x80;  // dark red
+}
+
+// Starts the frame of a page; with `newPage` the current page is ended first. The first page of
+// each copy of a report passes false.
+void PrintPageHeader(AppState& app, PrintSurface& surface, bool newPage);
+
+// Called before each body line: when the print position lies below page height - 1440, starts a
+// new page with its frame (x is then 720) and sets PageBroken; otherwise moves to x and clears
+// PageBroken.
+void NextPrintLine(AppState& app, PrintSurface& surface, int x);

@@ -1,0 +1,57 @@
+#include "core/startup.h"
+
+#include "core/app_state.h"
+#include "core/folders.h"
+#include "core/runtime_error.h"
+#include "core/settings.h"
+#include "core/texts.h"
+#include "platform/installation.h"
+#include "platform/message_boxes.h"
+#include "platform/single_instance.h"
+
+void DetectWindowsVersion(AppState& app) {
+    app.settings.WindowsNTFamily = true;
+}
+
+namespace {
+StartupResult stopped(StartupOutcome outcome, int step) {
+    return {outcome, step, 0};
+}
+}
+
+StartupResult RunStartupSequence(AppState& app, const StartupWindow& window) {
+    int step = 1;
+    try {
+        DetectWindowsVersion(app);
+        LoadLanguage(app);
+        if (!AcquireInstanceLock(InstalledProgramFolder())) {
+            ShowMessage(app, 10001, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+            return stopped(StartupOutcome::AlreadyRunning, step);
+        }
+        if (!InstallationEntryExists()) {
+            ShowMessage(app, 10068, 0, QString(), 0, QString(), true, MsgBox::IconStop);
+            return stopped(StartupOutcome::NotInstalled, step);
+        }
+        if (!InstalledProgramExists()) {
+            ShowMessage(app, 10182, 0, QString(), 0, QString(), true, MsgBox::IconStop);
+            return stopped(StartupOutcome::ProgramMissing, step);
+        }
+        step = 2;
+        PrepareRegistry(app);
+        step = 3;
+        LoadSettings(app);
+        step = 4;
+        MakeFolders(app);
+        step = 5;
+        if (window.showSplash)
+            window.showSplash();
+        step = 6;
+        if (window.centre)
+            window.centre();
+        return stopped(StartupOutcome::Ready, step);
+    } catch (const RuntimeError& error) {
+        ShowMessage(app, 10180, 3, QString::number(step), 2, error.braced(), true, MsgBox::IconStop);
+        ResetSettings(app);
+        return {StartupOutcome::Failed, step, error.number};
+    }
+}

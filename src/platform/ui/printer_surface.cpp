@@ -1,0 +1,146 @@
+#include "platform/ui/printer_surface.h"
+
+#include "core/app_state.h"
+#include "core/texts.h"
+#include "core/ui/window_look.h"
+#include "platform/message_boxes.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPrinterInfo>
+
+namespace {
+constexpr double kTwipsPerInch = 1440.0;
+}
+
+std::unique_ptr<PrinterSurface> PrinterSurface::open(AppState& app) {
+    const QString name = app.settings.PrinterName;
+    std::unique_ptr<PrinterSurface> surface;
+    if (!name.isEmpty() && name != LoadText(app, 16))
+        surface = std::make_unique<PrinterSurface>(name);
+    if (!surface || !surface->isValid()) {
+        ShowMessage(app, 10176, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        return nullptr;
+    }
+    return surface;
+}
+
+PrinterSurface::PrinterSurface(const QString& printerName) : printer_(QPrinter::HighResolution) {
+    if (printerName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(printerName);
+        valid_ = true;
+    } else {
+        QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+        if (info.isNull())
+            info = QPrinterInfo::defaultPrinter();
+        if (!info.isNull()) {
+            printer_.setPrinterName(info.printerName());
+            valid_ = true;
+        }
+    }
+    printer_.setFullPage(false);
+    printer_.setDocName(QStringLiteral("Quarvelline"));
+    font_ = QFont(QStringLiteral("Times New Roman"));
+    font_.setPointSizeF(10);
+}
+
+PrinterSurface::~PrinterSurface() {
+    if (started_ && !ended_)
+        endDocument();
+}
+
+bool PrinterSurface::begin() {
+    if (ended_ || !valid_)
+        return false;
+    if (!started_) {
+        started_ = painter_.begin(&printer_);
+        if (!started_)
+            ended_ = true;
+    }
+    return started_;
+}
+
+double PrinterSurface::toDeviceX(int twips) const {
+    return twips * printer_.logicalDpiX() / kTwipsPerInch;
+}
+
+double PrinterSurface::toDeviceY(int twips) const {
+    return twips * printer_.logicalDpiY() / kTwipsPerInch;
+}
+
+int PrinterSurface::pageWidth() const {
+    return qRound(printer_.pageRect(QPrinter::Inch).width() * kTwipsPerInch);
+}
+
+int PrinterSurface::pageHeight() const {
+    return qRound(printer_.pageRect(QPrinter::Inch).height() * kTwipsPerInch);
+}
+
+void PrinterSurface::setForeColor(quint32 bgr) {
+    fore_ = ColorFromBgr(bgr);
+}
+
+int PrinterSurface::textHeight(const QString&) const {
+    const QFontMetricsF metrics(font_, &printer_);
+    return qRound(metrics.height() * kTwipsPerInch / printer_.logicalDpiY());
+}
+
+int PrinterSurface::textWidth(const QString& text) const {
+    const QFontMetricsF metrics(font_, &printer_);
+    return qRound(metrics.horizontalAdvance(text) * kTwipsPerInch / printer_.logicalDpiX());
+}
+
+void PrinterSurface::printText(const QString& text, bool endLine) {
+    if (!begin())
+        return;
+    painter_.setFont(QFont(font_, &printer_));
+    painter_.setPen(fore_);
+    const QFontMetricsF metrics(font_, &printer_);
+    painter_.drawText(QPointF(toDeviceX(x_), toDeviceY(y_) + metrics.ascent()), text);
+    if (endLine) {
+        x_ = 0;
+        y_ += textHeight(text);
+    } else {
+        x_ += textWidth(text);
+    }
+}
+
+void PrinterSurface::drawLine(int x1, int y1, int x2, int y2, quint32 bgr) {
+    if (!begin())
+        return;
+    // One screen pixel wide, so that the rule shows on every printer.
+    QPen pen(ColorFromBgr(bgr));
+    pen.setWidthF(toDeviceY(TwipsPerPixel));
+    pen.setCapStyle(Qt::FlatCap);
+    painter_.setPen(pen);
+    painter_.drawLine(QPointF(toDeviceX(x1), toDeviceY(y1)), QPointF(toDeviceX(x2), toDeviceY(y2)));
+    x_ = x2;
+    y_ = y2;
+}
+
+void PrinterSurface::newPage() {
+    if (begin())
+        printer_.newPage();
+    x_ = 0;
+    y_ = 0;
+}
+
+void PrinterSurface::endDocument() {
+    if (started_ && !ended_)
+        painter_.end();
+    ended_ = true;
+}
+
+void PrinterSurface::abortDocument() {
+    if (started_ && !ended_) {
+        if (!printer_.abort()) {
+            painter_.end();
+            if (printer_.outputFormat() == QPrinter::PdfFormat)
+                QFile::remove(printer_.outputFileName());
+        } else if (painter_.isActive()) {
+            painter_.end();
+        }
+    }
+    ended_ = true;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/print_surface.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+struct AppState;
+
+// The print surface of a real printer. A printer name that ends in ".pdf" prints into that file
+// (PDF); any other name chooses the installed printer of that name, else the default printer.
+// The document begins with the first thing printed and ends with endDocument() (or with the
+// surface's end, so that nothing printed is lost).
+class PrinterSurface : public PrintSurface {
+public:
+    // The surface of the program's printer (app.settings.PrinterName). With no printer (an empty
+    // name, text 16, or no printer installed) shows message 10176 and gives nothing.
+    static std::unique_ptr<PrinterSurface> open(AppState& app);
+
+    explicit PrinterSurface(const QString& printerName);
+    ~PrinterSurface() override;
+
+    // Whether a printer (or a PDF file name) stands behind the surface.
+    bool isValid() const { return valid_; }
+    QPrinter& printer() { return printer_; }
+
+    int pageWidth() const override;
+    int pageHeight() const override;
+    int currentX() const override { return x_; }
+    int currentY() const override { return y_; }
+    void setCurrentX(int x) override { x_ = x; }
+    void setCurrentY(int y) override { y_ = y; }
+    QString fontName() const override { return font_.family(); }
+    double fontSize() const override { return font_.pointSizeF(); }
+    bool fontBold() const override { return font_.bold(); }
+    void setFontName(const QString& name) override { font_.setFamily(name); }
+    void setFontSize(double points) override { font_.setPointSizeF(points); }
+    void setFontBold(bool bold) override { font_.setBold(bold); }
+    void setForeColor(quint32 bgr) override;
+    int textHeight(const QString& text) const override;
+    int textWidth(const QString& text) const override;
+    void printText(const QString& text, bool endLine = true) override;
+    void drawLine(int x1, int y1, int x2, int y2, quint32 bgr) override;
+    void newPage() override;
+    void endDocument() override;
+    void abortDocument() override;
+
+private:
+    bool begin();
+    double toDeviceX(int twips) const;
+    double toDeviceY(int twips) const;
+
+    QPrinter printer_;
+    QPainter painter_;
+    QFont font_;
+    QColor fore_ = Qt::black;
+    bool valid_ = false;
+    bool started_ = false;
+    bool ended_ = false;
+    int x_ = 0;
+    int y_ = 0;
+};
