@@ -210,3 +210,143 @@ TEST_F(FileServicesTest, DecimalsInDataFilesUseAFullStopOnEverySystem) {
     }
     QLocale::setDefault(saved);
 }
+
+namespace {
+// Moves nothing to the real trash: removes the file and records it.
+class TrashingShell : public RecordingShell {
+public:
+    bool moveToTrash(const QString& path) override {
+        trashed << path;
+        return trashResult && QFile::remove(path);
+    }
+};
+}  // namespace
+
+TEST_F(FileServicesTest, RecycleFileAsksFirstAndTellsWhetherItWasDone) {
+    TrashingShell shell;
+    t.app.services.shell = &shell;
+    const QString path = t.app.folders.PoolFolder + "Club.bpl";
+    writeBytes(path, records(2, 22));
+
+    t.app.chain.RecycleDone = true;
+    RecycleFile(t.app, path);  // the scripted box answers No
+    EXPECT_FALSE(t.app.chain.RecycleDone);
+    EXPECT_TRUE(shell.trashed.isEmpty());
+    EXPECT_EQ(t.messages.last().number, 30050);
+    EXPECT_TRUE(t.messages.last().text.contains("\"Club.bpl\""));
+    EXPECT_EQ(t.messages.last().buttons, MsgBox::YesNo | MsgBox::IconQuestion);
+
+    shell.trashResult = false;
+    t.messages.answers.enqueue(MsgBox::YesPressed);
+    RecycleFile(t.app, path);
+    EXPECT_FALSE(t.app.chain.RecycleDone);
+    EXPECT_EQ(t.messages.last().number, 30051);
+    EXPECT_TRUE(QFileInfo::exists(path));
+
+    shell.trashResult = true;
+    t.messages.answers.enqueue(MsgBox::YesPressed);
+    RecycleFile(t.app, path);
+    EXPECT_TRUE(t.app.chain.RecycleDone);
+    EXPECT_EQ(shell.trashed.last(), path);
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(FileServicesTest, OpenDocumentHandsOnlyWebAndMailAddressesToTheDesktop) {
+    struct Case {
+        const char* address;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://example.org/databases.htm", true}, {"http://example.org/", true},
+        {"mailto:support@example.org", true},        {"ftp://example.org/x", false},
+        {"file:///etc/passwd", false},                {"javascript:alert(1)", false},
+    };
+    for (const Case& c : cases) {
+        t.shell.openedUrls.clear();
+        t.messages.shown.clear();
+        OpenDocument(t.app, 0, c.address, QString(), 10002, "the page");
+        EXPECT_EQ(t.shell.openedUrls.size(), c.opened ? 1 : 0) << c.address;
+        EXPECT_EQ(t.messages.shown.size(), c.opened ? 0 : 1) << c.address;
+    }
+    // The desktop could not open it: mode 0 names the argument, with the information icon.
+    t.shell.urlResult = false;
+    t.messages.shown.clear();
+    OpenDocument(t.app, 0, "mailto:support@example.org", QString(), 10003, "support@example.org");
+    ASSERT_EQ(t.messages.numbers(), QList<int>{10003});
+    EXPECT_TRUE(t.messages.last().text.startsWith("Unable to access support@example.org\n\n"));
+    EXPECT_EQ(t.messages.last().buttons, MsgBox::IconInformation);
+    EXPECT_TRUE(t.messages.last().beep);
+    // Other modes show nothing.
+    OpenDocument(t.app, 2, "https://example.org/", QString(), 10002, "x");
+    EXPECT_EQ(t.messages.shown.size(), 1);
+}
+
+TEST_F(FileServicesTest, OpenDocumentOpensOnlyPlainFilesOfTheProgramFolders) {
+    const QString help = t.app.folders.ProgramFolder + "RE30.zez";
+    writeBytes(help, "help");
+    writeBytes(t.app.folders.TempFolder + "Usny649a.txt", "export");
+    writeBytes(t.app.folders.DownloadFolder + "Website.bat", "start http://example.org");
+    writeBytes(t.app.folders.DownloadFolder + "update", "#!/bin/sh\n");
+    QFile::setPermissions(t.app.folders.DownloadFolder + "update",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    writeBytes(t.path("outside.txt"), "not ours");
+    QFile::link(t.path("outside.txt"), t.app.folders.TempFolder + "link.txt");
+
+    OpenDocument(t.app, 1, "RE30.zez", t.app.folders.ProgramFolder, 10004, "RE30.zez");
+    OpenDocument(t.app, 1, "Usny649a.txt", t.app.folders.TempFolder, 10004, "Usny649a.txt");
+    EXPECT_EQ(t.shell.openedFiles, QStringList({QFileInfo(help).canonicalFilePath(),
+                                                QFileInfo(t.app.folders.TempFolder + "Usny649a.txt").canonicalFilePath()}));
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+
+    struct Refused {
+        const char* file;
+        QString folder;
+    };
+    const Refused refused[] = {
+        {"Website.bat", t.app.folders.DownloadFolder},  // a script is never run
+        {"update", t.app.folders.DownloadFolder},       // nor an executable file
+        {"link.txt", t.app.folders.TempFolder},         // a link out of the program folder
+        {"../../outside.txt", t.app.folders.TempFolder},
+        {"Missing.hlp", t.app.folders.ProgramFolder},
+    };
+    for (const Refused& r : refused) {
+        t.messages.shown.clear();
+        OpenDocument(t.app, 1, r.file, r.folder, 10004, QFileInfo(r.file).fileName());
+        ASSERT_EQ(t.messages.numbers(), QList<int>{10004}) << r.file;
+        EXPECT_TRUE(t.messages.last().text.startsWith("Unable to access " + QFileInfo(r.file).fileName() + "\n\n"));
+        EXPECT_TRUE(t.messages.last().text.endsWith("In your case... " + t.app.folders.ProgramFolder)) << r.file;
+    }
+    EXPECT_EQ(t.shell.openedFiles.size(), 2);
+    OpenDocument(t.app, 1, t.path("outside.txt"), QString(), 10004, "outside.txt");
+    EXPECT_EQ(t.shell.openedFiles.size(), 2);
+}
+
+namespace {
+// A clock that moves on by a set step each time it is read.
+class SteppingClock : public Clock {
+public:
+    QDateTime now() const override {
+        const QDateTime current = moment;
+        moment = moment.addMSecs(stepMs);
+        ++reads;
+        return current;
+    }
+    int delay(int milliseconds) const override { return milliseconds; }
+    mutable QDateTime moment;
+    mutable int reads = 0;
+    int stepMs = 50;
+};
+}  // namespace
+
+TEST_F(FileServicesTest, PauseAcrossMidnightEndsOnTime) {
+    SteppingClock clock;
+    clock.moment = QDateTime(QDate(2026, 12, 17), QTime(23, 59, 59, 900));
+    t.app.services.clock = &clock;
+    Pause(t.app, 0.5);
+    // Started at 23:59:59.900, it returns on the first reading at or after 00:00:00.400.
+    EXPECT_EQ(clock.moment.addMSecs(-clock.stepMs), QDateTime(QDate(2026, 12, 18), QTime(0, 0, 0, 400)));
+
+    // The tests' clock makes every wait 0.
+    t.app.services.clock = &t.clock;
+    Pause(t.app, 0.5);
+}
