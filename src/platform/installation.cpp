@@ -23,7 +23,13 @@ QString InstalledProgramFolder() {
 
 QString InstalledProgramPath() { return QCoreApplication::applicationFilePath(); }
 
-bool InstallationEntryExists() { return QDir().mkpath(InstalledProgramFolder()); }
+bool InstallationEntryExists() {
+    if (!QDir().mkpath(InstalledProgramFolder()))
+        return false;
+    // The registry then reads as an installer would have left it.
+    RegisterInstallation();
+    return true;
+}
 
 bool InstalledProgramExists() {
     const QString path = InstalledProgramPath();

@@ -10,7 +10,8 @@
 QString InstalledProgramFolder();
 // The program file that runs (the App Paths default value of the old program).
 QString InstalledProgramPath();
-// True when the program folder exists or can be made (the installation test at start).
+// True when the program folder exists or can be made (the installation test at start); the App
+// Paths entry is then written for the running program.
 bool InstallationEntryExists();
 // True when the program file named by InstalledProgramPath() exists.
 bool InstalledProgramExists();

@@ -12,7 +12,8 @@ bool DesktopShell::openUrl(const QUrl& url) {
 
 bool DesktopShell::openFile(const QString& path) {
     const QFileInfo info(path);
-    if (!info.isFile())
+    // A program or script is never started from here.
+    if (!info.isFile() || info.isExecutable())
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
