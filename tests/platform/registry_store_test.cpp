@@ -36,6 +36,14 @@ TEST(RegistryStore, ValuesRoundTripWithAwkwardNamesAndStayApartByRootAndKey) {
     // Names of keys and values are compared without regard to case, as the registry does.
     EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, kKey.toUpper(), "odd/name=1"), awkward);
     EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, kKey, "@"), NotCreated());
+
+    // Values keep every character, whatever the INI file makes of it.
+    for (const QString& value : {QStringLiteral("a, b,c"), QStringLiteral(" lead and trail "),
+                                 QStringLiteral("@Variant(x)"), QStringLiteral("C:\\path\\x.db"),
+                                 QStringLiteral("two\nlines"), QStringLiteral("\"quoted\""), QStringLiteral("0")}) {
+        SetRegValue(RegistryRoot::LocalMachine, kKey, "V", value);
+        EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, kKey, "V"), value) << value.toStdString();
+    }
 }
 
 TEST(RegistryStore, DeletingValuesAndKeys) {
