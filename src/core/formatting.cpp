@@ -146,7 +146,17 @@ QString FormatNumber(double value, const QString& pattern) {
     return FormatNumber(value, pattern, SystemDecimalMark(), SystemGroupMark());
 }
 
-qint64 RoundHalfEven(double value) { return qint64(std::nearbyint(value)); }
+qint64 RoundHalfEven(double value) {
+    if (std::isnan(value))
+        return 0;
+    const double rounded = std::nearbyint(value);
+    // Beyond the 64-bit range the conversion would be undefined: the nearest end stands for it.
+    if (rounded >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (rounded <= -9.2e18)
+        return std::numeric_limits<qint64>::min();
+    return qint64(rounded);
+}
 
 int ToInteger16(double value) {
     if (!std::isfinite(value))

@@ -13,7 +13,8 @@
 QString FormatNumber(double value, const QString& pattern, QChar decimalMark, QChar groupMark);
 QString FormatNumber(double value, const QString& pattern);  // with the system's marks
 
-// The integer conversion of the old program: to the nearest, halves to even (2.5 -> 2, 3.5 -> 4).
+// The integer conversion of the old program: to the nearest, halves to even (2.5 -> 2, 3.5 -> 4);
+// beyond the 64-bit range the nearest end, NaN 0.
 qint64 RoundHalfEven(double value);
 // The same, into a 16-bit or 32-bit integer; RuntimeError 6 (overflow) when out of range.
 int ToInteger16(double value);
