@@ -74,7 +74,7 @@ QByteArray joinLines(const QList<QByteArray>& lines) {
 
 // A wheel or game file: line 1 becomes "[*Custom*]" and line 5 "Games=" with one game fewer than
 // the file's own line 5 says.
-void markGameRemoved(QList<QByteArray>& lines, int removedLine) {
+void markGameRemoved(QList<QByteArray>& lines) {
     if (lines.size() < 5 || !lines.at(4).startsWith("Games="))
         throw RuntimeError(RuntimeError::TypeMismatch);
     bool ok = false;
@@ -83,7 +83,6 @@ void markGameRemoved(QList<QByteArray>& lines, int removedLine) {
         throw RuntimeError(RuntimeError::TypeMismatch);
     lines[0] = QByteArrayLiteral("[*Custom*]");
     lines[4] = "Games=" + QByteArray::number(games - 1);
-    (void)removedLine;
 }
 
 QString scriptSuffixes() {
@@ -187,7 +186,7 @@ void DeleteFileEntry(AppState& app, int entry, int kind) {
         if (entry < 1 || entry > lines.size())
             return;  // no such line: the file stays as it is
         if (kind == EntryKind::WheelFile || kind == EntryKind::GameFile)
-            markGameRemoved(lines, entry);
+            markGameRemoved(lines);  // a removed line 1 or 5 is then simply left out
         lines.removeAt(entry - 1);
         result = joinLines(lines);
         break;
