@@ -465,10 +465,15 @@ bool FrmMDI::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < 4; ++i) {
         if (watched != sAction_[i])
             continue;
-        if (moved)
+        // The icon's events stop here: the bar under it has a hint of its own.
+        if (moved) {
             statusIconHint(i + 1);
-        else if (type == QEvent::MouseButtonPress)
+            return type == QEvent::MouseMove;
+        }
+        if (type == QEvent::MouseButtonPress) {
             statusIconPressed(i + 1, static_cast<QMouseEvent*>(event)->modifiers());
+            return true;
+        }
         return QMainWindow::eventFilter(watched, event);
     }
     for (int i = 0; i < 6; ++i) {
