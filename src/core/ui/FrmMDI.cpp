@@ -282,11 +282,8 @@ void FrmMDI::MDIForm_Load() {
     runStep([this] { CentreForm(this); });
     runStep([this] {
         show();
-        if (!busy_) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            busy_ = true;
-        }
-        QApplication::processEvents();
+        // The hourglass until the start-up check runs (see setBusy).
+        setBusy();
     });
     runStep([this] { app_.services.windows->showWindow(QStringLiteral("FrmCheck"), app_); });
     runStep([this] {

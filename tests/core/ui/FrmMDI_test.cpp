@@ -374,3 +374,23 @@ TEST(FrmMDI, HelpFileMissingNamesTheFileOfTheLanguageAndTheProgramFolder) {
     t.item("mnu3a")->trigger();
     EXPECT_TRUE(t.messages.last().text.contains("QV30F.hlp"));
 }
+
+// Every item of the pop-up menus does what the menu bar's item of the same name does.
+TEST(FrmMDI, EveryPopUpItemRunsTheMenuBarCommand) {
+    int compared = 0;
+    for (const MenuEntry& entry : MainMenuTree()) {
+        if (!IsModuleMenuItem(entry.name) || IsSubmenu(entry.name))
+            continue;
+        auto outcome = [&entry](bool fromPopUp) {
+            MainWindowTest t;
+            QAction* action = fromPopUp ? t.window->popUp()->action(entry.name) : t.item(entry.name);
+            EXPECT_NE(action, nullptr) << entry.name;
+            if (action)
+                action->trigger();
+            return std::tuple(t.messages.numbers(), t.windows.opened, t.shell.openedUrls);
+        };
+        EXPECT_EQ(outcome(true), outcome(false)) << entry.name;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 38);  // every command item of the six module menus
+}
