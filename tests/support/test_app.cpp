@@ -29,6 +29,10 @@ TestApp::TestApp() {
     hadRegistry_ = qEnvironmentVariableIsSet("QUARVELLINE_REGISTRY");
     oldHome_ = qgetenv("QUARVELLINE_HOME");
     oldRegistry_ = qgetenv("QUARVELLINE_REGISTRY");
+    hadConfig_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+    QDir(home.path()).mkpath(QStringLiteral("xdg-config"));
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("xdg-config")).toUtf8());
     QDir(home.path()).mkpath(QStringLiteral("config"));
     qputenv("QUARVELLINE_HOME", QDir(home.path()).filePath(QStringLiteral("Quarvelline")).toUtf8());
     qputenv("QUARVELLINE_REGISTRY", QDir(home.path()).filePath(QStringLiteral("config/registry.ini")).toUtf8());
@@ -44,4 +48,5 @@ TestApp::TestApp() {
 TestApp::~TestApp() {
     if (hadHome_) qputenv("QUARVELLINE_HOME", oldHome_); else qunsetenv("QUARVELLINE_HOME");
     if (hadRegistry_) qputenv("QUARVELLINE_REGISTRY", oldRegistry_); else qunsetenv("QUARVELLINE_REGISTRY");
+    if (hadConfig_) qputenv("XDG_CONFIG_HOME", oldConfig_); else qunsetenv("XDG_CONFIG_HOME");
 }

@@ -72,7 +72,8 @@ public:
 };
 
 // A fresh application state with every seam replaced by a fake, and a private home folder
-// (QUARVELLINE_HOME) and registry file (QUARVELLINE_REGISTRY) for the test.
+// (QUARVELLINE_HOME), registry file (QUARVELLINE_REGISTRY) and configuration folder
+// (XDG_CONFIG_HOME, where the autostart entry goes) for the test.
 class TestApp {
 public:
     TestApp();
@@ -91,6 +92,6 @@ public:
     QString path(const QString& relative) const { return home.filePath(relative); }
 
 private:
-    QByteArray oldHome_, oldRegistry_;
-    bool hadHome_ = false, hadRegistry_ = false;
+    QByteArray oldHome_, oldRegistry_, oldConfig_;
+    bool hadHome_ = false, hadRegistry_ = false, hadConfig_ = false;
 };
