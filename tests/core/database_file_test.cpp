@@ -1,6 +1,7 @@
 #include "core/database_file.h"
 #include "core/number_codes.h"
 #include "core/runtime_error.h"
+#include "support/test_files.h"
 #include "support/lottery_fixture.h"
 
 #include <QFile>
@@ -8,15 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-int ErrorNumber(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number;
-    }
-    return 0;
-}
 
 QByteArray ReadAll(const QString& path) {
     QFile f(path);

@@ -2,6 +2,7 @@
 #include "core/loaded_lottery.h"
 #include "core/number_codes.h"
 #include "core/runtime_error.h"
+#include "support/test_files.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 
@@ -9,15 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-int ErrorNumber(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number;
-    }
-    return 0;
-}
 
 void Resize(const QString& path, qint64 length) {
     QFile f(path);

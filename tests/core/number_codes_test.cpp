@@ -1,5 +1,6 @@
 #include "core/number_codes.h"
 #include "core/runtime_error.h"
+#include "support/test_files.h"
 
 #include <QLocale>
 #include <QSet>
@@ -17,15 +18,6 @@ QByteArray Bytes(std::initializer_list<unsigned char> list) {
 // A code built from the four numbers (century, year, month, day) as they stand, even impossible ones.
 PackedText RawCode(int century, int year, int month, int day) {
     return PackedText() + NumberAlphabet[century] + NumberAlphabet[year] + NumberAlphabet[month] + NumberAlphabet[day];
-}
-
-int ErrorNumber(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number;
-    }
-    return 0;
 }
 
 }  // namespace

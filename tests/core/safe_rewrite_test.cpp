@@ -3,6 +3,7 @@
 #include "core/runtime_error.h"
 #include "core/safe_rewrite.h"
 #include "support/test_app.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,24 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray records(int count, int length) {
-    QByteArray bytes;
-    for (int i = 1; i <= count; ++i)
-        bytes += QByteArray(length, char('A' + (i - 1) % 26));
-    return bytes;
-}
 
 struct SafeRewriteTest : ::testing::Test {
     SafeRewriteTest() {
