@@ -1,0 +1,68 @@
+#include "core/ui/FrmStartUp.h"
+#include "core/ui/window_look.h"
+#include "platform/registry_store.h"
+#include "platform/installation.h"
+#include "platform/single_instance.h"
+#include "support/config_home.h"
+#include "support/test_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLockFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+class FrmStartUpTest : public ::testing::Test {
+protected:
+    void TearDown() override { ReleaseInstanceLock(); }
+
+    bool splashOnScreen() const {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<FrmStartUp*>(widget) && widget->isVisible())
+                return true;
+        return false;
+    }
+
+    PrivateConfigHome config;
+    TestApp t;
+};
+}
+
+TEST_F(FrmStartUpTest, SplashShowsOwnerThenHandsOverToTheMainWindow) {
+    SetRegValue(RegistryRoot::LocalMachine, "Software\\Microsoft\\Windows NT\\CurrentVersion", "RegisteredOwner",
+                "Ada Lovelace");
+    bool mainWindowOpened = false;
+    FrmStartUp* splash = nullptr;
+    ASSERT_TRUE(StartProgram(t.app, [&] { mainWindowOpened = true; }));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<FrmStartUp*>(widget))
+            splash = found;
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->findChild<QLabel*>("Label2")->text(), "Registered to  :  Ada Lovelace");
+    EXPECT_FALSE(splash->findChild<QLabel*>("Label1")->text().isEmpty());
+    EXPECT_FALSE(splash->findChild<QLabel*>("Image1")->pixmap().isNull());
+    EXPECT_FALSE(splash->findChild<QLabel*>("Image2")->pixmap().isNull());
+    EXPECT_EQ(splash->size(), QSize(367, 255));
+    EXPECT_FALSE(mainWindowOpened);
+
+    // The fake clock makes the 2000 ms wait 0.
+    QTRY_VERIFY_WITH_TIMEOUT(mainWindowOpened, 2000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(splashOnScreen());
+    SetDefaultPointer();
+}
+
+TEST_F(FrmStartUpTest, RefusedStartLeavesNoWindowAndOpensNothing) {
+    QDir().mkpath(InstalledProgramFolder());
+    QLockFile otherCopy(InstanceLockPath(InstalledProgramFolder()));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    bool mainWindowOpened = false;
+    EXPECT_FALSE(StartProgram(t.app, [&] { mainWindowOpened = true; }));
+    EXPECT_EQ(t.messages.numbers(), QList<int>{10001});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(splashOnScreen());
+    EXPECT_FALSE(mainWindowOpened);
+}

@@ -1,0 +1,85 @@
+#include "core/print_frame.h"
+#include "core/texts.h"
+#include "platform/ui/printer_surface.h"
+#include "support/test_app.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+// The text of a PDF file, one entry per page.
+QStringList pdfPages(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+}
+
+TEST(PrinterSurface, TwoPageReportCarriesTheFrameOnEveryPage) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    TestApp t;
+    t.app.settings.PrinterName = t.path("report.pdf");
+    auto surface = PrinterSurface::open(t.app);
+    ASSERT_TRUE(surface);
+    EXPECT_GT(surface->pageWidth(), 7200);
+    EXPECT_GT(surface->pageHeight(), 7200);
+
+    PrintPageHeader(t.app, *surface, false);
+    int line = 0;
+    int breaks = 0;
+    QList<int> firstOnPage{1};
+    while (breaks == 0 || line < firstOnPage.last() + 4) {
+        NextPrintLine(t.app, *surface, 720);
+        if (t.app.chain.PageBroken) {
+            ++breaks;
+            firstOnPage << line + 1;
+        }
+        ++line;
+        surface->printText(QStringLiteral("Draw line %1").arg(line, 3, 10, QLatin1Char('0')));
+        ASSERT_LT(line, 500) << "the page never broke";
+    }
+    surface->endDocument();
+
+    const QStringList pages = pdfPages(t.path("report.pdf"));
+    ASSERT_EQ(pages.size(), 2);
+    for (const QString& page : pages)
+        EXPECT_TRUE(page.trimmed().startsWith("Quarvelline")) << page.left(200).toStdString();
+    EXPECT_TRUE(pages[0].contains("Draw line 001"));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Draw line %1").arg(firstOnPage[1], 3, 10, QLatin1Char('0'))));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Draw line %1").arg(firstOnPage[1], 3, 10, QLatin1Char('0'))));
+    for (int i = 1; i <= line; ++i)
+        EXPECT_TRUE((pages[0] + pages[1]).contains(QStringLiteral("Draw line %1").arg(i, 3, 10, QLatin1Char('0'))))
+            << i;
+}
+
+TEST(PrinterSurface, NoPrinterShowsMessageAndGivesNoSurface) {
+    TestApp t;
+    for (const QString& name : {QString(), LoadText(t.app, 16)}) {
+        t.messages.shown.clear();
+        t.app.settings.PrinterName = name;
+        EXPECT_FALSE(PrinterSurface::open(t.app));
+        ASSERT_EQ(t.messages.numbers(), QList<int>{10176});
+        EXPECT_EQ(t.messages.last().text, "There is no default printer installed !");
+        EXPECT_EQ(t.messages.last().buttons, 48);
+    }
+}
+
+TEST(PrinterSurface, AbortedDocumentLeavesNoFile) {
+    TestApp t;
+    t.app.settings.PrinterName = t.path("aborted.pdf");
+    auto surface = PrinterSurface::open(t.app);
+    ASSERT_TRUE(surface);
+    PrintPageHeader(t.app, *surface, false);
+    surface->printText("half a report");
+    surface->abortDocument();
+    surface.reset();
+    EXPECT_FALSE(QFile::exists(t.path("aborted.pdf")));
+}
