@@ -62,6 +62,18 @@ TEST(FrmMDI, EveryMenuItemHasItsNameAndCaptionInBothLanguages) {
         ++count;
     }
     EXPECT_EQ(count, 70);
+    // Each menu holds its items in the order of the tree.
+    QHash<QString, QStringList> expected;
+    for (const MenuEntry& entry : MainMenuTree())
+        expected[entry.parent] << entry.name;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        QStringList shown;
+        const QList<QAction*> actions = it.key().isEmpty() ? t.window->menuBar()->actions()
+                                                          : t.window->findChild<QMenu*>(it.key())->actions();
+        for (QAction* action : actions)
+            shown << action->objectName();
+        EXPECT_EQ(shown, it.value()) << it.key().toStdString();
+    }
     EXPECT_EQ(t.item("mnu0a")->text(), "&Load");
     EXPECT_EQ(t.item("mnu0a")->shortcut(), QKeySequence("Ctrl+L"));
     EXPECT_EQ(t.item("mnu3z")->text(), "&System ressources");
