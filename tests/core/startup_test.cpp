@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -77,6 +78,19 @@ TEST_F(Startup, SecondCopyIsRefusedInTheLanguageOfTheSettings) {
     // Nothing read or made past the refusal.
     EXPECT_EQ(setting("ProgramDirectory"), NotCreated());
     EXPECT_FALSE(QDir(home() + "Database").exists());
+}
+
+TEST_F(Startup, LockLeftByAnEndedCopyDoesNotRefuseTheStart) {
+    QDir().mkpath(home());
+    QFile stale(InstanceLockPath(home()));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    // A process number no running process has (above the kernel's largest).
+    stale.write("4194305\nquarvelline\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+
+    EXPECT_EQ(RunStartupSequence(t.app).outcome, StartupOutcome::Ready);
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    EXPECT_TRUE(HoldsInstanceLock(home()));
 }
 
 // The settings reset runs the start-up again in the same process: its own lock must not

@@ -5,6 +5,7 @@
 #include "core/ui/window_look.h"
 #include "platform/message_boxes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPrinterInfo>
@@ -26,7 +27,8 @@ std::unique_ptr<PrinterSurface> PrinterSurface::open(AppState& app) {
 }
 
 PrinterSurface::PrinterSurface(const QString& printerName) : printer_(QPrinter::HighResolution) {
-    if (printerName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+    // Print-system names never hold a "/", so only a full path can name a file to print into.
+    if (printerName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) && QDir::isAbsolutePath(printerName)) {
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(printerName);
         valid_ = true;

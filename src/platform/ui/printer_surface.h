@@ -10,8 +10,9 @@
 
 struct AppState;
 
-// The print surface of a real printer. A printer name that ends in ".pdf" prints into that file
-// (PDF); any other name chooses the installed printer of that name, else the default printer.
+// The print surface of a real printer. A printer name that is a full path ending in ".pdf" prints
+// into that file (PDF); any other name chooses the installed printer of that name, else the
+// default printer.
 // The document begins with the first thing printed and ends with endDocument() (or with the
 // surface's end, so that nothing printed is lost).
 class PrinterSurface : public PrintSurface {
