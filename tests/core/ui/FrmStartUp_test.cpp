@@ -1,3 +1,4 @@
+#include "core/settings.h"
 #include "core/ui/FrmStartUp.h"
 #include "core/ui/window_look.h"
 #include "platform/registry_store.h"
@@ -65,4 +66,16 @@ TEST_F(FrmStartUpTest, RefusedStartLeavesNoWindowAndOpensNothing) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(splashOnScreen());
     EXPECT_FALSE(mainWindowOpened);
+}
+
+// The settings reset closes the main window and starts again in the same process.
+TEST_F(FrmStartUpTest, RestartInTheSameProcessIsNotRefused) {
+    int mainWindows = 0;
+    ASSERT_TRUE(StartProgram(t.app, [&] { ++mainWindows; }));
+    QTRY_COMPARE_WITH_TIMEOUT(mainWindows, 1, 2000);
+    ResetSettings(t.app);
+    ASSERT_TRUE(StartProgram(t.app, [&] { ++mainWindows; }));
+    QTRY_COMPARE_WITH_TIMEOUT(mainWindows, 2, 2000);
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    SetDefaultPointer();
 }
