@@ -140,8 +140,11 @@ QString GetSetting(const QString& keyPath, const QString& valueName, const QStri
 
 void LoadLanguage(AppState& app) {
     const QString text = GetSetting(SettingsKey(), QStringLiteral("Language"), QStringLiteral("0"));
-    bool inRange = false;
-    const int value = numberInRange(text, 0, 1, &inRange);
+    // Unlike the other numbers, a language that is not a number counts as missing too: the
+    // settings reset keeps the language, so an error here would stop every later start.
+    const std::optional<qint64> number = numberOf(text);
+    const bool inRange = number && *number >= 0 && *number <= 1;
+    const int value = inRange ? int(*number) : 0;
     if (!inRange)
         WriteSetting(QStringLiteral("Language"), QStringLiteral("0"));
     app.settings.LanguageIndex = inRange ? value : 0;

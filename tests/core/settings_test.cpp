@@ -143,9 +143,16 @@ TEST_F(SettingsTest, ValueThatIsNoNumberOrFlagRaisesTypeMismatch) {
             EXPECT_EQ(e.number, 13) << name;
         }
     }
-    TestApp fresh;
+}
+
+// The reset keeps the language, so a language that is no number must not stop every start:
+// it counts as missing.
+TEST_F(SettingsTest, LanguageThatIsNoNumberCountsAsMissing) {
     WriteSetting("Language", "French");
-    EXPECT_THROW(LoadLanguage(fresh.app), RuntimeError);
+    t.app.settings.LanguageIndex = 1;
+    LoadLanguage(t.app);
+    EXPECT_EQ(t.app.settings.LanguageIndex, 0);
+    EXPECT_EQ(stored("Language"), "0");
 }
 
 TEST(Settings, TextToFlagTable) {

@@ -156,8 +156,7 @@ void FrmCheck::timer1Timer() {
         app_.services.windows->showWindow(QStringLiteral("FrmSetup"), app_);
         app_.services.windows->showWindow(QStringLiteral("FrmWebsite"), app_);
     } else if (app_.settings.ShowTips) {
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
+        SetDefaultPointer();
         letEventsRun();
         app_.services.windows->showWindow(QStringLiteral("FrmTip"), app_);
     }
