@@ -181,6 +181,7 @@ void PrepareRegistry(AppState& app) {
     CreateRegKey(RegistryRoot::LocalMachine, ProductKey());
     CreateRegKey(RegistryRoot::LocalMachine, SettingsKey());
     const QString& ownerKey = app.settings.WindowsNTFamily ? kNtOwnerKey : kOwnerKey;
+    RegisterOwner(ownerKey);
     app.settings.WindowsOwner = GetRegValue(RegistryRoot::LocalMachine, ownerKey, QStringLiteral("RegisteredOwner"));
     app.settings.WindowsOrganization =
         GetRegValue(RegistryRoot::LocalMachine, ownerKey, QStringLiteral("RegisteredOrganization"));

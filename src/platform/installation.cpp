@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <pwd.h>
+#include <unistd.h>
+
 QString InstalledProgramFolder() {
     QString folder = qEnvironmentVariable("QUARVELLINE_HOME");
     if (folder.isEmpty()) {
@@ -42,4 +45,26 @@ QString AppPathsKey() {
 
 void RegisterInstallation() {
     SetRegValue(RegistryRoot::LocalMachine, AppPathsKey(), QString(), InstalledProgramPath());
+}
+
+QString SystemOwnerName() {
+    if (const passwd* entry = getpwuid(getuid())) {
+        // The full name is the first field of the comment, before any comma.
+        const QString fullName = QString::fromLocal8Bit(entry->pw_gecos).section(QLatin1Char(','), 0, 0).trimmed();
+        if (!fullName.isEmpty())
+            return fullName;
+        const QString login = QString::fromLocal8Bit(entry->pw_name);
+        if (!login.isEmpty())
+            return login;
+    }
+    return qEnvironmentVariable("USER");
+}
+
+void RegisterOwner(const QString& keyPath) {
+    const QString owner = QStringLiteral("RegisteredOwner");
+    const QString organization = QStringLiteral("RegisteredOrganization");
+    if (GetRegValue(RegistryRoot::LocalMachine, keyPath, owner) == NotCreated())
+        SetRegValue(RegistryRoot::LocalMachine, keyPath, owner, SystemOwnerName());
+    if (GetRegValue(RegistryRoot::LocalMachine, keyPath, organization) == NotCreated())
+        SetRegValue(RegistryRoot::LocalMachine, keyPath, organization, QString());
 }

@@ -20,3 +20,10 @@ bool InstalledProgramExists();
 void RegisterInstallation();
 // The App Paths key of the program.
 QString AppPathsKey();
+
+// The computer's registered owner as the system knows it: the full name of the user's login,
+// else the login name. Written into the store by RegisterOwner() when the store has no owner.
+QString SystemOwnerName();
+// Gives the store the owner and organization that a system install records, once: the owner is
+// SystemOwnerName(), the organization empty. Values already stored (changed by the user) stay.
+void RegisterOwner(const QString& keyPath);

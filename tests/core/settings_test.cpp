@@ -204,7 +204,7 @@ TEST_F(SettingsTest, PrepareRegistryMakesTheKeysAndReadsOwnerOrganizationAndPrin
     PrepareRegistry(t.app);
     EXPECT_TRUE(RegKeyExists(RegistryRoot::LocalMachine, SettingsKey()));
     EXPECT_EQ(t.app.settings.WindowsOwner, "Ann");
-    EXPECT_EQ(t.app.settings.WindowsOrganization, "not created");
+    EXPECT_EQ(t.app.settings.WindowsOrganization, "");  // the system records an empty one
     EXPECT_EQ(t.app.settings.PrinterName, "no printer installed");
 
     t.app.settings.LanguageIndex = 1;
@@ -214,6 +214,16 @@ TEST_F(SettingsTest, PrepareRegistryMakesTheKeysAndReadsOwnerOrganizationAndPrin
     t.app.services.printers = &printer;
     ReadDefaultPrinter(t.app);
     EXPECT_EQ(t.app.settings.PrinterName, "Office Laser");
+}
+
+// Like a system install, the store gets the login's name as the owner when it has none yet.
+TEST_F(SettingsTest, PrepareRegistryGivesAMissingOwnerTheSystemsName) {
+    PrepareRegistry(t.app);
+    EXPECT_FALSE(SystemOwnerName().isEmpty());
+    EXPECT_EQ(t.app.settings.WindowsOwner, SystemOwnerName());
+    EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, "Software\\Microsoft\\Windows NT\\CurrentVersion",
+                          "RegisteredOwner"),
+              SystemOwnerName());
 }
 
 TEST(Settings, DecimalSeparatorFollowsTheLocale) {
