@@ -95,7 +95,8 @@ QString freeName(const QString& folder, const QString& name) {
     const QString base = dot > 0 ? name.left(dot) : name;
     const QString extension = dot > 0 ? name.mid(dot) : QString();
     for (int n = 2;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension);
+        // One pass of arguments: a "%1" in the name itself is never replaced.
+        const QString candidate = QStringLiteral("%1 (%2)%3").arg(base, QString::number(n), extension);
         if (namesakes(folder, candidate).isEmpty())
             return candidate;
     }
@@ -472,7 +473,7 @@ void StartupCheck(AppState& app, const StartupCheckProgress& progress) {
     CapitalizeDatabaseNames(app, progress);
     call(progress.nameVisible, false);
 
-    if (app.settings.AutoloadPath.contains(QLatin1String(".db"), Qt::CaseInsensitive))
+    if (app.settings.AutoloadPath.contains(QLatin1String(".db")))
         AutoloadDatabase(app);
     else
         app.services.statusBar->setDisplay(LoadText(app, 507));

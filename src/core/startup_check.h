@@ -57,5 +57,6 @@ void CapitalizeDatabaseNames(AppState& app, const StartupCheckProgress& progress
 void AutoloadDatabase(AppState& app);
 
 // The whole check in its order: six sweeps of misplaced files, the integrity test, the names,
-// then the automatic database (or "no database" in the status bar).
+// then the automatic database when AutoloadPath holds ".db" in that very case (otherwise "no
+// database" in the status bar and the setting stays as it is).
 void StartupCheck(AppState& app, const StartupCheckProgress& progress = {});

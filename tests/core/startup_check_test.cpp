@@ -294,6 +294,12 @@ TEST_F(StartupCheckTest, DamagedFileNeverReplacesOneInTemp) {
     EXPECT_EQ(read(f.TempFolder + "Usny649a.db"), "earlier");
     EXPECT_EQ(read(f.TempFolder + "Usny649a (2).db"), "earlier 2");
     EXPECT_EQ(read(f.TempFolder + "Usny649a (3).db"), QByteArray(35, 'd'));
+
+    // A name that holds a percent sign and a digit keeps it in its free form.
+    write(f.TempFolder + "Club %1 50%2.win", "earlier");
+    write(f.WinFolder + "Club %1 50%2.win", QByteArray(70, 'w'));
+    CheckFileIntegrity(t.app);
+    EXPECT_EQ(read(f.TempFolder + "Club %1 50%2 (2).win"), QByteArray(70, 'w'));
 }
 
 TEST_F(StartupCheckTest, ReadOnlyDataFileBecomesWritable) {
@@ -340,10 +346,19 @@ TEST_F(StartupCheckTest, CapitalNeverOverwritesANameThatDiffersOnlyInCase) {
 // ---- Automatic database ---------------------------------------------------------------------
 
 TEST_F(StartupCheckTest, NoAutoloadShowsNoDatabase) {
-    StartupCheck(t.app);
-    EXPECT_EQ(t.statusBar.display(), "No lottery database file loaded !");
-    EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
-    EXPECT_TRUE(t.messages.shown.isEmpty());
+    // ".db" is looked for in that very case: an upper-case extension is no automatic database.
+    const QString upper = t.app.folders.DatabaseFolder + "Cdon649a.DB";
+    LotteryFixture().write(upper);
+    for (const QString& path : {QString(), upper}) {
+        SCOPED_TRACE(path.toStdString());
+        t.app.settings.AutoloadPath = path;
+        StartupCheck(t.app);
+        EXPECT_EQ(t.statusBar.display(), "No lottery database file loaded !");
+        EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
+        EXPECT_TRUE(t.messages.shown.isEmpty());
+        EXPECT_EQ(t.app.settings.AutoloadPath, path);
+        EXPECT_TRUE(QFileInfo::exists(upper));
+    }
 }
 
 TEST_F(StartupCheckTest, SoundAutoloadIsLoaded) {
