@@ -46,7 +46,8 @@ void StringTable::parse(const QString& content, const QString& fileName, QHash<i
         if (fields.size() != 3 || !ok || number <= 0 || number >= kFrenchOffset * 10)
             throw RuntimeError(RuntimeError::TypeMismatch,
                                QStringLiteral("%1 line %2: expected number, English, French").arg(fileName).arg(i + 1));
-        if (into.contains(number))
+        // A number's French slot (number + 5000) must not hold another row's text either.
+        if (into.contains(number) || into.contains(number + kFrenchOffset))
             throw RuntimeError(RuntimeError::InvalidCall,
                                QStringLiteral("%1 line %2: text %3 defined twice").arg(fileName).arg(i + 1).arg(number));
         into.insert(number, unescape(fields.at(1)));
@@ -75,6 +76,8 @@ std::optional<QString> ComposeMessage(const QString& text, int firstMode, const 
         head = text.left(bar);
         tail = text.mid(bar + 1);
     }
+    if (firstMode < 0 || firstMode > 9 || secondMode < 0 || secondMode > 9)
+        return std::nullopt;  // no pair of the table, whatever the sum below would give
     switch (firstMode * 10 + secondMode) {
     case 0: return text;
     case 10: return first + text;

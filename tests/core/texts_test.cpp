@@ -36,6 +36,11 @@ TEST(Texts, ParseRefusesMalformedRowsAndDuplicates) {
     EXPECT_THROW(StringTable::parse("12\tonly English\n", "x.tsv", table), RuntimeError);
     EXPECT_THROW(StringTable::parse("abc\tA\tB\n", "x.tsv", table), RuntimeError);
     EXPECT_THROW(StringTable::parse("7\tA\tB\n7\tC\tD\n", "x.tsv", table), RuntimeError);
+    // A row whose French slot is another row's number, in either order.
+    for (const char* rows : {"5051\tA\tB\n51\tC\tD\n", "51\tC\tD\n5051\tA\tB\n"}) {
+        QHash<int, QString> fresh;
+        EXPECT_THROW(StringTable::parse(rows, "x.tsv", fresh), RuntimeError) << rows;
+    }
 }
 
 struct CompositionCase {
@@ -48,7 +53,8 @@ TEST(Texts, ComposeMessageTable) {
     const CompositionCase cases[] = {
         {0, 0, "head|tail"},     {1, 0, "Ahead|tail"},  {2, 0, "head|tailA"}, {3, 0, "headAtail"},
         {1, 2, "Ahead|tailB"},   {1, 3, "AheadBtail"},  {3, 2, "headAtailB"}, {2, 2, nullptr},
-        {0, 1, nullptr},         {4, 0, nullptr},
+        {0, 1, nullptr},         {4, 0, nullptr},       {0, 10, nullptr},     {0, 12, nullptr},
+        {-1, 10, nullptr},
     };
     for (const auto& c : cases) {
         const auto result = ComposeMessage(text, c.first, "A", c.second, "B");
