@@ -48,7 +48,6 @@ FrmCheck::FrmCheck(AppState& app, QWidget* mainWindow)
     setObjectName(QStringLiteral("FrmCheck"));
     setModal(true);
     setWindowTitle(LoadText(app_, 551));
-    setFixedSize(TwipsToPixels(4050), TwipsToPixels(1290));
     QPalette look = palette();
     look.setColor(QPalette::Window, ColorFromBgr(LookColor::Background));
     setPalette(look);
@@ -76,6 +75,19 @@ FrmCheck::FrmCheck(AppState& app, QWidget* mainWindow)
     FloodBar->setObjectName(QStringLiteral("FloodBar"));
     placeTwips(FloodBar, 120, 1065, 3795, 150);
 
+    // The captions and the closing line take their whole text: where the font is wider than the
+    // design size allows, the lines and the window grow by the difference.
+    int line = TwipsToPixels(3810);
+    for (QCheckBox* box : checks_)
+        line = qMax(line, box->sizeHint().width());
+    line = qMax(line, Label1->fontMetrics().horizontalAdvance(LoadText(app_, 10010)) + 2 * Label1->margin());
+    for (QCheckBox* box : checks_)
+        box->resize(line, box->height());
+    // Label1 spans the line: LbDisplay covers its right part only while it is shown.
+    Label1->resize(line, Label1->height());
+    LbDisplay->raise();
+    const int extra = line - TwipsToPixels(3810);
+
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setSingleShot(true);
@@ -87,6 +99,8 @@ FrmCheck::FrmCheck(AppState& app, QWidget* mainWindow)
     Timer1->setSingleShot(true);
     Timer1->setInterval(app_.services.clock->delay(500));
     connect(Timer1, &QTimer::timeout, this, &FrmCheck::timer1Timer);
+
+    setFixedSize(TwipsToPixels(4050) + extra, TwipsToPixels(1290));
 
     // The user cannot act on the window: it runs by itself.
     setEnabled(false);

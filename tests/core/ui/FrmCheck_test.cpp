@@ -92,6 +92,22 @@ TEST_F(FrmCheckTest, ShowsItsPhasesAndRunsTheCheckByItself) {
     EXPECT_EQ(t.statusBar.display(), "No lottery database file loaded !");
 }
 
+TEST_F(FrmCheckTest, CaptionsAndClosingLineShowTheirWholeTextInBothLanguages) {
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        t.app.settings.LanguageIndex = language;
+        FrmCheck window(t.app, &main);
+        for (int i = 1; i <= 3; ++i) {
+            QCheckBox* box = window.Check(i);
+            EXPECT_LE(box->sizeHint().width(), box->width()) << i;
+            EXPECT_LE(box->geometry().right(), window.width()) << i;
+        }
+        window.Label1->setText(LoadText(t.app, 10010));
+        EXPECT_LE(window.Label1->sizeHint().width(), window.Label1->width());
+        EXPECT_LE(window.Label1->geometry().right(), window.width());
+    }
+}
+
 TEST_F(FrmCheckTest, FloodBarIgnoresAValueAboveItsMaximum) {
     FloodGauge bar;
     bar.drawProgressBar(6, 2);
