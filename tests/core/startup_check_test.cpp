@@ -427,21 +427,27 @@ TEST_F(StartupCheckTest, DamagedAutoloadIsSetAside) {
     const Folders& f = t.app.folders;
     LotteryFixture damaged;
     damaged.parameters = "2xx4901000000001";  // a header field that is not a number
-    damaged.write(f.DatabaseFolder + "Cdon649a.db");
-    t.app.settings.AutoloadPath = f.DatabaseFolder + "Cdon649a.db";
-    WriteSetting("Autoload", t.app.settings.AutoloadPath);
+    // An empty database passes the length test but has no header to load.
+    for (const QByteArray& bytes : {damaged.bytes(), QByteArray()}) {
+        SCOPED_TRACE(bytes.size());
+        t.messages.shown.clear();
+        QFile::remove(f.TempFolder + "Cdon649a.db");
+        write(f.DatabaseFolder + "Cdon649a.db", bytes);
+        t.app.settings.AutoloadPath = f.DatabaseFolder + "Cdon649a.db";
+        WriteSetting("Autoload", t.app.settings.AutoloadPath);
 
-    StartupCheck(t.app);
+        StartupCheck(t.app);
 
-    ASSERT_EQ(t.messages.numbers(), QList<int>{10058});
-    EXPECT_TRUE(t.messages.last().text.startsWith(
-        "The database file set to load automatically at startup is damaged. Cdon649a.db will be transfered"));
-    EXPECT_FALSE(QFileInfo::exists(f.DatabaseFolder + "Cdon649a.db"));
-    EXPECT_EQ(read(f.TempFolder + "Cdon649a.db"), damaged.bytes());
-    EXPECT_TRUE(t.app.settings.AutoloadPath.isEmpty());
-    EXPECT_TRUE(storedAutoload().isEmpty() || storedAutoload() == NotCreated());
-    EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
-    EXPECT_EQ(t.statusBar.display(), "No lottery database file loaded !");
+        ASSERT_EQ(t.messages.numbers(), QList<int>{10058});
+        EXPECT_TRUE(t.messages.last().text.startsWith(
+            "The database file set to load automatically at startup is damaged. Cdon649a.db will be transfered"));
+        EXPECT_FALSE(QFileInfo::exists(f.DatabaseFolder + "Cdon649a.db"));
+        EXPECT_EQ(read(f.TempFolder + "Cdon649a.db"), bytes);
+        EXPECT_TRUE(t.app.settings.AutoloadPath.isEmpty());
+        EXPECT_TRUE(storedAutoload().isEmpty() || storedAutoload() == NotCreated());
+        EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
+        EXPECT_EQ(t.statusBar.display(), "No lottery database file loaded !");
+    }
 }
 
 // ---- The whole check ------------------------------------------------------------------------
