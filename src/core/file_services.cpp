@@ -21,8 +21,9 @@
 
 namespace {
 
-QString neededBytesText(qint64 bytes) {
-    return FormatNumber(double(bytes), QStringLiteral("###,###,###")) + QStringLiteral(" bytes");
+// The size that ends the free-space message: "1,234,567 bytes" (the unit in the current language).
+QString neededBytesText(const AppState& app, qint64 bytes) {
+    return FormatNumber(double(bytes), QStringLiteral("###,###,###")) + LoadText(app, 30052);
 }
 
 // ---- DeleteFileEntry ----
@@ -138,7 +139,7 @@ bool CheckDiskSpace(AppState& app, qint64 bytesNeeded, const QString& fileName, 
     // of space leaves the file whole and is reported as an error.
     if (free < 0 || free >= bytesNeeded)
         return true;
-    ShowMessage(app, messageNumber, 3, fileName, 2, neededBytesText(bytesNeeded), true, MsgBox::IconStop, 51);
+    ShowMessage(app, messageNumber, 3, fileName, 2, neededBytesText(app, bytesNeeded), true, MsgBox::IconStop, 51);
     return false;
 }
 
@@ -147,7 +148,7 @@ bool CopyToStandby(AppState& app, const QString& driveFolder, qint64 bytesNeeded
     const QString fileName = QFileInfo(sourcePath).fileName();
     const qint64 free = app.services.disk->freeBytes(driveFolder);
     if (free >= 0 && free < bytesNeeded) {
-        ShowMessage(app, 10039, 3, fileName, 2, neededBytesText(bytesNeeded), true, MsgBox::IconStop, 51);
+        ShowMessage(app, 10039, 3, fileName, 2, neededBytesText(app, bytesNeeded), true, MsgBox::IconStop, 51);
         return false;
     }
     QString folder = targetFolder;

@@ -48,6 +48,11 @@ TEST_F(FileServicesTest, CheckDiskSpaceNamesTheFileAndTheGroupedSize) {
     t.disk.free = -1;  // unknown free space lets the work go on
     EXPECT_TRUE(CheckDiskSpace(t.app, 1'234'567, "Usny649a.db", 10039));
     EXPECT_EQ(t.messages.shown.size(), 1);
+
+    t.app.settings.LanguageIndex = 1;
+    t.disk.free = 0;
+    EXPECT_FALSE(CheckDiskSpace(t.app, 1'234'567, "Usny649a.db", 10039));
+    EXPECT_TRUE(t.messages.last().text.endsWith(" octets")) << t.messages.last().text.toStdString();
 }
 
 TEST_F(FileServicesTest, CopyToStandbyCopiesUnderTheCapitalizedNameOrRefusesWhenShort) {
