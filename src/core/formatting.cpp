@@ -1,5 +1,8 @@
 #include "core/formatting.h"
 
+#include <QDate>
+#include <QLocale>
+
 #include "core/runtime_error.h"
 
 #include <QLocale>
@@ -184,4 +187,58 @@ QChar SystemDecimalMark() {
 QChar SystemGroupMark() {
     const QString mark = QLocale().groupSeparator();
     return mark.isEmpty() ? QLatin1Char(',') : mark.at(0);
+}
+
+namespace {
+QString TwoDigitsOf(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+}
+
+QString FormatDate(const QDate& date, const QString& pattern) {
+    if (pattern == QLatin1String("0"))
+        return FormatDate(date, QStringLiteral("ddd, mmmm dd, yyyy"));
+    if (pattern == QLatin1String("1"))
+        return FormatDate(date, QStringLiteral("ddd, dd mmmm, yyyy"));
+
+    const QLocale locale = QLocale::system();
+    QString text;
+    qsizetype i = 0;
+    while (i < pattern.size()) {
+        const QChar c = pattern[i].toLower();
+        if (c != QLatin1Char('d') && c != QLatin1Char('m') && c != QLatin1Char('y')) {
+            text.append(pattern[i]);  // every other character, "/" included, as it stands
+            ++i;
+            continue;
+        }
+        qsizetype run = 0;
+        while (i + run < pattern.size() && pattern[i + run].toLower() == c)
+            ++run;
+        i += run;
+        // A run longer than the longest token is read as several tokens.
+        while (run > 0) {
+            const qsizetype take = c == QLatin1Char('y') ? (run >= 4 ? 4 : run >= 2 ? 2 : 1) : qMin<qsizetype>(run, 4);
+            run -= take;
+            if (c == QLatin1Char('d')) {
+                switch (take) {
+                case 1: text.append(QString::number(date.day())); break;
+                case 2: text.append(TwoDigitsOf(date.day())); break;
+                case 3: text.append(locale.dayName(date.dayOfWeek(), QLocale::ShortFormat)); break;
+                default: text.append(locale.dayName(date.dayOfWeek(), QLocale::LongFormat)); break;
+                }
+            } else if (c == QLatin1Char('m')) {
+                switch (take) {
+                case 1: text.append(QString::number(date.month())); break;
+                case 2: text.append(TwoDigitsOf(date.month())); break;
+                case 3: text.append(locale.monthName(date.month(), QLocale::ShortFormat)); break;
+                default: text.append(locale.monthName(date.month(), QLocale::LongFormat)); break;
+                }
+            } else {
+                switch (take) {
+                case 1: text.append(QString::number(date.dayOfYear())); break;
+                case 2: text.append(TwoDigitsOf(date.year() % 100)); break;
+                default: text.append(QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'))); break;
+                }
+            }
+        }
+    }
+    return text;
 }

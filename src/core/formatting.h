@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QDate;
+
 // The old program's number formatting, in one place.
 //
 // FormatNumber follows the patterns the program uses: "0" a digit always shown, "#" a digit shown
@@ -23,3 +25,9 @@ int ToInteger32(double value);
 // The system's decimal and thousands marks.
 QChar SystemDecimalMark();
 QChar SystemGroupMark();
+
+// The old program's date formatting. "0" is the English long form "ddd, mmmm dd, yyyy", "1" the
+// French long form "ddd, dd mmmm, yyyy"; any other text is the pattern itself: d, dd, ddd, dddd,
+// m, mm, mmm, mmmm, y (day of the year), yy and yyyy; every other character, "/" included, is
+// written as it stands, whatever the locale. Day and month names come from the system locale.
+QString FormatDate(const QDate& date, const QString& pattern);

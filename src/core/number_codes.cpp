@@ -1,5 +1,6 @@
 #include "core/number_codes.h"
 
+#include "core/formatting.h"
 #include "core/runtime_error.h"
 
 #include <QLocale>
@@ -31,8 +32,6 @@ const std::array<signed char, 256>& CodeTable() {
 }
 
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
 // Blanks around a packed text (only blanks: other bytes are characters to decode).
 QByteArray TrimBlanks(const PackedText& packed) {
@@ -102,56 +101,6 @@ QDate DecodeDateCode(const PackedText& code) {
     // Month and day beyond their ranges roll over as the old calendar functions did:
     // month 13 is January of the next year, day 31 of month 2 lies in March, 0 steps back.
     return QDate(year, 1, 1).addMonths(values[2] - 1).addDays(values[3] - 1);
-}
-
-QString FormatDate(const QDate& date, const QString& pattern) {
-    if (pattern == QLatin1String("0"))
-        return FormatDate(date, QStringLiteral("ddd, mmmm dd, yyyy"));
-    if (pattern == QLatin1String("1"))
-        return FormatDate(date, QStringLiteral("ddd, dd mmmm, yyyy"));
-
-    const QLocale locale = QLocale::system();
-    QString text;
-    qsizetype i = 0;
-    while (i < pattern.size()) {
-        const QChar c = pattern[i].toLower();
-        if (c != QLatin1Char('d') && c != QLatin1Char('m') && c != QLatin1Char('y')) {
-            text.append(pattern[i]);  // every other character, "/" included, as it stands
-            ++i;
-            continue;
-        }
-        qsizetype run = 0;
-        while (i + run < pattern.size() && pattern[i + run].toLower() == c)
-            ++run;
-        i += run;
-        // A run longer than the longest token is read as several tokens.
-        while (run > 0) {
-            const qsizetype take = c == QLatin1Char('y') ? (run >= 4 ? 4 : run >= 2 ? 2 : 1) : qMin<qsizetype>(run, 4);
-            run -= take;
-            if (c == QLatin1Char('d')) {
-                switch (take) {
-                case 1: text.append(QString::number(date.day())); break;
-                case 2: text.append(TwoDigits(date.day())); break;
-                case 3: text.append(locale.dayName(date.dayOfWeek(), QLocale::ShortFormat)); break;
-                default: text.append(locale.dayName(date.dayOfWeek(), QLocale::LongFormat)); break;
-                }
-            } else if (c == QLatin1Char('m')) {
-                switch (take) {
-                case 1: text.append(QString::number(date.month())); break;
-                case 2: text.append(TwoDigits(date.month())); break;
-                case 3: text.append(locale.monthName(date.month(), QLocale::ShortFormat)); break;
-                default: text.append(locale.monthName(date.month(), QLocale::LongFormat)); break;
-                }
-            } else {
-                switch (take) {
-                case 1: text.append(QString::number(date.dayOfYear())); break;
-                case 2: text.append(TwoDigits(date.year() % 100)); break;
-                default: text.append(QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'))); break;
-                }
-            }
-        }
-    }
-    return text;
 }
 
 QString FormatPackedDate(const PackedText& code, const QString& pattern) {

@@ -31,15 +31,9 @@ PackedText DateCode(const QDate& date);
 // not four alphabet characters or whose year is below 100.
 QDate DecodeDateCode(const PackedText& code);
 
-// The date of a code as text. pattern "0": English long form "ddd, mmmm dd, yyyy"; "1": French
-// long form "ddd, dd mmmm, yyyy"; any other text is the pattern itself, made of d, dd, ddd,
-// dddd, m, mm, mmm, mmmm, y (day of the year), yy and yyyy; every other character, "/"
-// included, is written as it stands. Day and month names come from the system locale.
+// The date of a code as text, formatted by FormatDate (core/formatting.h) with the pattern.
 // Throws RuntimeError 13 like DecodeDateCode.
 QString FormatPackedDate(const PackedText& code, const QString& pattern);
-
-// The same formatting applied to a date.
-QString FormatDate(const QDate& date, const QString& pattern);
 
 // The number (1 to 56) of the Keno prize flag of a ticket of `played` numbers that matched
 // `matched` drawn numbers; 0 when no flag exists (such a ticket never wins).
