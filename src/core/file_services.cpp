@@ -270,7 +270,11 @@ void Pause(AppState& app, double seconds) {
 QString CapitalizeFirst(const QString& text) {
     if (text.isEmpty())
         return text;
-    return text.left(1).toUpper() + text.mid(1);
+    // The simple one-letter mapping: a letter whose capital is longer ("ß") stays as it is, so
+    // a name only ever changes the case of its first letter.
+    QString result = text;
+    result[0] = text.at(0).toUpper();
+    return result;
 }
 
 QString FormatDecimal(const AppState& app, double value, const QString& pattern) {

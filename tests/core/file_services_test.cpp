@@ -168,6 +168,7 @@ TEST_F(FileServicesTest, CapitalizeFirst) {
     EXPECT_EQ(CapitalizeFirst("Usny649a.db"), "Usny649a.db");
     EXPECT_EQ(CapitalizeFirst(QString::fromUtf8("éte")), QString::fromUtf8("Éte"));
     EXPECT_EQ(CapitalizeFirst(""), "");
+    EXPECT_EQ(CapitalizeFirst(QString::fromUtf8("ßlotto.db")), QString::fromUtf8("ßlotto.db"));  // the name keeps its length
 }
 
 TEST_F(FileServicesTest, DecimalsInDataFilesUseAFullStopOnEverySystem) {
