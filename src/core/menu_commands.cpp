@@ -315,6 +315,9 @@ void MenuCommands::mnu1b3() {
     resetToolbarLook();
     ClearDatabase(app_);
     open(QStringLiteral("FrmNewData1"));
+    // The wizard works in the loaded-lottery fields but loads nothing: whether it saved or was
+    // cancelled, none of its answers stays behind as a loaded lottery.
+    ClearDatabase(app_);
 }
 
 QString MenuCommands::databasesUpdateAddress() const { return LoadText(app_, 30150); }

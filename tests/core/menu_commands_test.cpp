@@ -76,6 +76,23 @@ TEST(MenuTree, ModuleMenusAreTheSixPopUpMenus) {
     EXPECT_FALSE(IsModuleMenuItem("mnu2a"));
 }
 
+// Within each menu no two items share their keyboard letter, in either language.
+TEST(MenuTree, AccessKeysDifferWithinEachMenu) {
+    for (int offset : {0, 5000}) {
+        QHash<QString, QHash<QChar, QString>> letters;  // menu -> letter -> item
+        for (const MenuEntry& entry : MainMenuTree()) {
+            const QString caption = StringTable::instance().text(entry.text + offset);
+            const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+            ASSERT_GE(mark, 0) << entry.name << " " << offset;
+            const QChar letter = caption.at(mark + 1).toLower();
+            const QString other = letters[entry.parent].value(letter);
+            EXPECT_TRUE(other.isEmpty()) << entry.name << " and " << other.toStdString() << " share '"
+                                         << QString(letter).toStdString() << "' (offset " << offset << ")";
+            letters[entry.parent].insert(letter, entry.name);
+        }
+    }
+}
+
 // Without a database every guarded command shows its message and the selection window, and
 // stops when that window loads nothing.
 TEST(MenuCommands, NoDatabaseShowsMessageAndSelectionWindowThenStops) {
@@ -394,9 +411,15 @@ TEST(MenuCommands, NewDatabaseLeavesNoDatabaseLoaded) {
     MenuTest t;
     t.writeDatabase(2);
     t.app.lottery.LotteryName = "Lotto 6/49";
+    // The wizard fills the lottery fields with its answers, then is cancelled (or saves).
+    t.windows.scripts.insert("FrmNewData1", [](AppState& app) {
+        app.lottery.LotteryName = "Keno";
+        app.lottery.LotteryComments = "Draws every day";
+    });
     t.commands.run("mnu1b3");
     EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
     EXPECT_TRUE(t.app.lottery.LotteryName.isEmpty());
+    EXPECT_TRUE(t.app.lottery.LotteryComments.isEmpty());
     EXPECT_EQ(t.statusBar.display(), LoadText(t.app, 507));
     EXPECT_EQ(t.windows.opened, QStringList({"FrmNewData1"}));
 }

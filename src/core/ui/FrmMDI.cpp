@@ -392,7 +392,9 @@ void FrmMDI::toolbarClick(int index) {
 // ---- Work area and status bar -----------------------------------------------------------
 
 void FrmMDI::workAreaMouseMove() {
-    setTips(app_.lottery.LotteryComments.isEmpty() ? LoadText(app_, 51) : app_.lottery.LotteryComments);
+    // The comment of the loaded lottery, or the product name when there is none (or no lottery).
+    const bool commented = !app_.lottery.DatabasePath.isEmpty() && !app_.lottery.LotteryComments.isEmpty();
+    setTips(commented ? app_.lottery.LotteryComments : LoadText(app_, 51));
     timer1_.start();
 }
 

@@ -221,8 +221,12 @@ TEST(FrmMDI, HoverLookOfTheToolbar) {
     EXPECT_EQ(t.window->HoverButtonIndex, 2);
     t.window->findChild<QMenu*>("mnu0")->hide();
 
+    // The loaded lottery's comment is the hint; a comment without a loaded lottery is not.
     t.app.lottery.LotteryComments = "Draws on Wednesday";
     QTest::mouseMove(t.window->workArea()->viewport(), QPoint(60, 60));
+    EXPECT_EQ(t.window->tips(), "Quarvelline");
+    t.app.lottery.DatabasePath = "/data/Cdon649a.db";
+    QTest::mouseMove(t.window->workArea()->viewport(), QPoint(70, 70));
     EXPECT_EQ(t.window->tips(), "Draws on Wednesday");
 }
 
