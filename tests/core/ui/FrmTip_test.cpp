@@ -117,3 +117,17 @@ TEST(FrmTip, ControlsAndTextsInBothLanguages) {
     }
     EXPECT_TRUE(table.text(24416).contains("\"active\" or \"inactive\""));
 }
+
+// A French tip that points at a menu names it as the French menu reads.
+TEST(FrmTip, FrenchTipsNameTheMenusAsTheyRead) {
+    const StringTable& table = StringTable::instance();
+    const auto caption = [&](int number) { return table.text(number + 5000).remove(QLatin1Char('&')); };
+    const struct {
+        int tip;
+        int menuItems[2];
+    } cases[] = {{24424, {10531, 10532}}, {24434, {10545, 10557}}, {24444, {10561, 10561}}};
+    for (const auto& c : cases)
+        for (int item : c.menuItems)
+            EXPECT_TRUE(table.text(c.tip + 5000).contains(caption(item), Qt::CaseInsensitive))
+                << c.tip << " " << caption(item).toStdString();
+}
