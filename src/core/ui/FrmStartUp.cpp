@@ -5,6 +5,7 @@
 #include "core/ui/window_look.h"
 #include "platform/clock.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -92,9 +93,17 @@ void FrmStartUp::showEvent(QShowEvent* event) {
     SetHourglass();
 }
 
+void FrmStartUp::closeEvent(QCloseEvent* event) {
+    if (timerDone_)
+        QWidget::closeEvent(event);
+    else
+        event->ignore();
+}
+
 void FrmStartUp::Timer1_Timer() {
     // The window may be gone once events have run: nothing of it is used after close().
     const std::function<void()> finished = std::move(onFinished);
+    timerDone_ = true;
     close();
     SetHourglass();
     QCoreApplication::processEvents();

@@ -28,12 +28,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The splash has no close box: only its timer closes it, so that the main window always
+    // follows (a splash closed early would leave the program running with no window).
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Timer1_Timer();
 
     AppState& app_;
     QTimer timer1_;
+    bool timerDone_ = false;
     QLabel* image1_;
     QLabel* image2_;
     QLabel* label1_;

@@ -79,3 +79,23 @@ TEST_F(FrmStartUpTest, RestartInTheSameProcessIsNotRefused) {
     EXPECT_TRUE(t.messages.shown.isEmpty());
     SetDefaultPointer();
 }
+
+// A splash closed before its time (a window manager's close key) would leave the program with
+// no window at all: it stays until its timer hands over to the main window.
+TEST_F(FrmStartUpTest, SplashClosedEarlyStillHandsOver) {
+    bool mainWindowOpened = false;
+    ASSERT_TRUE(StartProgram(t.app, [&] { mainWindowOpened = true; }));
+    FrmStartUp* splash = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<FrmStartUp*>(widget))
+            splash = found;
+    ASSERT_TRUE(splash);
+    // Before any event has run, so before the timer.
+    EXPECT_FALSE(splash->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(splashOnScreen());
+    QTRY_VERIFY_WITH_TIMEOUT(mainWindowOpened, 2000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(splashOnScreen());
+    SetDefaultPointer();
+}
