@@ -1,6 +1,7 @@
 #include "platform/ui/printer_surface.h"
 
 #include "core/app_state.h"
+#include "core/runtime_error.h"
 #include "core/texts.h"
 #include "core/ui/window_look.h"
 #include "platform/message_boxes.h"
@@ -48,8 +49,11 @@ PrinterSurface::PrinterSurface(const QString& printerName) : printer_(QPrinter::
 }
 
 PrinterSurface::~PrinterSurface() {
-    if (started_ && !ended_)
-        endDocument();
+    // Ends a document left open; a destructor reports nothing.
+    if (started_ && !ended_) {
+        ended_ = true;
+        painter_.end();
+    }
 }
 
 bool PrinterSurface::begin() {
@@ -57,8 +61,12 @@ bool PrinterSurface::begin() {
         return false;
     if (!started_) {
         started_ = painter_.begin(&printer_);
-        if (!started_)
+        if (!started_) {
+            // The printer (or the file to print into) cannot be opened: the report fails
+            // instead of printing nothing as if all went well.
             ended_ = true;
+            throw RuntimeError(RuntimeError::DeviceIoError);
+        }
     }
     return started_;
 }
@@ -129,9 +137,10 @@ void PrinterSurface::newPage() {
 }
 
 void PrinterSurface::endDocument() {
-    if (started_ && !ended_)
-        painter_.end();
+    const bool open = started_ && !ended_;
     ended_ = true;
+    if (open && !painter_.end())
+        throw RuntimeError(RuntimeError::DeviceIoError);
 }
 
 void PrinterSurface::abortDocument() {

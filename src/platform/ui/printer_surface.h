@@ -14,7 +14,8 @@ struct AppState;
 // into that file (PDF); any other name chooses the installed printer of that name, else the
 // default printer.
 // The document begins with the first thing printed and ends with endDocument() (or with the
-// surface's end, so that nothing printed is lost).
+// surface's end, so that nothing printed is lost). A printer or file that cannot be opened or
+// finished throws RuntimeError 57 (device I/O error) from the call that meets it.
 class PrinterSurface : public PrintSurface {
 public:
     // The surface of the program's printer (app.settings.PrinterName). With no printer (an empty

@@ -1,4 +1,5 @@
 #include "core/print_frame.h"
+#include "core/runtime_error.h"
 #include "core/texts.h"
 #include "platform/ui/printer_surface.h"
 #include "support/test_app.h"
@@ -82,4 +83,20 @@ TEST(PrinterSurface, AbortedDocumentLeavesNoFile) {
     surface->abortDocument();
     surface.reset();
     EXPECT_FALSE(QFile::exists(t.path("aborted.pdf")));
+}
+
+// A file that cannot be made fails the report instead of printing nothing in silence.
+TEST(PrinterSurface, FileThatCannotBeOpenedFailsTheReport) {
+    TestApp t;
+    t.app.settings.PrinterName = t.path("no such folder/report.pdf");
+    auto surface = PrinterSurface::open(t.app);
+    ASSERT_TRUE(surface);
+    try {
+        PrintPageHeader(t.app, *surface, false);
+        FAIL() << "printing into a missing folder succeeded";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.number, RuntimeError::DeviceIoError);
+    }
+    surface->abortDocument();
+    EXPECT_FALSE(QFile::exists(t.path("no such folder/report.pdf")));
 }
