@@ -1,0 +1,84 @@
+// The windows of a start as the program chains them: the main window's load runs the start-up
+// check through the program's window factory, and the check hands over to the tip of the day.
+
+#include "core/folders.h"
+#include "core/settings.h"
+#include "core/status_bar.h"
+#include "core/texts.h"
+#include "core/ui/FrmMDI.h"
+#include "core/ui/FrmTip.h"
+#include "core/ui/ui_window_factory.h"
+#include "platform/registry_store.h"
+#include "support/lottery_fixture.h"
+#include "support/test_app.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StartupChain : public ::testing::Test {
+protected:
+    StartupChain() {
+        t.app.folders.ProgramFolder = ProgramFolderLocation();
+        MakeFolders(t.app);
+        t.app.services.windows = &windows;
+    }
+
+    // Closes the tip of the day with its Close button each time it comes up.
+    void closeTipsAsTheyCome() {
+        auto* poll = new QTimer(&main);
+        QObject::connect(poll, &QTimer::timeout, [this] {
+            if (auto* tip = qobject_cast<FrmTip*>(QApplication::activeModalWidget())) {
+                ++tipsShown;
+                tip->findChild<QPushButton*>("CmdClose")->click();
+            }
+        });
+        poll->start(5);
+    }
+
+    TestApp t;
+    UiWindowFactory windows;
+    QWidget main;  // parent of the polling timer only
+    int tipsShown = 0;
+};
+
+}  // namespace
+
+TEST_F(StartupChain, LoadRunsTheCheckThenTheTipAndLoadsTheAutomaticDatabase) {
+    const QString database = t.app.folders.DatabaseFolder + "Usny649a.db";
+    LotteryFixture("2064901000000001", "0001001").draw(QDate(2026, 12, 12), {3, 9, 17, 25, 33, 41}, {7}).write(database);
+    t.app.settings.AutoloadPath = database;
+    t.app.settings.ShowTips = true;
+    t.app.settings.TipOrder = 5;
+    closeTipsAsTheyCome();
+
+    QPointer<FrmMDI> window = new FrmMDI(t.app);
+    windows.setMainWindow(window);
+    window->MDIForm_Load();
+
+    EXPECT_EQ(tipsShown, 1);
+    EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), "DisplayTipsOrder"), "6");
+    EXPECT_EQ(t.app.lottery.DatabasePath, database);
+    ASSERT_FALSE(window.isNull());  // the chain never closes the main window
+    EXPECT_EQ(window->display(), "{U.S.A.} Ontario     Lotto 6/49");
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    delete window;
+}
+
+TEST_F(StartupChain, NoTipWhenTipsAreOffAndTheStatusSaysNoDatabase) {
+    t.app.settings.ShowTips = false;
+    closeTipsAsTheyCome();
+
+    QPointer<FrmMDI> window = new FrmMDI(t.app);
+    windows.setMainWindow(window);
+    window->MDIForm_Load();
+
+    EXPECT_EQ(tipsShown, 0);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(window->display(), LoadText(t.app, 507));
+    delete window;
+}
