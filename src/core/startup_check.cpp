@@ -4,6 +4,7 @@
 #include "core/file_services.h"
 #include "core/loaded_lottery.h"
 #include "core/runtime_error.h"
+#include "core/safe_rewrite.h"
 #include "core/settings.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
@@ -117,15 +118,6 @@ bool sameFile(const QString& a, const QString& b) {
 
 // ---- Moving files ---------------------------------------------------------------------------
 
-RuntimeError errorOf(const QFileDevice& file) {
-    switch (file.error()) {
-    case QFileDevice::ResourceError: return RuntimeError(RuntimeError::DiskFull);
-    case QFileDevice::PermissionsError: return RuntimeError(RuntimeError::PermissionDenied);
-    default: break;
-    }
-    return RuntimeError(RuntimeError::PathFileAccessError);
-}
-
 RuntimeError errorOfErrno(int error) {
     switch (error) {
     case ENOSPC:
@@ -150,23 +142,23 @@ void moveFile(const QFileInfo& source, const QString& targetFolder, const QStrin
 
     QFile in(source.filePath());
     if (!in.open(QIODevice::ReadOnly))
-        throw in.exists() ? errorOf(in) : RuntimeError(RuntimeError::FileNotFound);
+        throw FileError(in, source.filePath());
 
     QTemporaryFile out(QDir(targetFolder).filePath(QStringLiteral(".quarvelline-move-XXXXXX")));
     if (!out.open())
-        throw errorOf(out);
+        throw FileError(out, out.fileName());
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     for (;;) {
         const qint64 read = in.read(buffer.data(), buffer.size());
         if (read < 0)
-            throw errorOf(in);
+            throw FileError(in, source.filePath());
         if (read == 0)
             break;
         if (out.write(buffer.constData(), read) != read)
-            throw errorOf(out);
+            throw FileError(out, out.fileName());
     }
     if (!out.flush())
-        throw errorOf(out);
+        throw FileError(out, out.fileName());
     if (::fsync(out.handle()) != 0)
         throw errorOfErrno(errno);
     out.setPermissions(in.permissions());
