@@ -8,8 +8,11 @@
 #include "platform/ui/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 // The program's run: the start-up with its splash, then the main window; the settings reset of
@@ -58,6 +61,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quarvelline"));
     // The main window decides when the program ends (see ProgramRun).
     QApplication::setQuitOnLastWindowClosed(false);
+    // The buttons of the message and input boxes speak the system's language, as the system's
+    // own boxes did; every other text follows the program's language setting.
+    QTranslator systemTexts;
+    if (systemTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&systemTexts);
 
     AppState app;
     QtMessageBoxes messages;
