@@ -1,5 +1,7 @@
 #include "core/ui/FrmMDI.h"
 
+#include "core/ui/menu_builder.h"
+
 #include "core/app_state.h"
 #include "core/menu_commands.h"
 #include "core/menu_tree.h"
@@ -7,6 +9,7 @@
 #include "core/settings.h"
 #include "core/texts.h"
 #include "core/ui/FrmPopUp.h"
+#include "core/ui/menu_builder.h"
 #include "core/ui/window_look.h"
 #include "core/window_factory.h"
 #include "platform/ui/tray_icon.h"
@@ -51,7 +54,6 @@ const char* const kButtonMenu[6] = {"mnu1a", "mnu1b", "mnu1c", "mnu1d", "mnu1e",
 const char* const kIconPicture[4] = {"status_update", "status_edit", "status_add", "status_load"};
 
 // The top-level menus whose opening erases the toolbar's drawing.
-bool isTopLevelMenu(const QString& name) { return name.size() == 4; }
 
 QPixmap svgPixmap(const QString& name, int sizePixels) {
     QPixmap pixmap(sizePixels, sizePixels);
@@ -160,40 +162,22 @@ FrmMDI::~FrmMDI() {
 // ---- Building ---------------------------------------------------------------------------
 
 void FrmMDI::buildMenus() {
-    for (const MenuEntry& entry : MainMenuTree()) {
-        const QString name = QString::fromLatin1(entry.name);
-        QMenu* parentMenu = menus_.value(QString::fromLatin1(entry.parent));
-        if (IsSubmenu(name)) {
-            auto* menu = new QMenu(parentMenu ? static_cast<QWidget*>(parentMenu) : menuBar());
-            menu->setObjectName(name);
-            menu->menuAction()->setObjectName(name);
-            if (parentMenu)
-                parentMenu->addMenu(menu);
-            else
-                menuBar()->addMenu(menu);
-            if (isTopLevelMenu(name))
-                connect(menu, &QMenu::aboutToShow, this, &FrmMDI::eraseToolbarDrawing);
-            menus_.insert(name, menu);
-            actions_.insert(name, menu->menuAction());
-            continue;
-        }
-        auto* action = new QAction(parentMenu);
-        action->setObjectName(name);
-        if (entry.shortcut[0] != '\0') {
-            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
-            action->setShortcutContext(Qt::WindowShortcut);
-        }
-        parentMenu->addAction(action);
-        // Menus only show their actions' shortcuts; the window reaches them.
-        addAction(action);
-        actions_.insert(name, action);
-        connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
-    }
+    MenuBuild build;
+    build.topParent = menuBar();
+    build.addTopLevel = [this](QMenu* menu) {
+        menuBar()->addMenu(menu);
+        connect(menu, &QMenu::aboutToShow, this, &FrmMDI::eraseToolbarDrawing);
+    };
+    build.run = [this](const QString& name) { runCommand(name); };
+    MenuSet set = BuildMenuTree(build);
+    menus_ = set.menus;
+    actions_ = set.actions;
+    // Menus only show their items' shortcuts; the window reaches them.
+    for (QAction* action : std::as_const(actions_))
+        if (!action->menu())
+            addAction(action);
     for (const char* checkable : {"mnu2b1", "mnu2b2", "mnu2y"})
         actions_.value(QString::fromLatin1(checkable))->setCheckable(true);
-    // The update command of the download folder stays hidden, and so out of reach of its
-    // shortcut too.
-    actions_.value(QStringLiteral("mnu1b1c"))->setVisible(false);
 }
 
 void FrmMDI::buildToolbar(QWidget* central) {
