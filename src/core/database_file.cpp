@@ -1,5 +1,6 @@
 #include "core/database_file.h"
 
+#include "core/number_codes.h"
 #include "core/runtime_error.h"
 #include "core/windows1252.h"
 
@@ -13,15 +14,6 @@ QByteArray Fitted(const QByteArray& bytes, int length) {
     if (fitted.size() < length)
         fitted.append(QByteArray(length - fitted.size(), ' '));
     return fitted;
-}
-
-QByteArray TrimBlanks(const QByteArray& bytes) {
-    qsizetype begin = 0, end = bytes.size();
-    while (begin < end && bytes[begin] == ' ')
-        ++begin;
-    while (end > begin && bytes[end - 1] == ' ')
-        --end;
-    return bytes.mid(begin, end - begin);
 }
 
 // Places a group at its positions (0-based start, width) of a content.
@@ -113,22 +105,16 @@ QList<DatabaseRecord> HeaderRecords(const LotteryHeader& h) {
 
 DatabaseFile::DatabaseFile(const QString& path) : path_(path), file_(path) {}
 
-void DatabaseFile::openRead() {
-    if (file_.isOpen())
-        file_.close();
-    if (!QFileInfo::exists(path_))
-        throw RuntimeError(RuntimeError::FileNotFound);
-    if (!QFileInfo(path_).isFile() || !file_.open(QIODevice::ReadOnly))
-        ThrowOpenError(file_);
-    size_ = file_.size();
-}
+void DatabaseFile::openRead() { open(QIODevice::ReadOnly); }
 
-void DatabaseFile::openReadWrite() {
+void DatabaseFile::openReadWrite() { open(QIODevice::ReadWrite); }
+
+void DatabaseFile::open(QIODevice::OpenMode mode) {
     if (file_.isOpen())
         file_.close();
     if (!QFileInfo::exists(path_))
         throw RuntimeError(RuntimeError::FileNotFound);
-    if (!QFileInfo(path_).isFile() || !file_.open(QIODevice::ReadWrite))
+    if (!QFileInfo(path_).isFile() || !file_.open(mode))
         ThrowOpenError(file_);
     size_ = file_.size();
 }

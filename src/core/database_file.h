@@ -81,6 +81,7 @@ public:
     const QString& path() const { return path_; }
 
 private:
+    void open(QIODevice::OpenMode mode);
     QString path_;
     QFile file_;
     qint64 size_ = 0;  // the length while the file is open

@@ -33,16 +33,6 @@ const std::array<signed char, 256>& CodeTable() {
 
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// Blanks around a packed text (only blanks: other bytes are characters to decode).
-QByteArray TrimBlanks(const PackedText& packed) {
-    qsizetype begin = 0, end = packed.size();
-    while (begin < end && packed[begin] == ' ')
-        ++begin;
-    while (end > begin && packed[end - 1] == ' ')
-        --end;
-    return packed.mid(begin, end - begin);
-}
-
 }  // namespace
 
 int NumberOfCode(char byte) { return CodeTable()[static_cast<unsigned char>(byte)]; }
@@ -113,4 +103,13 @@ int KenoPrizeFlagIndex(int played, int matched) {
     if (played < 1 || played > 10 || matched < 1 || matched > played)
         return 0;
     return 1 + played * (played - 1) / 2 + matched;
+}
+
+QByteArray TrimBlanks(const PackedText& packed) {
+    qsizetype begin = 0, end = packed.size();
+    while (begin < end && packed[begin] == ' ')
+        ++begin;
+    while (end > begin && packed[end - 1] == ' ')
+        --end;
+    return packed.mid(begin, end - begin);
 }

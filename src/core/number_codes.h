@@ -17,6 +17,10 @@ int NumberOfCode(char byte);
 // last digit packs as its own value. Throws RuntimeError 13 on a group that is not a number.
 PackedText PackNumbers(const QString& digits);
 
+// A packed text without the blanks around it (only blanks: every other byte is a character to
+// decode). Also the trim of a record's fields.
+QByteArray TrimBlanks(const QByteArray& packed);
+
 // Packed characters to two-digit numbers separated by one blank ("07 15 22"). Blanks around
 // the packed text are trimmed; an empty or blank text gives defaultText. Throws RuntimeError 13
 // on a character outside the alphabet.
