@@ -2,8 +2,9 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 DEBUG_DIR := build/debug
+CLANG_DIR := build/clang
 
-.PHONY: deps run test bench build-release build-debug clean
+.PHONY: deps run test test-gcc test-clang bench build-release build-debug build-clang clean
 
 deps:
 	@scripts/install-deps
@@ -12,9 +13,15 @@ build-release: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
+# The test builds treat every warning as an error, with GCC and with Clang.
 build-debug: deps
-	cmake -S . -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVELLINE_WERROR=ON
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
+
+build-clang: deps
+	cmake -S . -B $(CLANG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVELLINE_WERROR=ON \
+	  -DCMAKE_CXX_COMPILER=clang++ -DQUARVELLINE_BENCH=OFF
+	cmake --build $(CLANG_DIR) -j $(JOBS)
 
 run: build-release
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -24,8 +31,13 @@ run: build-release
 	  $(RELEASE_DIR)/quarvelline; \
 	fi
 
-test: build-debug
+test-gcc: build-debug
 	cd $(DEBUG_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-clang: build-clang
+	cd $(CLANG_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test: test-gcc test-clang
 
 bench: build-release
 	@for b in $(RELEASE_DIR)/bench/*_bench; do echo "== $$b"; $$b; done

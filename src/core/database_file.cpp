@@ -1,7 +1,7 @@
 #include "core/database_file.h"
 
 #include "core/number_codes.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/windows1252.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/formatting.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/safe_rewrite.h"
 #include "core/texts.h"
 #include "platform/clock.h"

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 
 #include <QLocale>
 #include <QRegularExpression>

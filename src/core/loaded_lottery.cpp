@@ -2,7 +2,7 @@
 
 #include "core/database_file.h"
 #include "core/number_codes.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/windows1252.h"

@@ -3,7 +3,7 @@
 #include "core/app_state.h"
 #include "core/file_services.h"
 #include "core/loaded_lottery.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/settings.h"
 #include "core/texts.h"
 #include "core/window_factory.h"

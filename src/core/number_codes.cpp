@@ -1,7 +1,7 @@
 #include "core/number_codes.h"
 
 #include "core/formatting.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 
 #include <QLocale>
 #include <array>

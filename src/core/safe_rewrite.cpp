@@ -1,7 +1,7 @@
 #include "core/safe_rewrite.h"
 
 #include "core/app_state.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/texts.h"
 
 #include <QCryptographicHash>

@@ -2,7 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/formatting.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/texts.h"
 #include "platform/installation.h"
 #include "platform/printer_query.h"

@@ -2,7 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/folders.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/settings.h"
 #include "core/texts.h"
 #include "platform/installation.h"

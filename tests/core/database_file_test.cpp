@@ -1,6 +1,6 @@
 #include "core/database_file.h"
 #include "core/number_codes.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "support/test_files.h"
 #include "support/lottery_fixture.h"
 

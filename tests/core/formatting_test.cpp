@@ -1,5 +1,5 @@
 #include "core/formatting.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 
 #include <gtest/gtest.h>
 

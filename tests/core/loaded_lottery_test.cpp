@@ -1,7 +1,7 @@
 #include "core/database_file.h"
 #include "core/loaded_lottery.h"
 #include "core/number_codes.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "support/test_files.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"

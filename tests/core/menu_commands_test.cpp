@@ -171,7 +171,7 @@ TEST(MenuCommands, KenoTicketsAskHowManyNumbersUntilTheAnswerFits) {
     t.loaded(20, 1);
     t.app.lottery.MinPlay = 2;
     t.app.lottery.MaxPlay = 10;
-    t.messages.inputAnswers = QQueue<QString>({"11", "1", "abc", "5"});
+    t.messages.inputAnswers << "11" << "1" << "abc" << "5";
     t.commands.run("mnu1a1");
     ASSERT_EQ(t.messages.shown.size(), 4);
     for (const auto& box : t.messages.shown) {
@@ -192,7 +192,7 @@ TEST(MenuCommands, KenoQuestionCancelledByBlankAnswer) {
     t.app.lottery.MinPlay = 2;
     t.app.lottery.MaxPlay = 10;
     t.app.chain.NumbersToPlay = 0;
-    t.messages.inputAnswers = QQueue<QString>({"   "});
+    t.messages.inputAnswers << "   ";
     t.commands.run("mnu1a1");
     EXPECT_EQ(t.messages.numbers(), QList<int>({10134}));
     EXPECT_TRUE(t.windows.opened.isEmpty());
@@ -221,7 +221,7 @@ TEST(MenuCommands, TicketNumbersWithoutQuestion) {
         t.loaded(20, 1);
         t.app.lottery.MinPlay = 2;
         t.app.lottery.MaxPlay = 10;
-        t.messages.inputAnswers = QQueue<QString>({answer});
+        t.messages.inputAnswers << answer;
         t.commands.run("mnu1a1");
         EXPECT_EQ(t.app.chain.NumbersToPlay, expected) << answer;
     }
@@ -230,7 +230,7 @@ TEST(MenuCommands, TicketNumbersWithoutQuestion) {
 TEST(MenuCommands, RandomWheelPickAsksTheHighestNumber) {
     MenuTest t;
     t.windows.choose("FrmWSelect", [](AppState& app) { app.files.NumbersWheeled = 12; });
-    t.messages.inputAnswers = QQueue<QString>({"5", "100", "40"});
+    t.messages.inputAnswers << "5" << "100" << "40";
     t.commands.run("mnu1c1b");
     EXPECT_EQ(t.messages.numbers(), QList<int>({10128, 10129, 10128, 10129, 10128}));
     EXPECT_EQ(t.messages.shown.first().defaultAnswer, "49");
@@ -298,7 +298,7 @@ TEST(MenuCommands, GamesCheckWindowDependsOnTheNumberOfGames) {
     for (const auto& [games, window] : {std::pair{100, "FrmGChkShort"}, std::pair{101, "FrmGChkLong"}}) {
         MenuTest t;
         t.loaded(30);
-        t.windows.choose("FrmGSelect", [games](AppState& app) {
+        t.windows.choose("FrmGSelect", [games = games](AppState& app) {
             EXPECT_EQ(app.chain.SelectionMode, "Check");
             app.files.GameCount = games;
         });

@@ -1,5 +1,5 @@
 #include "core/number_codes.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "support/test_files.h"
 
 #include <QLocale>
@@ -130,8 +130,9 @@ TEST(NumberCodes, LongFormsUseTheSystemNamesOfDaysAndMonths) {
     EXPECT_EQ(FormatPackedDate("D319", "0"), thu + ", " + january + " 09, 2003");
     EXPECT_EQ(FormatPackedDate("D319", "1"), thu + ", 09 " + january + ", 2003");
     EXPECT_EQ(FormatPackedDate("D319", "dddd d mmm yyyy"), thursday + " 9 " + jan + " 2003");
-    if (system.language() == QLocale::English || system.language() == QLocale::C)
+    if (system.language() == QLocale::English || system.language() == QLocale::C) {
         EXPECT_EQ(FormatPackedDate("D319", "0"), "Thu, January 09, 2003");
+    }
 }
 
 TEST(NumberCodes, KenoPrizeFlagIndexTable) {

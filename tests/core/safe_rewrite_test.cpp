@@ -1,6 +1,6 @@
 #include "core/file_services.h"
 #include "core/folders.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/safe_rewrite.h"
 #include "support/test_app.h"
 #include "support/test_files.h"

@@ -1,5 +1,5 @@
 #include "core/folders.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/settings.h"
 #include "platform/autostart.h"
 #include "platform/installation.h"
@@ -38,8 +38,9 @@ TEST_F(SettingsTest, FirstRunStoresTheProgramFolderWritesEveryDefaultAndRemovesT
     EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, RunKey(), RunValueName()), NotCreated());
     EXPECT_FALSE(AutostartEntryExists());
     for (const SettingDefinition& setting : SettingsTable())
-        if (setting.apply)
+        if (setting.apply) {
             EXPECT_EQ(stored(setting.name), setting.defaultValue) << setting.name;
+        }
 
     EXPECT_EQ(t.app.settings.CurrencyName, "(Dollars)United States");
     EXPECT_EQ(t.app.settings.DatePattern, "mm/dd/yyyy");
@@ -249,8 +250,8 @@ TEST(Folders, MakeFoldersCreatesTheMissingOnesAndLeavesExistingFilesAlone) {
         existing.write("kept\r\n");
     }
     MakeFolders(t.app);
-    for (const QString& name : {"Database", "Game", "Pik", "Pool", "Standby", "Temp", "Wheel", "Win", "Download"})
-        EXPECT_TRUE(QFileInfo(t.app.folders.ProgramFolder + name).isDir()) << name.toStdString();
+    for (const char* name : {"Database", "Game", "Pik", "Pool", "Standby", "Temp", "Wheel", "Win", "Download"})
+        EXPECT_TRUE(QFileInfo(t.app.folders.ProgramFolder + name).isDir()) << name;
     EXPECT_EQ(t.app.folders.PickFolder, t.app.folders.ProgramFolder + "Pik/");
     EXPECT_EQ(t.app.folders.StandbyFolder, t.app.folders.ProgramFolder + "Standby/");
     EXPECT_EQ(t.app.folders.DownloadFolder, t.app.folders.ProgramFolder + "Download/");

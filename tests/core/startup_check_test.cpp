@@ -111,13 +111,16 @@ TEST_F(StartupCheckTest, MisplacedDatabaseGoesHomeByTheRuleOfDates) {
         } else {
             EXPECT_TRUE(t.messages.shown.isEmpty());
         }
-        if (c.tempName)
+        if (c.tempName) {
             EXPECT_EQ(read(f.TempFolder + c.tempName), "misplaced");
-        if (c.tempHolder)
+        }
+        if (c.tempHolder) {
             EXPECT_EQ(read(f.TempFolder + "Usny649a.db"), "earlier");
+        }
         // The move keeps the file's modification time.
-        if (!c.tempName)
+        if (!c.tempName) {
             EXPECT_EQ(QFileInfo(f.DatabaseFolder + "Usny649a.db").lastModified(), stamp);
+        }
         // No temporary file is left behind.
         for (const QString& folder : {f.DatabaseFolder, f.TempFolder})
             for (const QString& name : names(folder))

@@ -1,4 +1,4 @@
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "platform/installation.h"

@@ -1,4 +1,4 @@
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/texts.h"
 #include "support/test_app.h"
 

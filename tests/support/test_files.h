@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "core/ui/FrmCheck.h"
 
 #include "core/app_state.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/startup_check.h"
 #include "core/texts.h"
 #include "core/ui/window_look.h"
@@ -15,15 +15,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
-
-namespace {
-
-// Places a control at a rectangle given in twips.
-void placeTwips(QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
-}  // namespace
 
 FloodGauge::FloodGauge(QWidget* parent) : QWidget(parent) {}
 
@@ -56,11 +47,11 @@ FrmCheck::FrmCheck(AppState& app, QWidget* mainWindow)
     for (int i = 0; i < 3; ++i) {
         checks_[i] = new QCheckBox(LoadText(app_, 552 + i), this);
         checks_[i]->setObjectName(QStringLiteral("Check_%1").arg(i + 1));
-        placeTwips(checks_[i], 120, 60 + 240 * i, 3810, 240);
+        PlaceTwips(checks_[i], 120, 60 + 240 * i, 3810, 240);
     }
     Label1 = new QLabel(LoadText(app_, 555), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    placeTwips(Label1, 120, 810, 1500, 210);
+    PlaceTwips(Label1, 120, 810, 1500, 210);
 
     LbDisplay = new QLabel(this);
     LbDisplay->setObjectName(QStringLiteral("LbDisplay"));
@@ -68,12 +59,12 @@ FrmCheck::FrmCheck(AppState& app, QWidget* mainWindow)
     QPalette blue = LbDisplay->palette();
     blue.setColor(QPalette::WindowText, ColorFromBgr(LookColor::DarkBlue));
     LbDisplay->setPalette(blue);
-    placeTwips(LbDisplay, 1140, 810, 2790, 210);
+    PlaceTwips(LbDisplay, 1140, 810, 2790, 210);
     LbDisplay->hide();
 
     FloodBar = new FloodGauge(this);
     FloodBar->setObjectName(QStringLiteral("FloodBar"));
-    placeTwips(FloodBar, 120, 1065, 3795, 150);
+    PlaceTwips(FloodBar, 120, 1065, 3795, 150);
 
     // The captions and the closing line take their whole text: where the font is wider than the
     // design size allows, the lines and the window grow by the difference.

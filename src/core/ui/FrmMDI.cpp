@@ -5,7 +5,7 @@
 #include "core/app_state.h"
 #include "core/menu_commands.h"
 #include "core/menu_tree.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/settings.h"
 #include "core/texts.h"
 #include "core/ui/FrmPopUp.h"
@@ -24,7 +24,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,14 +55,7 @@ const char* const kIconPicture[4] = {"status_update", "status_edit", "status_add
 // The top-level menus whose opening erases the toolbar's drawing.
 
 QPixmap svgPixmap(const QString& name, int sizePixels) {
-    QPixmap pixmap(sizePixels, sizePixels);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-    }
-    return pixmap;
+    return LoadPicture(QStringLiteral(":/pictures/%1.svg").arg(name), QSize(sizePixels, sizePixels));
 }
 
 QIcon programIcon() {
@@ -73,7 +65,6 @@ QIcon programIcon() {
     return icon;
 }
 
-int px(int twips) { return TwipsToPixels(twips); }
 }
 
 // The toolbar's bar: grey, with two lines under the menu bar (Line1 dark grey, Line2 white).
@@ -86,7 +77,7 @@ public:
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, ColorFromBgr(LookColor::Background));
         setPalette(palette);
-        setFixedHeight(px(kBackHeight));
+        setFixedHeight(TwipsToPixels(kBackHeight));
         setMouseTracking(true);
     }
 
@@ -136,7 +127,7 @@ FrmMDI::FrmMDI(AppState& app, QWidget* parent) : QMainWindow(parent), app_(app) 
     if (QAction* trayItem = actions_.value(QStringLiteral("mnu2y")))
         trayItem->setEnabled(TrayIcon::available());
 
-    resize(px(kDesignWidth), px(kDesignHeight));
+    resize(TwipsToPixels(kDesignWidth), TwipsToPixels(kDesignHeight));
 
     // This window shows the status texts from now on, starting with those written so far.
     previousStatusBar_ = app_.services.statusBar;
@@ -187,10 +178,10 @@ void FrmMDI::buildToolbar(QWidget* central) {
     for (int i = 0; i < 6; ++i) {
         auto* img = new QWidget(back_);
         img->setObjectName(QStringLiteral("Img_%1").arg(i));
-        img->setGeometry(0, px(kImgTop), px(kImgWidth), px(kImgHeight));
+        img->setGeometry(0, TwipsToPixels(kImgTop), TwipsToPixels(kImgWidth), TwipsToPixels(kImgHeight));
         auto* pic = new QLabel(back_);
         pic->setObjectName(QStringLiteral("Pic_%1").arg(i));
-        pic->setGeometry(0, px(kPicTop), px(kPicSize), px(kPicSize));
+        pic->setGeometry(0, TwipsToPixels(kPicTop), TwipsToPixels(kPicSize), TwipsToPixels(kPicSize));
         auto* lb = new QLabel(back_);
         lb->setObjectName(QStringLiteral("Lb_%1").arg(i));
         lb->setAlignment(Qt::AlignCenter);
@@ -198,7 +189,7 @@ void FrmMDI::buildToolbar(QWidget* central) {
         QPalette palette = lb->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         lb->setPalette(palette);
-        lb->setGeometry(0, px(kLbTop), px(i == 0 ? kLbFirstWidth : kLbWidth), px(kLbHeight));
+        lb->setGeometry(0, TwipsToPixels(kLbTop), TwipsToPixels(i == 0 ? kLbFirstWidth : kLbWidth), TwipsToPixels(kLbHeight));
         for (QWidget* part : {img, static_cast<QWidget*>(pic), static_cast<QWidget*>(lb)}) {
             part->setCursor(Qt::PointingHandCursor);
             part->setMouseTracking(true);
@@ -213,7 +204,7 @@ void FrmMDI::buildToolbar(QWidget* central) {
 void FrmMDI::buildStatusBar(QWidget* central) {
     picture2_ = new QWidget(central);
     picture2_->setObjectName(QStringLiteral("Picture2"));
-    picture2_->setFixedHeight(px(kStatusHeight));
+    picture2_->setFixedHeight(TwipsToPixels(kStatusHeight));
     picture2_->setAutoFillBackground(true);
     QPalette barPalette = picture2_->palette();
     barPalette.setColor(QPalette::Window, ColorFromBgr(LookColor::Background));
@@ -232,7 +223,7 @@ void FrmMDI::buildStatusBar(QWidget* central) {
         palette.setColor(QPalette::Base, ColorFromBgr(LookColor::Background));
         palette.setColor(QPalette::Text, ColorFromBgr(LookColor::DarkRed));
         edit->setPalette(palette);
-        edit->setGeometry(0, px(kBoxTop), 100, px(kBoxHeight));
+        edit->setGeometry(0, TwipsToPixels(kBoxTop), 100, TwipsToPixels(kBoxHeight));
         *box = edit;
     }
     tipsBox_->setObjectName(QStringLiteral("Tips"));
@@ -240,7 +231,7 @@ void FrmMDI::buildStatusBar(QWidget* central) {
     for (int i = 0; i < 4; ++i) {
         auto* icon = new QLabel(picture2_);
         icon->setObjectName(QStringLiteral("SAction_%1").arg(i + 1));
-        icon->setGeometry(0, px(kIconTop), px(kIconSize), px(kIconSize));
+        icon->setGeometry(0, TwipsToPixels(kIconTop), TwipsToPixels(kIconSize), TwipsToPixels(kIconSize));
         icon->setCursor(Qt::PointingHandCursor);
         icon->setMouseTracking(true);
         icon->installEventFilter(this);
@@ -292,11 +283,11 @@ void FrmMDI::MeLangue() {
     setWindowIcon(programIcon());
     setWindowTitle(LoadText(app_, 51));
     for (int i = 0; i < 6; ++i) {
-        pic_[i]->setPixmap(svgPixmap(QString::fromLatin1(kButtonPicture[i]), px(kPicSize)));
+        pic_[i]->setPixmap(svgPixmap(QString::fromLatin1(kButtonPicture[i]), TwipsToPixels(kPicSize)));
         lb_[i]->setText(LoadText(app_, kButtonText[i]));
     }
     for (int i = 0; i < 4; ++i)
-        sAction_[i]->setPixmap(svgPixmap(QString::fromLatin1(kIconPicture[i]), px(kIconSize)));
+        sAction_[i]->setPixmap(svgPixmap(QString::fromLatin1(kIconPicture[i]), TwipsToPixels(kIconSize)));
     for (const MenuEntry& entry : MainMenuTree())
         if (QAction* action = actions_.value(QString::fromLatin1(entry.name)))
             action->setText(LoadText(app_, entry.text));
@@ -308,18 +299,18 @@ void FrmMDI::LayOutMainWindow() {
     eraseToolbarDrawing();
     const int w = width();
     auto at = [w](double part) { return static_cast<int>(w * part); };
-    tipsBox_->setGeometry(0, px(kBoxTop), at(0.5), px(kBoxHeight));
-    displayBox_->setGeometry(at(0.505), px(kBoxTop), at(0.34), px(kBoxHeight));
+    tipsBox_->setGeometry(0, TwipsToPixels(kBoxTop), at(0.5), TwipsToPixels(kBoxHeight));
+    displayBox_->setGeometry(at(0.505), TwipsToPixels(kBoxTop), at(0.34), TwipsToPixels(kBoxHeight));
     for (int i = 0; i < 6; ++i) {
-        pic_[i]->move(at(kPicLeft[i]), px(kPicTop));
-        img_[i]->setGeometry(at(kImgLeft[i]), px(kImgTop), at(kImgWidthPart), px(kImgHeight));
+        pic_[i]->move(at(kPicLeft[i]), TwipsToPixels(kPicTop));
+        img_[i]->setGeometry(at(kImgLeft[i]), TwipsToPixels(kImgTop), at(kImgWidthPart), TwipsToPixels(kImgHeight));
         // A caption longer than its design width (a longer word in French) is not cut.
-        const int designWidth = px(i == 0 ? kLbFirstWidth : kLbWidth);
+        const int designWidth = TwipsToPixels(i == 0 ? kLbFirstWidth : kLbWidth);
         const int textWidth = lb_[i]->fontMetrics().horizontalAdvance(lb_[i]->text()) + 4;
-        lb_[i]->setGeometry(at(kLbLeft[i]), px(kLbTop), std::max(designWidth, textWidth), px(kLbHeight));
+        lb_[i]->setGeometry(at(kLbLeft[i]), TwipsToPixels(kLbTop), std::max(designWidth, textWidth), TwipsToPixels(kLbHeight));
     }
     for (int i = 0; i < 4; ++i)
-        sAction_[i]->move(at(kIconLeft[i]), px(kIconTop));
+        sAction_[i]->move(at(kIconLeft[i]), TwipsToPixels(kIconTop));
     back_->update();
 }
 

@@ -12,10 +12,6 @@
 #include <QPalette>
 
 namespace {
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
 QFrame* rule(QWidget* parent, const QString& name, int y) {
     auto* line = new QFrame(parent);
     line->setObjectName(name);
@@ -40,10 +36,10 @@ FrmStartUp::FrmStartUp(AppState& app, QWidget* parent)
 
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(twipsRect(150, 225, 1065, 3450));
+    image1_->setGeometry(TwipsRect(150, 225, 1065, 3450));
     image2_ = new QLabel(this);
     image2_->setObjectName(QStringLiteral("Image2"));
-    image2_->setGeometry(twipsRect(1395, 270, 3900, 1395));
+    image2_->setGeometry(TwipsRect(1395, 270, 3900, 1395));
     rule(this, QStringLiteral("Line1"), 1725);
     rule(this, QStringLiteral("Line2"), 1800);
 
@@ -56,7 +52,7 @@ FrmStartUp::FrmStartUp(AppState& app, QWidget* parent)
 
     auto* shape1 = new QFrame(this);
     shape1->setObjectName(QStringLiteral("Shape1"));
-    shape1->setGeometry(twipsRect(1425, 2190, 3765, 840));
+    shape1->setGeometry(TwipsRect(1425, 2190, 3765, 840));
     shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 1px solid black; background: transparent; }"));
 
     label2_ = new QLabel(this);

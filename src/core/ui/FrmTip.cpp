@@ -16,10 +16,6 @@ constexpr int kFirstTip = 24400;
 constexpr int kTipCount = 49;  // 24400 to 24448
 const QString kPicture = QStringLiteral(":/pictures/tip_bulb.svg");
 
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
 QFrame* box(QWidget* parent, const QString& name, const QRect& geometry, quint32 colour) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
@@ -43,13 +39,13 @@ FrmTip::FrmTip(AppState& app, QWidget* parent)
     palette.setColor(QPalette::Window, ColorFromBgr(LookColor::Background));
     setPalette(palette);
 
-    QFrame* picture1 = box(this, QStringLiteral("Picture1"), twipsRect(135, 135, 6000, 2940), LookColor::White);
+    QFrame* picture1 = box(this, QStringLiteral("Picture1"), TwipsRect(135, 135, 6000, 2940), LookColor::White);
     picture1->setFrameShape(QFrame::Box);
     QFrame* picture2 =
-        box(picture1, QStringLiteral("Picture2"), twipsRect(0, 0, 870, 2895), LookColor::DarkGrey);
+        box(picture1, QStringLiteral("Picture2"), TwipsRect(0, 0, 870, 2895), LookColor::DarkGrey);
     auto* image1 = new QLabel(picture2);
     image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(twipsRect(225, 135, 480, 480));
+    image1->setGeometry(TwipsRect(225, 135, 480, 480));
     image1->setPixmap(LoadPicture(kPicture, image1->size()));
 
     auto* label1 = new QLabel(picture1);
@@ -70,7 +66,7 @@ FrmTip::FrmTip(AppState& app, QWidget* parent)
 
     lbTips_ = new QLabel(picture1);
     lbTips_->setObjectName(QStringLiteral("LbTips"));
-    lbTips_->setGeometry(twipsRect(990, 720, 4785, 1995));
+    lbTips_->setGeometry(TwipsRect(990, 720, 4785, 1995));
     lbTips_->setTextFormat(Qt::PlainText);
     lbTips_->setWordWrap(true);
     lbTips_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -88,12 +84,12 @@ FrmTip::FrmTip(AppState& app, QWidget* parent)
 
     cmdNext_ = new QPushButton(this);
     cmdNext_->setObjectName(QStringLiteral("CmdNext"));
-    cmdNext_->setGeometry(twipsRect(3510, 3285, 1140, 330));
+    cmdNext_->setGeometry(TwipsRect(3510, 3285, 1140, 330));
     cmdNext_->setCursor(Qt::PointingHandCursor);
     cmdNext_->setAutoDefault(false);
     cmdClose_ = new QPushButton(this);
     cmdClose_->setObjectName(QStringLiteral("CmdClose"));
-    cmdClose_->setGeometry(twipsRect(4995, 3285, 1140, 330));
+    cmdClose_->setGeometry(TwipsRect(4995, 3285, 1140, 330));
     cmdClose_->setCursor(Qt::PointingHandCursor);
     cmdClose_->setDefault(true);
     connect(cmdNext_, &QPushButton::clicked, this, &FrmTip::CmdNext_Click);

@@ -13,18 +13,6 @@
 #include <QWindow>
 #include <cmath>
 
-int TwipsToPixels(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
-}
-
-int PixelsToTwips(int pixels) {
-    return pixels * TwipsPerPixel;
-}
-
-QColor ColorFromBgr(quint32 bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
 QPixmap LoadPicture(const QString& path, const QSize& size) {
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgRenderer renderer(path);

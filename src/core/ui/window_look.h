@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/screen_units.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QList>
@@ -12,15 +14,6 @@
 
 class QPainter;
 struct AppState;
-
-// Window geometry is written in twips (1/1440 inch); 15 twips are one pixel on screen.
-// Every conversion goes through these two functions.
-constexpr int TwipsPerPixel = 15;
-int TwipsToPixels(int twips);
-int PixelsToTwips(int pixels);
-
-// A colour written as the old platform's 24-bit value &HBBGGRR (blue in the high byte).
-QColor ColorFromBgr(quint32 bgr);
 
 // Standard colours of the windows.
 namespace LookColor {

@@ -1,10 +1,7 @@
 #include "platform/ui/printer_surface.h"
 
-#include "core/app_state.h"
-#include "core/runtime_error.h"
-#include "core/texts.h"
-#include "core/ui/window_look.h"
-#include "platform/message_boxes.h"
+#include "platform/runtime_error.h"
+#include "platform/ui/screen_units.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,18 +10,6 @@
 
 namespace {
 constexpr double kTwipsPerInch = 1440.0;
-}
-
-std::unique_ptr<PrinterSurface> PrinterSurface::open(AppState& app) {
-    const QString name = app.settings.PrinterName;
-    std::unique_ptr<PrinterSurface> surface;
-    if (!name.isEmpty() && name != LoadText(app, 16))
-        surface = std::make_unique<PrinterSurface>(name);
-    if (!surface || !surface->isValid()) {
-        ShowMessage(app, 10176, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
-        return nullptr;
-    }
-    return surface;
 }
 
 PrinterSurface::PrinterSurface(const QString& printerName) : printer_(QPrinter::HighResolution) {

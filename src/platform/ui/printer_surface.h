@@ -8,8 +8,6 @@
 #include <QPrinter>
 #include <memory>
 
-struct AppState;
-
 // The print surface of a real printer. A printer name that is a full path ending in ".pdf" prints
 // into that file (PDF); any other name chooses the installed printer of that name, else the
 // default printer.
@@ -18,10 +16,6 @@ struct AppState;
 // finished throws RuntimeError 57 (device I/O error) from the call that meets it.
 class PrinterSurface : public PrintSurface {
 public:
-    // The surface of the program's printer (app.settings.PrinterName). With no printer (an empty
-    // name, text 16, or no printer installed) shows message 10176 and gives nothing.
-    static std::unique_ptr<PrinterSurface> open(AppState& app);
-
     explicit PrinterSurface(const QString& printerName);
     ~PrinterSurface() override;
 

@@ -1,5 +1,5 @@
 #include "core/menu_tree.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/settings.h"
 #include "core/texts.h"
 #include "core/ui/FrmMDI.h"
@@ -91,8 +91,9 @@ TEST(FrmMDI, EveryMenuItemHasItsNameAndCaptionInBothLanguages) {
     EXPECT_TRUE(t.item("mnu2b2")->isChecked());
     for (const MenuEntry& entry : MainMenuTree()) {
         EXPECT_EQ(t.item(entry.name)->text(), StringTable::instance().text(entry.text + 5000)) << entry.name;
-        if (QAction* popUpItem = t.window->popUp()->action(entry.name))
+        if (QAction* popUpItem = t.window->popUp()->action(entry.name)) {
             EXPECT_EQ(popUpItem->text(), StringTable::instance().text(entry.text + 5000)) << entry.name;
+        }
     }
     EXPECT_EQ(t.item("mnu0")->text(), "&Fichier");
     EXPECT_EQ(t.child<QLabel>("Lb_0")->text(), QString::fromUtf8("Vérifier"));

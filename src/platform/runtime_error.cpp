@@ -1,4 +1,4 @@
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 
 RuntimeError::RuntimeError(int number_, QString description_)
     : number(number_), description(description_.isEmpty() ? standardDescription(number_) : description_) {

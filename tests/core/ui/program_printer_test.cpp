@@ -1,7 +1,7 @@
 #include "core/print_frame.h"
-#include "core/runtime_error.h"
+#include "platform/runtime_error.h"
 #include "core/texts.h"
-#include "platform/ui/printer_surface.h"
+#include "core/ui/program_printer.h"
 #include "support/test_app.h"
 
 #include <QFile>
@@ -28,7 +28,7 @@ TEST(PrinterSurface, TwoPageReportCarriesTheFrameOnEveryPage) {
         GTEST_SKIP() << "pdftotext is not installed";
     TestApp t;
     t.app.settings.PrinterName = t.path("report.pdf");
-    auto surface = PrinterSurface::open(t.app);
+    auto surface = OpenProgramPrinter(t.app);
     ASSERT_TRUE(surface);
     EXPECT_GT(surface->pageWidth(), 7200);
     EXPECT_GT(surface->pageHeight(), 7200);
@@ -66,7 +66,7 @@ TEST(PrinterSurface, NoPrinterShowsMessageAndGivesNoSurface) {
     for (const QString& name : {QString(), LoadText(t.app, 16)}) {
         t.messages.shown.clear();
         t.app.settings.PrinterName = name;
-        EXPECT_FALSE(PrinterSurface::open(t.app));
+        EXPECT_FALSE(OpenProgramPrinter(t.app));
         ASSERT_EQ(t.messages.numbers(), QList<int>{10176});
         EXPECT_EQ(t.messages.last().text, "There is no default printer installed !");
         EXPECT_EQ(t.messages.last().buttons, 48);
@@ -76,7 +76,7 @@ TEST(PrinterSurface, NoPrinterShowsMessageAndGivesNoSurface) {
 TEST(PrinterSurface, AbortedDocumentLeavesNoFile) {
     TestApp t;
     t.app.settings.PrinterName = t.path("aborted.pdf");
-    auto surface = PrinterSurface::open(t.app);
+    auto surface = OpenProgramPrinter(t.app);
     ASSERT_TRUE(surface);
     PrintPageHeader(t.app, *surface, false);
     surface->printText("half a report");
@@ -89,7 +89,7 @@ TEST(PrinterSurface, AbortedDocumentLeavesNoFile) {
 TEST(PrinterSurface, FileThatCannotBeOpenedFailsTheReport) {
     TestApp t;
     t.app.settings.PrinterName = t.path("no such folder/report.pdf");
-    auto surface = PrinterSurface::open(t.app);
+    auto surface = OpenProgramPrinter(t.app);
     ASSERT_TRUE(surface);
     try {
         PrintPageHeader(t.app, *surface, false);

@@ -1,0 +1,17 @@
+#include "core/ui/program_printer.h"
+
+#include "core/app_state.h"
+#include "core/texts.h"
+#include "platform/message_boxes.h"
+
+std::unique_ptr<PrinterSurface> OpenProgramPrinter(AppState& app) {
+    const QString name = app.settings.PrinterName;
+    std::unique_ptr<PrinterSurface> surface;
+    if (!name.isEmpty() && name != LoadText(app, 16))
+        surface = std::make_unique<PrinterSurface>(name);
+    if (!surface || !surface->isValid()) {
+        ShowMessage(app, 10176, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        return nullptr;
+    }
+    return surface;
+}
