@@ -2,6 +2,8 @@
 #include "core/ui/FrmMDI.h"
 #include "core/ui/FrmStartUp.h"
 #include "core/ui/ui_window_factory.h"
+#include "program/program_commands.h"
+#include "program/ui/program_windows.h"
 #include "platform/single_instance.h"
 #include "platform/ui/desktop_printer_query.h"
 #include "platform/ui/desktop_shell.h"
@@ -38,7 +40,7 @@ public:
 
 private:
     void openMainWindow() {
-        auto* window = new FrmMDI(app_);
+        auto* window = new FrmMDI(app_, commands_);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->onRestart = [this] { restart(); };
         windows_.setMainWindow(window);
@@ -52,6 +54,7 @@ private:
 
     AppState& app_;
     UiWindowFactory& windows_;
+    const CommandRegistry commands_ = ProgramCommands();
     bool restarting_ = false;
 };
 }
@@ -76,6 +79,7 @@ int main(int argc, char* argv[]) {
     DesktopPrinterQuery printers;
     app.services.printers = &printers;
     UiWindowFactory windows;
+    RegisterProgramWindows(windows);
     app.services.windows = &windows;
 
     ProgramRun run(app, windows);

@@ -319,9 +319,8 @@ double ParseDecimal(const AppState& app, const QString& text) {
     }
     if (!decimal.isNull())
         normalized.replace(decimal, QLatin1Char('.'));
-    bool ok = false;
-    const double value = QLocale::c().toDouble(normalized, &ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = ParseNumber(normalized);
+    if (!value)
         throw RuntimeError(RuntimeError::TypeMismatch);
-    return value;
+    return *value;
 }

@@ -1,10 +1,8 @@
 #include "core/formatting.h"
 
-#include <QDate>
-#include <QLocale>
-
 #include "platform/runtime_error.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -147,6 +145,23 @@ QString FormatNumber(double value, const QString& pattern, QChar decimalMark, QC
 
 QString FormatNumber(double value, const QString& pattern) {
     return FormatNumber(value, pattern, SystemDecimalMark(), SystemGroupMark());
+}
+
+std::optional<double> ParseNumber(const QString& text) {
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseTypedNumber(const QString& text, const QString& decimalMark) {
+    if (const std::optional<double> value = ParseNumber(text))
+        return value;
+    if (decimalMark.isEmpty())
+        return std::nullopt;
+    QString replaced = text;
+    return ParseNumber(replaced.replace(decimalMark, QStringLiteral(".")));
 }
 
 qint64 RoundHalfEven(double value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QDate;
 
@@ -14,6 +15,13 @@ class QDate;
 // The group and decimal characters are given by the caller (the system's by default).
 QString FormatNumber(double value, const QString& pattern, QChar decimalMark, QChar groupMark);
 QString FormatNumber(double value, const QString& pattern);  // with the system's marks
+
+// A number written in the program's own form: digits with "." as the decimal mark, an optional
+// sign and exponent, blanks around it; none for anything else (or an infinite value). Every
+// reading of a number from a text goes through here.
+std::optional<double> ParseNumber(const QString& text);
+// A number the user typed: in the program's own form, or with the system's decimal mark.
+std::optional<double> ParseTypedNumber(const QString& text, const QString& decimalMark);
 
 // The integer conversion of the old program: to the nearest, halves to even (2.5 -> 2, 3.5 -> 4);
 // beyond the 64-bit range the nearest end, NaN 0.

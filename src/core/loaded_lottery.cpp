@@ -2,6 +2,7 @@
 
 #include "core/database_file.h"
 #include "core/number_codes.h"
+#include "core/settings.h"
 #include "platform/runtime_error.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
@@ -78,6 +79,28 @@ QString Field(const QByteArray& content, int position, int width) {
     return FromWindows1252(content.mid(position - 1, width));
 }
 
+// Writes the loaded lottery into the status bar's lottery box, tagged by the region of its file
+// name; a file name of another region leaves the box as it was.
+void showLotteryInStatusBar(AppState& app) {
+    if (!app.services.statusBar)
+        return;
+    const QString tag = QFileInfo(app.lottery.DatabasePath).fileName().left(2).toLower();
+    const QString fiveBlanks(5, QLatin1Char(' '));
+    QString prefix;
+    if (tag == QLatin1String("as"))
+        prefix = QLatin1Char('{') + LoadText(app, 508) + QLatin1String("} ");
+    else if (tag == QLatin1String("cd"))
+        prefix = QLatin1Char('{') + LoadText(app, 30008) + QLatin1String("} ");
+    else if (tag == QLatin1String("us"))
+        prefix = QLatin1Char('{') + LoadText(app, 30009) + QLatin1String("} ") + app.lottery.StateName.trimmed() +
+                 fiveBlanks;
+    else if (tag == QLatin1String("eu") || tag == QLatin1String("wd"))
+        prefix = QLatin1Char('{') + app.lottery.CountryName.trimmed() + QLatin1Char('}') + fiveBlanks;
+    else
+        return;
+    app.services.statusBar->setDisplay(prefix + app.lottery.LotteryName.trimmed());
+}
+
 }  // namespace
 
 LotteryHeader ReadDatabaseHeader(const QString& path, const QDate& today) {
@@ -130,21 +153,45 @@ LotteryHeader ReadDatabaseHeader(const QString& path, const QDate& today) {
     return h;
 }
 
-void LoadDatabaseHeader(AppState& app, const QString& path) {
+void LoadLottery(AppState& app, const QString& path) {
     LotteryHeader header = ReadDatabaseHeader(path, app.services.clock->today());
     if (header.LastRecord < FirstDrawRecord)
         header.FirstDrawDate = app.lottery.FirstDrawDate;  // left as it was: read only with draws
     static_cast<LotteryHeader&>(app.lottery) = header;
+    app.lottery.DatabasePath = path;
     if (app.services.statusBar)
         app.services.statusBar->setTips(header.LotteryComments);
+    showLotteryInStatusBar(app);
 }
 
-void ClearDatabase(AppState& app) {
+void ReloadLottery(AppState& app) {
+    if (!app.lottery.DatabasePath.isEmpty())
+        LoadLottery(app, app.lottery.DatabasePath);
+}
+
+void UnloadLottery(AppState& app) {
     app.lottery = LoadedLottery();
     if (app.services.statusBar) {
         app.services.statusBar->setDisplay(LoadText(app, 507));
         app.services.statusBar->setTips(LoadText(app, 51));
     }
+}
+
+void ForgetLottery(AppState& app) {
+    SetAutoloadDatabase(app, QString());
+    // Nothing of the forgotten lottery stays on screen or in memory.
+    UnloadLottery(app);
+}
+
+void SetAutoloadDatabase(AppState& app, const QString& path) {
+    SetSetting(app, Setting::Autoload, path);
+}
+
+void LotteryFileRenamed(AppState& app, const QString& oldPath, const QString& newPath) {
+    if (app.settings.AutoloadPath == oldPath)
+        SetAutoloadDatabase(app, newPath);
+    if (app.lottery.DatabasePath == oldPath)
+        app.lottery.DatabasePath = newPath;
 }
 
 void ComputeNextDrawDate(LotteryHeader& header, int firstOffset) {
@@ -168,24 +215,4 @@ QString DescribeDrawDays(const AppState& app, const QString& flags) {
             text += LoadText(app, items[i]);
     text.chop(2);  // the last blank and dash; an empty text stays empty
     return text;
-}
-
-void ShowDatabaseInStatusBar(AppState& app) {
-    if (!app.services.statusBar)
-        return;
-    const QString tag = QFileInfo(app.lottery.DatabasePath).fileName().left(2).toLower();
-    const QString fiveBlanks(5, QLatin1Char(' '));
-    QString prefix;
-    if (tag == QLatin1String("as"))
-        prefix = QLatin1Char('{') + LoadText(app, 508) + QLatin1String("} ");
-    else if (tag == QLatin1String("cd"))
-        prefix = QLatin1Char('{') + LoadText(app, 30008) + QLatin1String("} ");
-    else if (tag == QLatin1String("us"))
-        prefix = QLatin1Char('{') + LoadText(app, 30009) + QLatin1String("} ") + app.lottery.StateName.trimmed() +
-                 fiveBlanks;
-    else if (tag == QLatin1String("eu") || tag == QLatin1String("wd"))
-        prefix = QLatin1Char('{') + app.lottery.CountryName.trimmed() + QLatin1Char('}') + fiveBlanks;
-    else
-        return;
-    app.services.statusBar->setDisplay(prefix + app.lottery.LotteryName.trimmed());
 }

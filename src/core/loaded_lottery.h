@@ -13,14 +13,28 @@
 // 32,767 records.
 LotteryHeader ReadDatabaseHeader(const QString& path, const QDate& today);
 
-// Reads the header of the database at path into the loaded lottery (DatabasePath is left to the
-// caller) and writes its comments into the status bar's hint box. On an error the loaded lottery
-// is left unchanged and the error is raised as ReadDatabaseHeader raises it.
-void LoadDatabaseHeader(AppState& app, const QString& path);
+// ---- The door of the loaded lottery --------------------------------------------------------
+// Only these functions set DatabasePath and the header, and write the lottery into the status
+// bar and the automatic load into the settings; every caller goes through them.
 
-// Forgets the loaded lottery: every header field, DatabasePath and SelectedDatabasePath empty,
-// and the status bar back to "no database".
-void ClearDatabase(AppState& app);
+// Loads the database at path: its header becomes the loaded lottery, DatabasePath is path, the
+// status bar's lottery box shows it (tagged by the region of its file name) and the hint box its
+// comments. A database without draws keeps the FirstDrawDate of the one before (it is read only
+// with draws). On an error nothing changes and the error is raised as ReadDatabaseHeader raises
+// it.
+void LoadLottery(AppState& app, const QString& path);
+// Reads the header of the loaded database again, after a window changed its file; nothing when
+// no database is loaded.
+void ReloadLottery(AppState& app);
+// Unloads the lottery: every header field, DatabasePath and SelectedDatabasePath empty, and the
+// status bar back to "no database". The automatic load is left as it is.
+void UnloadLottery(AppState& app);
+// Forgets the loaded database for good: unloaded, and no automatic load ("Autoload" emptied).
+void ForgetLottery(AppState& app);
+// The database loaded at start ("Autoload"), in memory and stored; empty for none.
+void SetAutoloadDatabase(AppState& app, const QString& path);
+// A database file was renamed on disk: the loaded lottery and the automatic load follow it.
+void LotteryFileRenamed(AppState& app, const QString& oldPath, const QString& newPath);
 
 // Sets NextDrawDate and EntryDrawDate: the first draw day from LastDrawDate + firstOffset days
 // on (LastDrawDate + 8 days when no draw day is set). Throws RuntimeError 13 on a bad code.
@@ -29,7 +43,3 @@ void ComputeNextDrawDate(LotteryHeader& header, int firstOffset);
 // The draw-day flags (7 characters "0"/"1", Sunday first) as a short text in the current
 // language ("Wed -Sat"); empty when no day is set.
 QString DescribeDrawDays(const AppState& app, const QString& flags);
-
-// Writes the loaded lottery into the status bar's lottery box, tagged by the region of its file
-// name; a file name of another region leaves the box as it was.
-void ShowDatabaseInStatusBar(AppState& app);

@@ -2,28 +2,26 @@
 
 #include "core/app_state.h"
 #include "core/formatting.h"
-#include "platform/runtime_error.h"
+#include "core/loaded_lottery.h"
 #include "core/texts.h"
 #include "platform/installation.h"
 #include "platform/printer_query.h"
 #include "platform/registry_store.h"
+#include "platform/runtime_error.h"
 
 #include <QLocale>
-#include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
 // The old program's text-to-number conversion into a byte: a decimal number, rounded halves to
 // even; RuntimeError 13 for a text that is no number. The range is the caller's.
 std::optional<qint64> numberOf(const QString& text) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = ParseNumber(text);
+    if (!value)
         return std::nullopt;
-    if (std::fabs(value) > 1e15)
-        return qint64(value > 0 ? 1e15 : -1e15);
-    return RoundHalfEven(value);
+    return RoundHalfEven(*value);
 }
 
 int numberInRange(const QString& text, int lowest, int highest, bool* inRange) {
@@ -60,25 +58,32 @@ bool applyDatePattern(AppState& app, const QString& text) {
     return true;
 }
 
+bool applyProgramFolder(AppState& app, const QString& text) {
+    app.folders.ProgramFolder = text.endsWith(QLatin1Char('/')) ? text : text + QLatin1Char('/');
+    return true;
+}
+
+using S = Setting;
 const QList<SettingDefinition> kSettings = {
-    {"Language", "0", false, nullptr},
-    {"ProgramDirectory", "", false, nullptr},
-    {"Autoload", "", true, &applyText<&Settings::AutoloadPath>},
-    {"Currency", "(Dollars)United States", true, &applyText<&Settings::CurrencyName>},
-    {"DateSetup", "mm/dd/yyyy", true, &applyDatePattern},
-    {"DrawSequence", "3", true, &applyNumber<1, 3, &Settings::DrawSequence>},
-    {"ShowTips", "True", true, &applyFlag<&Settings::ShowTips>},
-    {"SystemTray", "False", true, &applyFlag<&Settings::SystemTray>},
-    {"UpdateWarning", "True", true, &applyFlag<&Settings::UpdateWarning>},
-    {"DecimalPlaces", "2", true, &applyNumber<0, 3, &Settings::DecimalPlaces>},
-    {"Stats1Setup", "116777215000000640003276808421376", true, &applyText<&Settings::FrequencyChartSettings>},
-    {"Stats2Setup", "11677721508421376", true, &applyText<&Settings::SkipChartSettings>},
-    {"Stats3Setup", "11677721508421376", true, &applyText<&Settings::OddEvenChartSettings>},
-    {"Stats4Setup", "11677721508421376", true, &applyText<&Settings::SizeChartSettings>},
-    {"Stats5Setup", "11677721508421376", true, &applyText<&Settings::SumChartSettings>},
-    {"MaximizeWindow", "False", true, &applyFlag<&Settings::MaximizeWindow>},
-    {"RunQuarvelline", "False", true, &applyFlag<&Settings::RunAtStartup>},
-    {"DisplayTipsOrder", "0", true, &applyNumber<0, 48, &Settings::TipOrder>},
+    {S::Language, "Language", "0", false, false, &applyNumber<0, 1, &Settings::LanguageIndex>},
+    {S::ProgramDirectory, "ProgramDirectory", "", false, false, &applyProgramFolder},
+    {S::Autoload, "Autoload", "", true, true, &applyText<&Settings::AutoloadPath>},
+    {S::Currency, "Currency", "(Dollars)United States", true, true, &applyText<&Settings::CurrencyName>},
+    {S::DateSetup, "DateSetup", "mm/dd/yyyy", true, true, &applyDatePattern},
+    {S::DrawSequence, "DrawSequence", "3", true, true, &applyNumber<1, 3, &Settings::DrawSequence>},
+    {S::ShowTips, "ShowTips", "True", true, true, &applyFlag<&Settings::ShowTips>},
+    {S::SystemTray, "SystemTray", "False", true, true, &applyFlag<&Settings::SystemTray>},
+    {S::UpdateWarning, "UpdateWarning", "True", true, true, &applyFlag<&Settings::UpdateWarning>},
+    {S::DecimalPlaces, "DecimalPlaces", "2", true, true, &applyNumber<0, 3, &Settings::DecimalPlaces>},
+    {S::Stats1Setup, "Stats1Setup", "116777215000000640003276808421376", true, true,
+     &applyText<&Settings::FrequencyChartSettings>},
+    {S::Stats2Setup, "Stats2Setup", "11677721508421376", true, true, &applyText<&Settings::SkipChartSettings>},
+    {S::Stats3Setup, "Stats3Setup", "11677721508421376", true, true, &applyText<&Settings::OddEvenChartSettings>},
+    {S::Stats4Setup, "Stats4Setup", "11677721508421376", true, true, &applyText<&Settings::SizeChartSettings>},
+    {S::Stats5Setup, "Stats5Setup", "11677721508421376", true, true, &applyText<&Settings::SumChartSettings>},
+    {S::MaximizeWindow, "MaximizeWindow", "False", true, true, &applyFlag<&Settings::MaximizeWindow>},
+    {S::RunQuarvelline, "RunQuarvelline", "False", true, true, &applyFlag<&Settings::RunAtStartup>},
+    {S::DisplayTipsOrder, "DisplayTipsOrder", "0", true, true, &applyNumber<0, 48, &Settings::TipOrder>},
 };
 
 const QString kNtOwnerKey = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion");
@@ -89,7 +94,7 @@ const QString kOwnerKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentV
 void loadSetting(AppState& app, const SettingDefinition& setting) {
     const QString text = GetSetting(SettingsKey(), QLatin1String(setting.name), QLatin1String(setting.defaultValue));
     if (!setting.apply(app, text)) {
-        WriteSetting(QLatin1String(setting.name), QLatin1String(setting.defaultValue));
+        WriteSetting(setting.key, QLatin1String(setting.defaultValue));
         setting.apply(app, QLatin1String(setting.defaultValue));
     }
 }
@@ -98,10 +103,15 @@ void loadSetting(AppState& app, const SettingDefinition& setting) {
 
 QString ProductKey() { return QStringLiteral("Software\\Ostrafeld\\Quarvelline\\Version 3.x"); }
 QString SettingsKey() { return ProductKey() + QStringLiteral("\\Settings"); }
-QString RunKey() { return QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run"); }
-QString RunValueName() { return QStringLiteral("Quarvelline"); }
 
 const QList<SettingDefinition>& SettingsTable() { return kSettings; }
+
+const SettingDefinition& SettingRow(Setting key) {
+    for (const SettingDefinition& setting : kSettings)
+        if (setting.key == key)
+            return setting;
+    throw std::logic_error("setting without a row");
+}
 
 QString SettingDefault(const QString& valueName) {
     for (const SettingDefinition& setting : kSettings)
@@ -110,8 +120,17 @@ QString SettingDefault(const QString& valueName) {
     return QString();
 }
 
-void WriteSetting(const QString& valueName, const QString& value) {
-    SetRegValue(RegistryRoot::LocalMachine, SettingsKey(), valueName, value);
+void WriteSetting(Setting key, const QString& value) {
+    SetRegValue(RegistryRoot::LocalMachine, SettingsKey(), QLatin1String(SettingRow(key).name), value);
+}
+
+void SetSetting(AppState& app, Setting key, const QString& value) {
+    SettingRow(key).apply(app, value);
+    WriteSetting(key, value);
+}
+
+void SetLanguage(AppState& app, int languageIndex) {
+    SetSetting(app, Setting::Language, QString::number(languageIndex));
 }
 
 QString FlagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -122,11 +141,10 @@ bool TextToFlag(const QString& text) {
         return true;
     if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
         return false;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = ParseNumber(trimmed);
+    if (!value)
         throw RuntimeError(RuntimeError::TypeMismatch);
-    return value != 0;
+    return *value != 0;
 }
 
 QString GetSetting(const QString& keyPath, const QString& valueName, const QString& defaultValue) {
@@ -139,42 +157,44 @@ QString GetSetting(const QString& keyPath, const QString& valueName, const QStri
 }
 
 void LoadLanguage(AppState& app) {
-    const QString text = GetSetting(SettingsKey(), QStringLiteral("Language"), QStringLiteral("0"));
+    const SettingDefinition& language = SettingRow(Setting::Language);
+    const QString text = GetSetting(SettingsKey(), QLatin1String(language.name), QLatin1String(language.defaultValue));
     // Unlike the other numbers, a language that is not a number counts as missing too: the
     // settings reset keeps the language, so an error here would stop every later start.
     const std::optional<qint64> number = numberOf(text);
     const bool inRange = number && *number >= 0 && *number <= 1;
     const int value = inRange ? int(*number) : 0;
     if (!inRange)
-        WriteSetting(QStringLiteral("Language"), QStringLiteral("0"));
+        WriteSetting(Setting::Language, QStringLiteral("0"));
     app.settings.LanguageIndex = inRange ? value : 0;
 }
 
 void LoadSettings(AppState& app) {
     app.settings.FirstRun = false;
-    const QString stored = GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), QStringLiteral("ProgramDirectory"));
+    const QString stored =
+        GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), QLatin1String(SettingRow(Setting::ProgramDirectory).name));
     if (stored.isEmpty() || stored == NotCreated()) {
         app.settings.FirstRun = true;
         // The program folder is the data folder, in the case it has on disk.
         app.folders.ProgramFolder = InstalledProgramFolder();
-        WriteSetting(QStringLiteral("ProgramDirectory"), app.folders.ProgramFolder);
-        DeleteRegValue(RegistryRoot::LocalMachine, RunKey(), RunValueName());
+        WriteSetting(Setting::ProgramDirectory, app.folders.ProgramFolder);
+        DeleteRegValue(RegistryRoot::LocalMachine, RunKeyPath(), RunValueName());
     } else {
-        app.folders.ProgramFolder = stored.endsWith(QLatin1Char('/')) ? stored : stored + QLatin1Char('/');
+        applyProgramFolder(app, stored);
     }
     DetectDecimalSeparator(app);
     for (const SettingDefinition& setting : kSettings)
-        if (setting.apply)
+        if (setting.loaded)
             loadSetting(app, setting);
 }
 
 void ResetSettings(AppState& app) {
     for (const SettingDefinition& setting : kSettings)
         if (setting.resettable)
-            WriteSetting(QLatin1String(setting.name), QLatin1String(setting.defaultValue));
+            WriteSetting(setting.key, QLatin1String(setting.defaultValue));
     // Deleting a missing value is no error; this also removes the desktop's autostart entry.
-    DeleteRegValue(RegistryRoot::LocalMachine, RunKey(), RunValueName());
-    app.lottery.DatabasePath.clear();
+    DeleteRegValue(RegistryRoot::LocalMachine, RunKeyPath(), RunValueName());
+    UnloadLottery(app);
 }
 
 void PrepareRegistry(AppState& app) {

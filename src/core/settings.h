@@ -11,28 +11,57 @@ struct AppState;
 // "Software\\Ostrafeld\\Quarvelline\\Version 3.x\\Settings" and its parent key.
 QString SettingsKey();
 QString ProductKey();
-// The key and value name of start with the system.
-QString RunKey();
-QString RunValueName();
 
-// One setting: its stored name, default text and the field it fills. `apply` converts the stored
-// text into its field (throwing RuntimeError 13 when it does not convert) and returns false when
-// the value is out of the field's range, which then counts as missing. "Language" and
-// "ProgramDirectory" have none: LoadLanguage and LoadSettings read them apart.
+// Every setting the program stores, named as it is stored.
+enum class Setting {
+    Language,
+    ProgramDirectory,
+    Autoload,
+    Currency,
+    DateSetup,
+    DrawSequence,
+    ShowTips,
+    SystemTray,
+    UpdateWarning,
+    DecimalPlaces,
+    Stats1Setup,
+    Stats2Setup,
+    Stats3Setup,
+    Stats4Setup,
+    Stats5Setup,
+    MaximizeWindow,
+    RunQuarvelline,
+    DisplayTipsOrder,
+};
+
+// One setting: its key, stored name, default text and the field it fills. `apply` converts the
+// stored text into its field (throwing RuntimeError 13 when it does not convert) and returns false
+// when the value is out of the field's range, which then counts as missing. "Language" and
+// "ProgramDirectory" are read apart by LoadLanguage and LoadSettings.
 struct SettingDefinition {
+    Setting key;
     const char* name;
     const char* defaultValue;
     bool resettable;  // written back by ResetSettings
+    bool loaded;      // read by LoadSettings with the others
     bool (*apply)(AppState& app, const QString& text);
 };
 // Every setting the program stores, in the order LoadSettings reads them ("Language" and
 // "ProgramDirectory" first).
 const QList<SettingDefinition>& SettingsTable();
-// The default text of a setting; empty for an unknown name.
+// The row of a setting.
+const SettingDefinition& SettingRow(Setting key);
+// The default text of a setting (by its stored name, without regard to case); empty for an
+// unknown name.
 QString SettingDefault(const QString& valueName);
 
-// Writes a setting under the settings key.
-void WriteSetting(const QString& valueName, const QString& value);
+// Writes a setting's text under the settings key; the field in memory is left alone.
+void WriteSetting(Setting key, const QString& value);
+// Sets a setting: its text goes into its field in memory (as a load would read it) and is
+// stored at once. Throws RuntimeError 13 for a text that does not convert.
+void SetSetting(AppState& app, Setting key, const QString& value);
+// The program's language (0 English, 1 French), in memory and stored.
+void SetLanguage(AppState& app, int languageIndex);
 // "True" / "False".
 QString FlagText(bool flag);
 // "True"/"False" in any letter case, or a number (0 false, other true); else RuntimeError 13.

@@ -286,12 +286,7 @@ void clearAttributes(const QFileInfo& file) {
         QFile::setPermissions(file.filePath(), current | wanted);
 }
 
-// ---- Settings -------------------------------------------------------------------------------
-
-void setAutoload(AppState& app, const QString& path) {
-    WriteSetting(QStringLiteral("Autoload"), path);
-    app.settings.AutoloadPath = path;
-}
+// ---- The automatic database ------------------------------------------------------------------
 
 // The on-disk path of the automatic database, or an empty text when AutoloadPath does not name a
 // regular ".db" file of the Database folder.
@@ -394,10 +389,7 @@ void CapitalizeDatabaseNames(AppState& app, const StartupCheckProgress& progress
                         0, QString(), true, MsgBox::IconStop);
             continue;
         }
-        if (app.settings.AutoloadPath == oldPath)
-            setAutoload(app, newPath);
-        if (app.lottery.DatabasePath == oldPath)
-            app.lottery.DatabasePath = newPath;
+        LotteryFileRenamed(app, oldPath, newPath);
     }
 }
 
@@ -406,29 +398,27 @@ void AutoloadDatabase(AppState& app) {
     const QString path = resolveAutoload(app);
     if (path.isEmpty()) {
         ShowMessage(app, 10009, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
-        setAutoload(app, QString());
-        ClearDatabase(app);
+        SetAutoloadDatabase(app, QString());
+        UnloadLottery(app);
         return;
     }
     bool loaded = false;
     try {
-        app.lottery.DatabasePath = path;
-        LoadDatabaseHeader(app, path);
-        ShowDatabaseInStatusBar(app);
+        LoadLottery(app, path);
         loaded = true;
     } catch (const RuntimeError&) {
     } catch (const std::exception&) {
     }
     if (loaded) {
         if (app.settings.AutoloadPath != path)
-            setAutoload(app, path);  // the setting follows the name on disk
+            SetAutoloadDatabase(app, path);  // the setting follows the name on disk
         return;
     }
     const QString shownName = CapitalizeFirst(QFileInfo(path).fileName());
     ShowMessage(app, 10058, 3, shownName, 0, QString(), true, MsgBox::IconExclamation);
     setAside(app, QFileInfo(path), shownName);
-    setAutoload(app, QString());
-    ClearDatabase(app);
+    SetAutoloadDatabase(app, QString());
+    UnloadLottery(app);
 }
 
 void StartupCheck(AppState& app, const StartupCheckProgress& progress) {

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include <memory>
 
 namespace {
 
@@ -43,9 +44,8 @@ QString valueKey(const QString& valueName) {
 }
 
 bool isRunValue(const QString& keyPath, const QString& valueName) {
-    return groupOf(RegistryRoot::LocalMachine, keyPath) ==
-               groupOf(RegistryRoot::LocalMachine, QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run")) &&
-           valueName.compare(QLatin1String("Quarvelline"), Qt::CaseInsensitive) == 0;
+    return groupOf(RegistryRoot::LocalMachine, keyPath) == groupOf(RegistryRoot::LocalMachine, RunKeyPath()) &&
+           valueName.compare(RunValueName(), Qt::CaseInsensitive) == 0;
 }
 
 bool keyExists(QSettings& store, const QString& group) {
@@ -67,6 +67,9 @@ void createKey(QSettings& store, RegistryRoot root, const QString& keyPath) {
 
 }  // namespace
 
+QString RunKeyPath() { return QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run"); }
+QString RunValueName() { return QStringLiteral("Quarvelline"); }
+
 QString NotCreated() { return QStringLiteral("not created"); }
 
 QString RegistryFilePath() {
@@ -80,55 +83,70 @@ QString RegistryFilePath() {
 }
 
 namespace {
-struct Store {
-    Store() : settings(RegistryFilePath(), QSettings::IniFormat) {}
-    QSettings settings;
+// The store's file is read once and kept in memory; every change is written through at once.
+// A change of $QUARVELLINE_REGISTRY opens the file it names instead.
+class Store {
+public:
+    static QSettings& reading() { return instance().settings(); }
+    static QSettings& writing() {
+        Store& store = instance();
+        if (!store.folderMade_) {
+            QDir().mkpath(QFileInfo(store.path_).absolutePath());
+            store.folderMade_ = true;
+        }
+        return store.settings();
+    }
+
+private:
+    static Store& instance() {
+        static Store store;
+        const QString path = RegistryFilePath();
+        if (!store.settings_ || store.path_ != path) {
+            store.settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+            store.path_ = path;
+            store.folderMade_ = false;
+        }
+        return store;
+    }
+    QSettings& settings() { return *settings_; }
+
+    std::unique_ptr<QSettings> settings_;
+    QString path_;
+    bool folderMade_ = false;
 };
-void ensureFolder() {
-    QDir().mkpath(QFileInfo(RegistryFilePath()).absolutePath());
-}
-}
+}  // namespace
 
 void CreateRegKey(RegistryRoot root, const QString& keyPath) {
-    ensureFolder();
-    Store store;
-    createKey(store.settings, root, keyPath);
-    store.settings.sync();
+    QSettings& store = Store::writing();
+    createKey(store, root, keyPath);
+    store.sync();
 }
 
 void SetRegValue(RegistryRoot root, const QString& keyPath, const QString& valueName, const QString& value) {
-    ensureFolder();
-    {
-        Store store;
-        // The key is made when missing: a setting written before its key existed would be lost.
-        createKey(store.settings, root, keyPath);
-        store.settings.setValue(groupOf(root, keyPath) + QLatin1Char('/') + valueKey(valueName), value);
-        store.settings.sync();
-    }
+    QSettings& store = Store::writing();
+    // The key is made when missing: a setting written before its key existed would be lost.
+    createKey(store, root, keyPath);
+    store.setValue(groupOf(root, keyPath) + QLatin1Char('/') + valueKey(valueName), value);
+    store.sync();
     if (isRunValue(keyPath, valueName))
         WriteAutostartEntry();
 }
 
 QString GetRegValue(RegistryRoot root, const QString& keyPath, const QString& valueName) {
-    if (!QFileInfo::exists(RegistryFilePath()))
-        return NotCreated();
-    Store store;
-    const QVariant value = store.settings.value(groupOf(root, keyPath) + QLatin1Char('/') + valueKey(valueName));
+    const QVariant value = Store::reading().value(groupOf(root, keyPath) + QLatin1Char('/') + valueKey(valueName));
     if (!value.isValid())
         return NotCreated();
     return value.toString();
 }
 
 void DeleteRegValue(RegistryRoot root, const QString& keyPath, const QString& valueName) {
-    if (QFileInfo::exists(RegistryFilePath())) {
-        Store store;
-        const QString key = groupOf(root, keyPath) + QLatin1Char('/') + valueKey(valueName);
-        if (store.settings.contains(key)) {
-            // Keep the key itself when its last value goes.
-            createKey(store.settings, root, keyPath);
-            store.settings.remove(key);
-            store.settings.sync();
-        }
+    QSettings& store = Store::reading();
+    const QString key = groupOf(root, keyPath) + QLatin1Char('/') + valueKey(valueName);
+    if (store.contains(key)) {
+        // Keep the key itself when its last value goes.
+        createKey(store, root, keyPath);
+        store.remove(key);
+        store.sync();
     }
     if (isRunValue(keyPath, valueName))
         RemoveAutostartEntry();
@@ -137,20 +155,17 @@ void DeleteRegValue(RegistryRoot root, const QString& keyPath, const QString& va
 void DeleteRegKey(RegistryRoot root, const QString& keyPath) {
     if (keyComponents(keyPath).isEmpty())
         return;  // never the whole root
-    if (QFileInfo::exists(RegistryFilePath())) {
-        Store store;
-        store.settings.remove(groupOf(root, keyPath));
-        store.settings.sync();
+    QSettings& store = Store::reading();
+    if (keyExists(store, groupOf(root, keyPath))) {
+        store.remove(groupOf(root, keyPath));
+        store.sync();
     }
-    const QString run = groupOf(RegistryRoot::LocalMachine, QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run"));
+    const QString run = groupOf(RegistryRoot::LocalMachine, RunKeyPath());
     const QString deleted = groupOf(RegistryRoot::LocalMachine, keyPath);
     if (root == RegistryRoot::LocalMachine && (run == deleted || run.startsWith(deleted + QLatin1Char('/'))))
         RemoveAutostartEntry();
 }
 
 bool RegKeyExists(RegistryRoot root, const QString& keyPath) {
-    if (!QFileInfo::exists(RegistryFilePath()))
-        return false;
-    Store store;
-    return keyExists(store.settings, groupOf(root, keyPath));
+    return keyExists(Store::reading(), groupOf(root, keyPath));
 }

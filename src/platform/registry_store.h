@@ -4,7 +4,8 @@
 
 // Our stand-in for the system registry: keys and text values kept in one INI file, at
 // $QUARVELLINE_REGISTRY when set, else "Quarvelline/registry.ini" in the user's configuration
-// folder. The file is resolved on every call, so a change of the variable takes effect at once.
+// folder. The file is read once and kept in memory, every change written through to it at once; a
+// change of the variable takes effect at the next call.
 // Key paths are written with backslashes, as the program names them
 // ("Software\\Ostrafeld\\Quarvelline\\Version 3.x\\Settings"), and compared without regard to case.
 //
@@ -12,6 +13,10 @@
 // desktop's autostart entry for the running program, deleting it removes that entry.
 
 enum class RegistryRoot { LocalMachine, CurrentUser };
+
+// The key and value name of start with the system.
+QString RunKeyPath();
+QString RunValueName();
 
 // The text a read gives for a missing value or key: "not created".
 QString NotCreated();

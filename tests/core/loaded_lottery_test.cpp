@@ -1,5 +1,7 @@
 #include "core/database_file.h"
 #include "core/loaded_lottery.h"
+#include "core/settings.h"
+#include "platform/registry_store.h"
 #include "core/number_codes.h"
 #include "platform/runtime_error.h"
 #include "support/test_files.h"
@@ -23,7 +25,7 @@ TEST(LoadedLottery, DatabaseWithoutDrawsCountsFromToday) {
     t.clock.todayValue = QDate(2026, 12, 16);  // a Wednesday
     const QString path = LotteryFixture().write(t.path("Cdon649a.db"));
     ASSERT_EQ(QFile(path).size(), 306);
-    LoadDatabaseHeader(t.app, path);
+    LoadLottery(t.app, path);
     const LoadedLottery& l = t.app.lottery;
     EXPECT_EQ(l.CountryName, "Canada");
     EXPECT_EQ(l.StateName, "Ontario");
@@ -48,11 +50,12 @@ TEST(LoadedLottery, DatabaseWithoutDrawsCountsFromToday) {
     EXPECT_EQ(l.NextDrawDate, DateCode(QDate(2026, 12, 16)));  // today is a draw day
     EXPECT_EQ(l.EntryDrawDate, l.NextDrawDate);
     EXPECT_EQ(l.FirstDrawDate, "    ");
-    EXPECT_TRUE(l.DatabasePath.isEmpty());  // left to the caller
+    EXPECT_EQ(l.DatabasePath, path);
     EXPECT_EQ(t.statusBar.tips(), "Test lottery");
+    EXPECT_EQ(t.statusBar.display(), "{Canada} Lotto 6/49");
 
     t.clock.todayValue = QDate(2026, 12, 17);  // Thursday: the next draw is Saturday
-    LoadDatabaseHeader(t.app, path);
+    ReloadLottery(t.app);
     EXPECT_EQ(t.app.lottery.NextDrawDate, DateCode(QDate(2026, 12, 19)));
 }
 
@@ -66,7 +69,7 @@ TEST(LoadedLottery, DrawsGiveFirstLastAndNextDrawDates) {
         TestApp t;
         LotteryFixture fixture;
         fixture.draw(QDate(1999, 1, 2), {1, 2, 3, 4, 5, 6}, {7}).draw(c.last, {8, 9, 10, 11, 12, 13}, {14});
-        LoadDatabaseHeader(t.app, fixture.write(t.path("Cdon649a.db")));
+        LoadLottery(t.app, fixture.write(t.path("Cdon649a.db")));
         EXPECT_EQ(t.app.lottery.LastRecord, 11);
         EXPECT_EQ(t.app.lottery.FirstDrawDate, DateCode(QDate(1999, 1, 2)));
         EXPECT_EQ(t.app.lottery.LastDrawDate, DateCode(c.last));
@@ -219,31 +222,32 @@ TEST(LoadedLottery, LengthNotAMultipleOfARecordRoundsTheCount) {
 TEST(LoadedLottery, FailedLoadLeavesTheLoadedLotteryAsItWas) {
     TestApp t;
     const QString good = LotteryFixture().draw(QDate(2026, 12, 16), {1, 2, 3, 4, 5, 6}).write(t.path("Cdon649a.db"));
-    LoadDatabaseHeader(t.app, good);
-    t.app.lottery.DatabasePath = good;
+    LoadLottery(t.app, good);
     const QString bad = LotteryFixture("9064901000000001").write(t.path("Cdon649b.db"));
     t.statusBar.setTips("kept");
-    EXPECT_THROW(LoadDatabaseHeader(t.app, bad), RuntimeError);
+    t.statusBar.setDisplay("kept too");
+    EXPECT_THROW(LoadLottery(t.app, bad), RuntimeError);
     EXPECT_EQ(t.app.lottery.LotteryType, 2);
     EXPECT_EQ(t.app.lottery.LastRecord, 10);
     EXPECT_EQ(t.app.lottery.DatabasePath, good);
     EXPECT_EQ(t.statusBar.tips(), "kept");
+    EXPECT_EQ(t.statusBar.display(), "kept too");
 
     // A database without draws keeps the first draw date of the one before: it is read only with draws.
-    LoadDatabaseHeader(t.app, LotteryFixture().write(t.path("Cdon649c.db")));
+    LoadLottery(t.app, LotteryFixture().write(t.path("Cdon649c.db")));
     EXPECT_EQ(t.app.lottery.LastRecord, 9);
     EXPECT_EQ(t.app.lottery.FirstDrawDate, DateCode(QDate(2026, 12, 16)));
 }
 
-TEST(LoadedLottery, ClearDatabaseForgetsEverything) {
+TEST(LoadedLottery, UnloadForgetsEverythingButTheAutomaticLoad) {
     for (const int language : {0, 1}) {
         TestApp t;
         t.app.settings.LanguageIndex = language;
         const QString path = LotteryFixture().draw(QDate(2026, 12, 16), {1, 2, 3, 4, 5, 6}).write(t.path("a.db"));
-        LoadDatabaseHeader(t.app, path);
-        t.app.lottery.DatabasePath = path;
+        LoadLottery(t.app, path);
+        SetAutoloadDatabase(t.app, path);
         t.app.lottery.SelectedDatabasePath = path;
-        ClearDatabase(t.app);
+        UnloadLottery(t.app);
         const LoadedLottery& l = t.app.lottery;
         EXPECT_TRUE(l.DatabasePath.isEmpty() && l.SelectedDatabasePath.isEmpty());
         EXPECT_TRUE(l.CountryName.isEmpty() && l.StateName.isEmpty() && l.LotteryName.isEmpty() &&
@@ -262,7 +266,23 @@ TEST(LoadedLottery, ClearDatabaseForgetsEverything) {
         EXPECT_EQ(t.statusBar.display(), language ? QString::fromUtf8("Aucune base de données de loterie chargée !")
                                                   : QString("No lottery database file loaded !"));
         EXPECT_EQ(t.statusBar.tips(), "Quarvelline");
+        EXPECT_EQ(t.app.settings.AutoloadPath, path);
+        EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), "Autoload"), path);
     }
+}
+
+TEST(LoadedLottery, RenamedFileIsFollowedByTheLoadedLotteryAndTheAutomaticLoad) {
+    TestApp t;
+    const QString path = LotteryFixture().write(t.path("cdon649a.db"));
+    LoadLottery(t.app, path);
+    SetAutoloadDatabase(t.app, path);
+    ASSERT_TRUE(QFile::rename(path, t.path("Cdon649a.db")));
+    LotteryFileRenamed(t.app, path, t.path("Cdon649a.db"));
+    EXPECT_EQ(t.app.lottery.DatabasePath, t.path("Cdon649a.db"));
+    EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), "Autoload"), t.path("Cdon649a.db"));
+    // Another file's renaming leaves both alone.
+    LotteryFileRenamed(t.app, t.path("other.db"), t.path("Other.db"));
+    EXPECT_EQ(t.app.settings.AutoloadPath, t.path("Cdon649a.db"));
 }
 
 TEST(LoadedLottery, DescribeDrawDaysTable) {
@@ -291,17 +311,12 @@ TEST(LoadedLottery, StatusBarShowsTheRegionOfTheFileName) {
         {"Eufr649a.db", 0, "{Canada}     Lotto 6/49"},
         {"wdxx649a.db", 0, "{Canada}     Lotto 6/49"},
         {"Xyzz649a.db", 0, "as before"},
-        {"", 0, "as before"},
     };
     for (const auto& c : cases) {
         TestApp t;
         t.app.settings.LanguageIndex = c.language;
-        t.app.lottery.CountryName = "Canada ";
-        t.app.lottery.StateName = " Ontario";
-        t.app.lottery.LotteryName = "Lotto 6/49 ";
-        t.app.lottery.DatabasePath = *c.file ? t.path(c.file) : QString();
         t.statusBar.setDisplay("as before");
-        ShowDatabaseInStatusBar(t.app);
+        LoadLottery(t.app, LotteryFixture().write(t.path(c.file)));
         EXPECT_EQ(t.statusBar.display(), c.display) << c.file;
     }
 }

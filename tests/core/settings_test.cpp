@@ -17,6 +17,10 @@
 namespace {
 
 QString stored(const QString& name) { return GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), name); }
+// Stores a value under a setting's name, as an earlier run (or a hand) left it.
+void storeRaw(const QString& name, const QString& value) {
+    SetRegValue(RegistryRoot::LocalMachine, SettingsKey(), name, value);
+}
 
 // A settings test: private home, registry and autostart folder.
 struct SettingsTest : ::testing::Test {
@@ -27,7 +31,7 @@ struct SettingsTest : ::testing::Test {
 }  // namespace
 
 TEST_F(SettingsTest, FirstRunStoresTheProgramFolderWritesEveryDefaultAndRemovesTheRunValue) {
-    SetRegValue(RegistryRoot::LocalMachine, RunKey(), RunValueName(), "x");
+    SetRegValue(RegistryRoot::LocalMachine, RunKeyPath(), RunValueName(), "x");
     ASSERT_TRUE(AutostartEntryExists());
     LoadSettings(t.app);
 
@@ -35,10 +39,10 @@ TEST_F(SettingsTest, FirstRunStoresTheProgramFolderWritesEveryDefaultAndRemovesT
     const QString home = QDir(t.home.path()).absolutePath() + "/Quarvelline/";
     EXPECT_EQ(t.app.folders.ProgramFolder, home);
     EXPECT_EQ(stored("ProgramDirectory"), home);
-    EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, RunKey(), RunValueName()), NotCreated());
+    EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, RunKeyPath(), RunValueName()), NotCreated());
     EXPECT_FALSE(AutostartEntryExists());
     for (const SettingDefinition& setting : SettingsTable())
-        if (setting.apply) {
+        if (setting.loaded) {
             EXPECT_EQ(stored(setting.name), setting.defaultValue) << setting.name;
         }
 
@@ -60,17 +64,17 @@ TEST_F(SettingsTest, FirstRunStoresTheProgramFolderWritesEveryDefaultAndRemovesT
 }
 
 TEST_F(SettingsTest, StoredValuesAreReadAndAnEmptyOneCountsAsMissing) {
-    WriteSetting("ProgramDirectory", "/p/");
-    WriteSetting("Autoload", "");
-    WriteSetting("Currency", "(Euro)France");
-    WriteSetting("DateSetup", "dd/mm/yyyyXYZ");
-    WriteSetting("DrawSequence", "2");
-    WriteSetting("ShowTips", "false");
-    WriteSetting("SystemTray", "TRUE");
-    WriteSetting("UpdateWarning", "0");
-    WriteSetting("MaximizeWindow", "-1");
-    WriteSetting("DisplayTipsOrder", "48");
-    WriteSetting("Stats2Setup", "abc");
+    WriteSetting(Setting::ProgramDirectory, "/p/");
+    WriteSetting(Setting::Autoload, "");
+    WriteSetting(Setting::Currency, "(Euro)France");
+    WriteSetting(Setting::DateSetup, "dd/mm/yyyyXYZ");
+    WriteSetting(Setting::DrawSequence, "2");
+    WriteSetting(Setting::ShowTips, "false");
+    WriteSetting(Setting::SystemTray, "TRUE");
+    WriteSetting(Setting::UpdateWarning, "0");
+    WriteSetting(Setting::MaximizeWindow, "-1");
+    WriteSetting(Setting::DisplayTipsOrder, "48");
+    WriteSetting(Setting::Stats2Setup, "abc");
     LoadSettings(t.app);
     EXPECT_EQ(t.app.settings.AutoloadPath, "");
     EXPECT_EQ(stored("Autoload"), "");
@@ -84,14 +88,14 @@ TEST_F(SettingsTest, StoredValuesAreReadAndAnEmptyOneCountsAsMissing) {
     EXPECT_EQ(t.app.settings.TipOrder, 48);
     EXPECT_EQ(t.app.settings.SkipChartSettings, "abc");
 
-    WriteSetting("Currency", "");
+    WriteSetting(Setting::Currency, "");
     LoadSettings(t.app);
     EXPECT_EQ(t.app.settings.CurrencyName, "(Dollars)United States");
     EXPECT_EQ(stored("Currency"), "(Dollars)United States");
 }
 
 TEST_F(SettingsTest, ShortDatePatternIsPaddedToItsTenCharacters) {
-    WriteSetting("DateSetup", "dd/mm");
+    WriteSetting(Setting::DateSetup, "dd/mm");
     LoadSettings(t.app);
     EXPECT_EQ(t.app.settings.DatePattern, "dd/mm     ");
 }
@@ -111,7 +115,7 @@ TEST_F(SettingsTest, NumberOutOfRangeFallsBackToItsDefault) {
         {"DisplayTipsOrder", "49", &Settings::TipOrder, 0},     {"DisplayTipsOrder", "2.5", &Settings::TipOrder, 2},
     };
     for (const Case& c : cases) {
-        WriteSetting(c.name, c.value);
+        storeRaw(c.name, c.value);
         t.app.settings.*c.field = 99;
         LoadSettings(t.app);
         EXPECT_EQ(t.app.settings.*c.field, c.expected) << c.name << "=" << c.value;
@@ -119,12 +123,12 @@ TEST_F(SettingsTest, NumberOutOfRangeFallsBackToItsDefault) {
         EXPECT_EQ(stored(c.name), inRange ? QString(c.value) : SettingDefault(c.name)) << c.name << "=" << c.value;
     }
 
-    WriteSetting("Language", "7");
+    WriteSetting(Setting::Language, "7");
     t.app.settings.LanguageIndex = 1;
     LoadLanguage(t.app);
     EXPECT_EQ(t.app.settings.LanguageIndex, 0);
     EXPECT_EQ(stored("Language"), "0");
-    WriteSetting("Language", "1");
+    WriteSetting(Setting::Language, "1");
     LoadLanguage(t.app);
     EXPECT_EQ(t.app.settings.LanguageIndex, 1);
 }
@@ -136,7 +140,7 @@ TEST_F(SettingsTest, ValueThatIsNoNumberOrFlagRaisesTypeMismatch) {
     };
     for (const auto& [name, value] : cases) {
         TestApp fresh;
-        WriteSetting(name, value);
+        storeRaw(name, value);
         try {
             LoadSettings(fresh.app);
             ADD_FAILURE() << name << "=" << value << " raised nothing";
@@ -149,7 +153,7 @@ TEST_F(SettingsTest, ValueThatIsNoNumberOrFlagRaisesTypeMismatch) {
 // The reset keeps the language, so a language that is no number must not stop every start:
 // it counts as missing.
 TEST_F(SettingsTest, LanguageThatIsNoNumberCountsAsMissing) {
-    WriteSetting("Language", "French");
+    WriteSetting(Setting::Language, "French");
     t.app.settings.LanguageIndex = 1;
     LoadLanguage(t.app);
     EXPECT_EQ(t.app.settings.LanguageIndex, 0);
@@ -170,12 +174,12 @@ TEST(Settings, TextToFlagTable) {
 }
 
 TEST_F(SettingsTest, ResetKeepsLanguageAndFolderRestoresTheRestAndUnloadsTheDatabase) {
-    WriteSetting("Language", "1");
-    WriteSetting("ProgramDirectory", "/kept/");
-    WriteSetting("Currency", "(Euro)France");
-    WriteSetting("Autoload", "/kept/Database/Usny649a.db");
-    WriteSetting("RunQuarvelline", "True");
-    SetRegValue(RegistryRoot::LocalMachine, RunKey(), RunValueName(), "x");
+    WriteSetting(Setting::Language, "1");
+    WriteSetting(Setting::ProgramDirectory, "/kept/");
+    WriteSetting(Setting::Currency, "(Euro)France");
+    WriteSetting(Setting::Autoload, "/kept/Database/Usny649a.db");
+    WriteSetting(Setting::RunQuarvelline, "True");
+    SetRegValue(RegistryRoot::LocalMachine, RunKeyPath(), RunValueName(), "x");
     t.app.lottery.DatabasePath = "/kept/Database/Usny649a.db";
     t.app.settings.CurrencyName = "(Euro)France";
 
@@ -186,7 +190,7 @@ TEST_F(SettingsTest, ResetKeepsLanguageAndFolderRestoresTheRestAndUnloadsTheData
     EXPECT_EQ(stored("Currency"), "(Dollars)United States");
     EXPECT_EQ(stored("Autoload"), "");
     EXPECT_EQ(stored("RunQuarvelline"), "False");
-    EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, RunKey(), RunValueName()), NotCreated());
+    EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, RunKeyPath(), RunValueName()), NotCreated());
     EXPECT_FALSE(AutostartEntryExists());
     EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
     EXPECT_EQ(t.app.settings.CurrencyName, "(Euro)France");  // memory waits for the next start
@@ -275,4 +279,19 @@ TEST(Installation, AnswersTheRunningProgramAndTheDataFolder) {
     EXPECT_TRUE(QFileInfo(InstalledProgramFolder()).isDir());
     RegisterInstallation();
     EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, AppPathsKey(), ""), InstalledProgramPath());
+}
+
+// A setting set by a window goes into memory as a load would read it, and into the store at once.
+TEST_F(SettingsTest, SettingASettingFillsItsFieldAndStoresIt) {
+    SetSetting(t.app, Setting::SystemTray, FlagText(true));
+    EXPECT_TRUE(t.app.settings.SystemTray);
+    EXPECT_EQ(stored("SystemTray"), "True");
+    SetSetting(t.app, Setting::DisplayTipsOrder, "12");
+    EXPECT_EQ(t.app.settings.TipOrder, 12);
+    EXPECT_EQ(stored("DisplayTipsOrder"), "12");
+    SetLanguage(t.app, 1);
+    EXPECT_EQ(t.app.settings.LanguageIndex, 1);
+    EXPECT_EQ(stored("Language"), "1");
+    EXPECT_THROW(SetSetting(t.app, Setting::ShowTips, "maybe"), RuntimeError);
+    EXPECT_EQ(stored("ShowTips"), NotCreated());
 }

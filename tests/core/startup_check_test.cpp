@@ -409,7 +409,7 @@ TEST_F(StartupCheckTest, MissingOrForeignAutoloadCountsAsMissing) {
         SCOPED_TRACE(path.toStdString());
         t.messages.shown.clear();
         t.app.settings.AutoloadPath = path;
-        WriteSetting("Autoload", path);
+        WriteSetting(Setting::Autoload, path);
         t.app.lottery.DatabasePath = "something";
 
         AutoloadDatabase(t.app);
@@ -437,7 +437,7 @@ TEST_F(StartupCheckTest, DamagedAutoloadIsSetAside) {
         QFile::remove(f.TempFolder + "Cdon649a.db");
         write(f.DatabaseFolder + "Cdon649a.db", bytes);
         t.app.settings.AutoloadPath = f.DatabaseFolder + "Cdon649a.db";
-        WriteSetting("Autoload", t.app.settings.AutoloadPath);
+        WriteSetting(Setting::Autoload, t.app.settings.AutoloadPath);
 
         StartupCheck(t.app);
 

@@ -65,7 +65,7 @@ TEST_F(Startup, LaterRunLeavesFoldersAndScenarioFilesUntouched) {
 }
 
 TEST_F(Startup, SecondCopyIsRefusedInTheLanguageOfTheSettings) {
-    WriteSetting("Language", "1");
+    WriteSetting(Setting::Language, "1");
     QDir().mkpath(home());
     QLockFile otherCopy(InstanceLockPath(home()));
     ASSERT_TRUE(otherCopy.tryLock(0));
@@ -116,8 +116,8 @@ struct FailingStep {
 
 TEST_F(Startup, RunTimeErrorShowsStepResetsSettingsAndNextStartSucceeds) {
     const FailingStep cases[] = {
-        {"draw sequence not a number", [](const QString&) { WriteSetting("DrawSequence", "x"); }, 3, 13},
-        {"flag not a flag", [](const QString&) { WriteSetting("ShowTips", "maybe"); }, 3, 13},
+        {"draw sequence not a number", [](const QString&) { WriteSetting(Setting::DrawSequence, "x"); }, 3, 13},
+        {"flag not a flag", [](const QString&) { WriteSetting(Setting::ShowTips, "maybe"); }, 3, 13},
         {"a file where a folder goes",
          [](const QString& home) {
              QDir(home + "Pool").removeRecursively();
@@ -130,8 +130,8 @@ TEST_F(Startup, RunTimeErrorShowsStepResetsSettingsAndNextStartSucceeds) {
         SCOPED_TRACE(c.name);
         t.messages.shown.clear();
         ASSERT_EQ(RunStartupSequence(t.app).outcome, StartupOutcome::Ready);
-        WriteSetting("Currency", "(Euro)France");
-        WriteSetting("Language", "1");
+        WriteSetting(Setting::Currency, "(Euro)France");
+        WriteSetting(Setting::Language, "1");
         c.spoil(home());
 
         const StartupResult failed = RunStartupSequence(t.app);
@@ -155,14 +155,14 @@ TEST_F(Startup, RunTimeErrorShowsStepResetsSettingsAndNextStartSucceeds) {
         t.messages.shown.clear();
         EXPECT_EQ(RunStartupSequence(t.app).outcome, StartupOutcome::Ready);
         EXPECT_TRUE(t.messages.shown.isEmpty());
-        WriteSetting("Language", "0");
+        WriteSetting(Setting::Language, "0");
         t.app.settings.LanguageIndex = 0;
     }
 }
 
-TEST_F(Startup, EnglishStepErrorReadsAsSpecifiedText) {
+TEST_F(Startup, SettingThatDoesNotConvertNamesTheStepAndTheErrorInTheMessage) {
     ASSERT_EQ(RunStartupSequence(t.app).outcome, StartupOutcome::Ready);
-    WriteSetting("DrawSequence", "x");
+    WriteSetting(Setting::DrawSequence, "x");
     RunStartupSequence(t.app);
     ASSERT_EQ(t.messages.shown.size(), 1);
     EXPECT_EQ(t.messages.last().text,

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +71,19 @@ TEST(RegistryStore, FollowsTheRegistryFileOfTheMoment) {
         EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, kKey, "A"), NotCreated());
     }
     EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, kKey, "A"), "first");
+}
+
+// Every change reaches the file at once; a read answers from the copy in memory and opens no file.
+TEST(RegistryStore, ChangesAreWrittenThroughAndReadsComeFromMemory) {
+    TestApp t;
+    SetRegValue(RegistryRoot::LocalMachine, kKey, "Currency", "(Euro)France");
+    {
+        QSettings onDisk(RegistryFilePath(), QSettings::IniFormat);
+        EXPECT_TRUE(onDisk.allKeys().join(' ').contains("currency")) << onDisk.allKeys().join(' ').toStdString();
+    }
+    ASSERT_TRUE(QFile::remove(RegistryFilePath()));
+    EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, kKey, "Currency"), "(Euro)France");
+    EXPECT_FALSE(QFile::exists(RegistryFilePath()));
 }
 
 TEST(RegistryStore, RunValueWritesAndRemovesTheAutostartEntryOfTheRunningProgram) {

@@ -9,10 +9,12 @@
 #include "platform/shell.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 // One message or input box as the program asked for it.
 struct RecordedMessage {
@@ -65,10 +67,48 @@ public:
     bool urlResult = true, fileResult = true, trashResult = true;
 };
 
-class RecordingWindowFactory : public WindowFactory {
+// The window factory of the tests: records every window asked for and, for the windows given a
+// script, "opens" them by running the script on the application state (a chooser that makes a
+// choice, a selection window that loads a database...). Windows without a script open nothing,
+// as windows not built yet.
+class ScriptedWindows : public WindowFactory {
 public:
-    bool showWindow(const QString& name, AppState&) override { opened << name; return false; }
+    using Script = std::function<void(AppState&)>;
+
+    std::optional<std::any> show(const QString& name, AppState& app, const std::any& argument) override {
+        opened << name;
+        arguments << argument;
+        if (const auto typed = typedScripts.constFind(name); typed != typedScripts.constEnd())
+            return typed.value()(app, argument);
+        const auto it = scripts.constFind(name);
+        if (it == scripts.constEnd())
+            return std::nullopt;
+        it.value()(app);
+        return std::any();
+    }
+
+    // A chooser that makes a choice: DialogCancelled 0, then the script's own changes.
+    void choose(const QString& name, Script then = {}) {
+        scripts.insert(name, [then](AppState& app) {
+            app.chain.DialogCancelled = false;
+            if (then)
+                then(app);
+        });
+    }
+
+    // A window that takes its typed argument and gives back its typed result.
+    template <typename Argument, typename Result, typename Answer>
+    void answer(const WindowKey<Argument, Result>& key, Answer answer) {
+        typedScripts.insert(key.text(), [answer](AppState& app, const std::any& argument) -> std::any {
+            const Argument* typed = std::any_cast<Argument>(&argument);
+            return std::any(Result(answer(app, typed ? *typed : Argument())));
+        });
+    }
+
+    QHash<QString, Script> scripts;
+    QHash<QString, std::function<std::any(AppState&, const std::any&)>> typedScripts;
     QStringList opened;
+    QList<std::any> arguments;
 };
 
 // A fresh application state with every seam replaced by a fake, and a private home folder
@@ -82,7 +122,7 @@ public:
     AppState app;
     ScriptedMessageBoxes messages;
     StatusBar statusBar;
-    RecordingWindowFactory windows;
+    ScriptedWindows windows;
     FakeClock clock;
     FakeDiskSpace disk;
     RecordingShell shell;

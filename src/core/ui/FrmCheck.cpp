@@ -1,12 +1,12 @@
 #include "core/ui/FrmCheck.h"
 
 #include "core/app_state.h"
-#include "platform/runtime_error.h"
 #include "core/startup_check.h"
 #include "core/texts.h"
 #include "core/ui/window_look.h"
-#include "core/window_factory.h"
+#include "core/window_names.h"
 #include "platform/clock.h"
+#include "platform/runtime_error.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -158,12 +158,12 @@ void FrmCheck::timer1Timer() {
     // The next window takes this one's place on the screen.
     hide();
     if (firstRun) {
-        app_.services.windows->showWindow(QStringLiteral("FrmSetup"), app_);
-        app_.services.windows->showWindow(QStringLiteral("FrmWebsite"), app_);
+        OpenWindow(app_, Windows::FrmSetup);
+        OpenWindow(app_, Windows::FrmWebsite);
     } else if (app_.settings.ShowTips) {
         SetDefaultPointer();
         letEventsRun();
-        app_.services.windows->showWindow(QStringLiteral("FrmTip"), app_);
+        OpenWindow(app_, Windows::FrmTip);
     }
     finished_ = true;
     done(QDialog::Accepted);

@@ -3,15 +3,15 @@
 #include "core/ui/menu_builder.h"
 
 #include "core/app_state.h"
-#include "core/menu_commands.h"
+#include "core/loaded_lottery.h"
+#include "core/main_commands.h"
 #include "core/menu_tree.h"
-#include "platform/runtime_error.h"
 #include "core/settings.h"
 #include "core/texts.h"
 #include "core/ui/FrmPopUp.h"
-#include "core/ui/menu_builder.h"
 #include "core/ui/window_look.h"
-#include "core/window_factory.h"
+#include "core/window_names.h"
+#include "platform/runtime_error.h"
 #include "platform/ui/tray_icon.h"
 
 #include <QAction>
@@ -89,13 +89,13 @@ protected:
     }
 };
 
-FrmMDI::FrmMDI(AppState& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+FrmMDI::FrmMDI(AppState& app, const CommandRegistry& commands, QWidget* parent)
+    : QMainWindow(parent),
+      app_(app),
+      commands_(commands),
+      context_(app, CommandHooks{[this] { ResetToolbarLook(); }, [this] { setBusy(); }, [] { QApplication::beep(); }}) {
     setObjectName(QStringLiteral("FrmMDI"));
-    MenuHooks hooks;
-    hooks.resetToolbarLook = [this] { ResetToolbarLook(); };
-    hooks.beforeWindow = [this] { setBusy(); };
-    hooks.beep = [] { QApplication::beep(); };
-    commands_ = std::make_unique<MenuCommands>(app_, std::move(hooks));
+    addWindowCommands();
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Central"));
@@ -260,7 +260,7 @@ void FrmMDI::MDIForm_Load() {
         // The hourglass until the start-up check runs (see setBusy).
         setBusy();
     });
-    runStep([this] { app_.services.windows->showWindow(QStringLiteral("FrmCheck"), app_); });
+    runStep([this] { OpenWindow(app_, Windows::FrmCheck); });
     runStep([this] {
         if (busy_) {
             QApplication::restoreOverrideCursor();
@@ -273,7 +273,7 @@ void FrmMDI::MDIForm_Load() {
 void FrmMDI::ApplyLanguage() {
     actions_.value(QStringLiteral("mnu2b1"))->setChecked(app_.settings.LanguageIndex == 0);
     actions_.value(QStringLiteral("mnu2b2"))->setChecked(app_.settings.LanguageIndex == 1);
-    WriteSetting(QStringLiteral("Language"), QString::number(app_.settings.LanguageIndex));
+    SetLanguage(app_, app_.settings.LanguageIndex);
     MeLangue();
     if (popUp_)
         popUp_->MeLangue();
@@ -386,15 +386,15 @@ void FrmMDI::statusIconHint(int icon) {
 
 void FrmMDI::statusIconPressed(int icon, Qt::KeyboardModifiers modifiers) {
     switch (icon) {
-    case 1: mnu1b4_Click(); break;
-    case 2: mnu1b1b_Click(); break;
-    case 3: mnu1b1a_Click(); break;
+    case 1: runCommand(QStringLiteral("mnu1b4")); break;
+    case 2: runCommand(QStringLiteral("mnu1b1b")); break;
+    case 3: runCommand(QStringLiteral("mnu1b1a")); break;
     case 4:
         if (modifiers == Qt::ShiftModifier) {
-            runStep([this] { commands_->forgetDatabase(); });
+            runStep([this] { ForgetLottery(app_); });
             MDIForm_Load();
         } else {
-            mnu0a_Click();
+            runCommand(QStringLiteral("mnu0a"));
         }
         break;
     default: break;
@@ -503,100 +503,40 @@ void FrmMDI::closeEvent(QCloseEvent* event) {
 
 // ---- Commands ---------------------------------------------------------------------------
 
-bool FrmMDI::runCommand(const QString& itemName) {
-    static const QHash<QString, void (FrmMDI::*)()> ownCommands = {
-        {"mnu0c", &FrmMDI::mnu0c_Click},   {"mnu2b1", &FrmMDI::mnu2b1_Click}, {"mnu2b2", &FrmMDI::mnu2b2_Click},
-        {"mnu2w", &FrmMDI::mnu2w_Click},   {"mnu2y", &FrmMDI::mnu2y_Click},   {"mnu3z", &FrmMDI::mnu3z_Click},
-    };
-    if (const auto it = ownCommands.constFind(itemName); it != ownCommands.constEnd()) {
-        runStep([this, handler = it.value()] { (this->*handler)(); });
-        return true;
-    }
-    return commands_->run(itemName);
+bool FrmMDI::runCommand(const QString& itemName) { return commands_.run(itemName, context_); }
+
+void FrmMDI::addWindowCommands() {
+    commands_.add("mnu0c", [this](CommandContext&) { close(); });
+    commands_.add("mnu2b1", [this](CommandContext&) { chooseLanguage(0); });
+    commands_.add("mnu2b2", [this](CommandContext&) { chooseLanguage(1); });
+    commands_.add("mnu2w", [this](CommandContext&) { resetSettings(); });
+    commands_.add("mnu2y", [this](CommandContext&) { switchTray(); });
+    // The system-resources page belongs to another desktop; the item is hidden here.
+    commands_.add("mnu3z", [](CommandContext&) {});
 }
 
-#define QV_MENU_COMMAND(item) \
-    void FrmMDI::item##_Click() { commands_->run(QStringLiteral(#item)); }
-QV_MENU_COMMAND(mnu0a)
-QV_MENU_COMMAND(mnu0b)
-QV_MENU_COMMAND(mnu1a1)
-QV_MENU_COMMAND(mnu1a2)
-QV_MENU_COMMAND(mnu1a3)
-QV_MENU_COMMAND(mnu1a4)
-QV_MENU_COMMAND(mnu1b1a)
-QV_MENU_COMMAND(mnu1b1b)
-QV_MENU_COMMAND(mnu1b1c)
-QV_MENU_COMMAND(mnu1b2)
-QV_MENU_COMMAND(mnu1b3)
-QV_MENU_COMMAND(mnu1b4)
-QV_MENU_COMMAND(mnu1c1a)
-QV_MENU_COMMAND(mnu1c1b)
-QV_MENU_COMMAND(mnu1c2a)
-QV_MENU_COMMAND(mnu1c2b)
-QV_MENU_COMMAND(mnu1c2c)
-QV_MENU_COMMAND(mnu1c3)
-QV_MENU_COMMAND(mnu1d1a)
-QV_MENU_COMMAND(mnu1d1b)
-QV_MENU_COMMAND(mnu1d1c)
-QV_MENU_COMMAND(mnu1d1d)
-QV_MENU_COMMAND(mnu1d1e)
-QV_MENU_COMMAND(mnu1d1f)
-QV_MENU_COMMAND(mnu1d2a)
-QV_MENU_COMMAND(mnu1d2b)
-QV_MENU_COMMAND(mnu1d2c)
-QV_MENU_COMMAND(mnu1d3)
-QV_MENU_COMMAND(mnu1e1a)
-QV_MENU_COMMAND(mnu1e1b)
-QV_MENU_COMMAND(mnu1e2a)
-QV_MENU_COMMAND(mnu1e2b)
-QV_MENU_COMMAND(mnu1e2c)
-QV_MENU_COMMAND(mnu1e3)
-QV_MENU_COMMAND(mnu1f1a)
-QV_MENU_COMMAND(mnu1f1b)
-QV_MENU_COMMAND(mnu1f1c)
-QV_MENU_COMMAND(mnu1f1d)
-QV_MENU_COMMAND(mnu1f2a)
-QV_MENU_COMMAND(mnu1f2b)
-QV_MENU_COMMAND(mnu2a)
-QV_MENU_COMMAND(mnu3a)
-QV_MENU_COMMAND(mnu3b)
-QV_MENU_COMMAND(mnu3c)
-#undef QV_MENU_COMMAND
-
-void FrmMDI::mnu0c_Click() { close(); }
-
-void FrmMDI::mnu2b1_Click() {
-    app_.settings.LanguageIndex = 0;
+void FrmMDI::chooseLanguage(int languageIndex) {
+    app_.settings.LanguageIndex = languageIndex;
     ApplyLanguage();
 }
 
-void FrmMDI::mnu2b2_Click() {
-    app_.settings.LanguageIndex = 1;
-    ApplyLanguage();
-}
-
-void FrmMDI::mnu2w_Click() {
-    if (!commands_->mnu2w())
+void FrmMDI::resetSettings() {
+    if (!AskAndResetSettings(app_))
         return;
     close();
     if (onRestart)
         onRestart();
 }
 
-void FrmMDI::mnu2y_Click() {
+void FrmMDI::switchTray() {
     QAction* item = actions_.value(QStringLiteral("mnu2y"));
     if (!TrayIcon::available()) {
         item->setChecked(app_.settings.SystemTray);
         return;
     }
     // The mark and the setting go together: the command reverses both.
-    app_.settings.SystemTray = !app_.settings.SystemTray;
+    SetSetting(app_, Setting::SystemTray, FlagText(!app_.settings.SystemTray));
     item->setChecked(app_.settings.SystemTray);
-    WriteSetting(QStringLiteral("SystemTray"), FlagText(app_.settings.SystemTray));
     if (!app_.settings.SystemTray)
         tray_->remove();
-}
-
-void FrmMDI::mnu3z_Click() {
-    // The system-resources page belongs to another desktop; the item is hidden here.
 }

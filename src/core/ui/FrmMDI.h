@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/command_context.h"
+#include "core/command_registry.h"
 #include "core/status_bar.h"
 
 #include <QHash>
@@ -11,7 +13,6 @@
 #include <memory>
 
 struct AppState;
-class MenuCommands;
 class FrmPopUp;
 class TrayIcon;
 class QAction;
@@ -24,10 +25,12 @@ class QWidget;
 // The main window: menus, the toolbar of six picture buttons that open the module menus as
 // pop-ups, the work area, and the status bar with the hint box `Tips`, the lottery box
 // `Display` and four status icons. While it lives it is the application's status bar.
+// Every menu item, of the menu bar and the pop-ups alike, runs through the command registry it is
+// given, to which it adds its own commands (close, language, reset, tray).
 class FrmMDI : public QMainWindow, public StatusBar {
     Q_OBJECT
 public:
-    explicit FrmMDI(AppState& app, QWidget* parent = nullptr);
+    FrmMDI(AppState& app, const CommandRegistry& commands, QWidget* parent = nullptr);
     ~FrmMDI() override;
 
     // The load sequence: tray mark, language, centring, showing, the start-up file check.
@@ -43,7 +46,8 @@ public:
     // Places the toolbar and status bar controls in proportion to the window's width.
     void LayOutMainWindow();
 
-    // Runs the handler of a menu item by its name (menu bar and pop-up menus alike).
+    // Runs the command of a menu item by its name (menu bar and pop-up menus alike); false when
+    // the item has none.
     bool runCommand(const QString& itemName);
 
     // Called after the reset command has closed this window: runs the start-up again.
@@ -64,66 +68,6 @@ public:
     QTimer* timer1() { return &timer1_; }
     // The button whose raised border is drawn on the bar now (-1: none).
     int drawnBorderIndex() const;
-
-    // File menu
-    void mnu0a_Click();
-    void mnu0b_Click();
-    void mnu0c_Click();
-    // Check menu
-    void mnu1a1_Click();
-    void mnu1a2_Click();
-    void mnu1a3_Click();
-    void mnu1a4_Click();
-    // Database menu
-    void mnu1b1a_Click();
-    void mnu1b1b_Click();
-    void mnu1b1c_Click();
-    void mnu1b2_Click();
-    void mnu1b3_Click();
-    void mnu1b4_Click();
-    // Pick menu
-    void mnu1c1a_Click();
-    void mnu1c1b_Click();
-    void mnu1c2a_Click();
-    void mnu1c2b_Click();
-    void mnu1c2c_Click();
-    void mnu1c3_Click();
-    // Pool menu
-    void mnu1d1a_Click();
-    void mnu1d1b_Click();
-    void mnu1d1c_Click();
-    void mnu1d1d_Click();
-    void mnu1d1e_Click();
-    void mnu1d1f_Click();
-    void mnu1d2a_Click();
-    void mnu1d2b_Click();
-    void mnu1d2c_Click();
-    void mnu1d3_Click();
-    // Statistics menu
-    void mnu1e1a_Click();
-    void mnu1e1b_Click();
-    void mnu1e2a_Click();
-    void mnu1e2b_Click();
-    void mnu1e2c_Click();
-    void mnu1e3_Click();
-    // Wheel menu
-    void mnu1f1a_Click();
-    void mnu1f1b_Click();
-    void mnu1f1c_Click();
-    void mnu1f1d_Click();
-    void mnu1f2a_Click();
-    void mnu1f2b_Click();
-    // Setup menu
-    void mnu2a_Click();
-    void mnu2b1_Click();
-    void mnu2b2_Click();
-    void mnu2w_Click();
-    void mnu2y_Click();
-    // Help menu
-    void mnu3a_Click();
-    void mnu3b_Click();
-    void mnu3c_Click();
-    void mnu3z_Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -147,10 +91,15 @@ private:
     void showFromTray();
     void runStep(const std::function<void()>& step);
     void setBusy();
+    void addWindowCommands();
+    void chooseLanguage(int languageIndex);
+    void resetSettings();
+    void switchTray();
 
     AppState& app_;
     StatusBar* previousStatusBar_ = nullptr;
-    std::unique_ptr<MenuCommands> commands_;
+    CommandRegistry commands_;
+    CommandContext context_;
     std::unique_ptr<FrmPopUp> popUp_;
     std::unique_ptr<TrayIcon> tray_;
     QHash<QString, QAction*> actions_;

@@ -134,14 +134,13 @@ void FrmTip::CmdNext_Click() {
 
 void FrmTip::CmdClose_Click() {
     if (!check1_->isChecked()) {
-        app_.settings.ShowTips = false;
-        WriteSetting(QStringLiteral("ShowTips"), FlagText(false));
+        SetSetting(app_, Setting::ShowTips, FlagText(false));
     }
     accept();
 }
 
 void FrmTip::done(int result) {
-    WriteSetting(QStringLiteral("DisplayTipsOrder"), QString::number(app_.settings.TipOrder));
+    SetSetting(app_, Setting::DisplayTipsOrder, QString::number(app_.settings.TipOrder));
     QDialog::done(result);
 }
 

@@ -1,31 +1,23 @@
 #include "core/ui/ui_window_factory.h"
 
-#include "core/ui/FrmCheck.h"
-#include "core/ui/FrmTip.h"
-
 #include <QApplication>
 
-namespace {
-// Runs a dialog of type T modally and deletes it afterwards.
-template <typename T>
-UiWindowFactory::Opener modal() {
-    return [](AppState& app, QWidget* parent) {
-        T dialog(app, parent);
-        dialog.exec();
-    };
-}
+void UiWindowFactory::addErased(const QString& name, Erased opener) {
+    if (openers_.contains(name))
+        throw std::logic_error("window registered twice: " + name.toStdString());
+    openers_.insert(name, std::move(opener));
 }
 
-UiWindowFactory::UiWindowFactory() {
-    add(QStringLiteral("FrmCheck"), modal<FrmCheck>());
-    add(QStringLiteral("FrmTip"), modal<FrmTip>());
+QStringList UiWindowFactory::names() const {
+    QStringList list = openers_.keys();
+    list.sort();
+    return list;
 }
 
-bool UiWindowFactory::showWindow(const QString& name, AppState& app) {
+std::optional<std::any> UiWindowFactory::show(const QString& name, AppState& app, const std::any& argument) {
     const auto it = openers_.constFind(name);
     if (it == openers_.constEnd())
-        return false;
+        return std::nullopt;
     QWidget* parent = mainWindow_ ? mainWindow_.data() : QApplication::activeWindow();
-    it.value()(app, parent);
-    return true;
+    return it.value()(app, parent, argument);
 }

@@ -16,27 +16,11 @@
 
 namespace {
 
-// Records each window asked for, with what the screen looked like at that moment. The
-// preferences end the first run and may switch maximising on, as the user can there.
-class NextWindows : public WindowFactory {
-public:
-    bool showWindow(const QString& name, AppState& app) override {
-        Call call{name, check && check->isVisible(), main && main->isMaximized()};
-        calls << call;
-        if (name == "FrmSetup") {
-            app.settings.FirstRun = false;
-            app.settings.MaximizeWindow = maximizeInSetup;
-        }
-        return true;
-    }
-    struct Call {
-        QString name;
-        bool checkVisible;
-        bool mainMaximized;
-    };
-    QList<Call> calls;
-    QPointer<QWidget> check, main;
-    bool maximizeInSetup = false;
+// What the screen looked like when a window was asked for.
+struct Call {
+    QString name;
+    bool checkVisible;
+    bool mainMaximized;
 };
 
 // Runs the window as the main window's load does; a stuck window is closed after 10 s.
@@ -133,20 +117,29 @@ TEST_F(FrmCheckTest, OpensTheNextWindowsThenMaximisesTheMainWindow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         QMainWindow mainWindow;
-        NextWindows windows;
+        ScriptedWindows windows;
         t.app.services.windows = &windows;
         t.app.settings.FirstRun = c.firstRun;
         t.app.settings.ShowTips = c.showTips;
         t.app.settings.MaximizeWindow = c.maximize;
-        windows.maximizeInSetup = c.maximizeInSetup;
-        windows.main = &mainWindow;
-
         FrmCheck window(t.app, &mainWindow);
-        windows.check = &window;
+
+        // Each window notes the screen; the preferences end the first run and may switch
+        // maximising on, as the user can there.
+        QList<Call> calls;
+        for (const char* name : {"FrmSetup", "FrmWebsite", "FrmTip"}) {
+            windows.scripts.insert(name, [&, name](AppState& app) {
+                calls << Call{name, window.isVisible(), mainWindow.isMaximized()};
+                if (QLatin1String(name) == QLatin1String("FrmSetup")) {
+                    app.settings.FirstRun = false;
+                    app.settings.MaximizeWindow = c.maximizeInSetup;
+                }
+            });
+        }
         EXPECT_EQ(runCheck(window), QDialog::Accepted);
 
         QStringList opened;
-        for (const auto& call : windows.calls) {
+        for (const auto& call : calls) {
             opened << call.name;
             EXPECT_FALSE(call.checkVisible) << call.name.toStdString();  // the check window is gone first
             EXPECT_FALSE(call.mainMaximized) << call.name.toStdString();  // maximised only at the end

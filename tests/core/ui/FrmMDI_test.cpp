@@ -5,9 +5,9 @@
 #include "core/ui/FrmMDI.h"
 #include "core/ui/FrmPopUp.h"
 #include "platform/registry_store.h"
+#include "program/program_commands.h"
 #include "platform/ui/tray_icon.h"
 #include "support/lottery_fixture.h"
-#include "support/scripted_windows.h"
 #include "support/test_app.h"
 
 #include <QAction>
@@ -27,9 +27,8 @@ namespace {
 // A main window on a fresh application state with scripted windows.
 struct MainWindowTest : TestApp {
     MainWindowTest() {
-        app.services.windows = &windows;
         app.folders.ProgramFolder = path("Quarvelline/");
-        window = std::make_unique<FrmMDI>(app);
+        window = std::make_unique<FrmMDI>(app, ProgramCommands());
     }
     ~MainWindowTest() { TrayIcon::overrideAvailability(std::nullopt); }
 
@@ -42,7 +41,6 @@ struct MainWindowTest : TestApp {
         return GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), name);
     }
 
-    ScriptedWindows windows;
     std::unique_ptr<FrmMDI> window;
 };
 
@@ -134,7 +132,7 @@ TEST(FrmMDI, LoadRunsTheStartUpCheckAndIsTheStatusBar) {
     t.statusBar.setDisplay("before");
     // The lead's window factory hands FrmCheck the main window; here the check writes the box.
     t.windows.scripts.insert("FrmCheck", [](AppState& app) { app.services.statusBar->setDisplay("checked"); });
-    auto window = std::make_unique<FrmMDI>(t.app);
+    auto window = std::make_unique<FrmMDI>(t.app, ProgramCommands());
     EXPECT_EQ(t.app.services.statusBar, window.get());
     EXPECT_EQ(window->display(), "before");
     window->MDIForm_Load();
@@ -297,7 +295,7 @@ TEST(FrmMDI, ShiftClickOnTheLoadIconForgetsTheDatabase) {
     t.app.lottery.DatabasePath = file;
     t.app.lottery.LotteryName = "Lotto 6/49";
     t.app.settings.AutoloadPath = file;
-    WriteSetting("Autoload", file);
+    WriteSetting(Setting::Autoload, file);
     t.window->MDIForm_Load();
     t.window->setDisplay("{Canada} Lotto 6/49");
     t.windows.opened.clear();

@@ -1,10 +1,12 @@
-#include "core/menu_commands.h"
+#include "core/command_context.h"
+#include "core/loaded_lottery.h"
+#include "core/main_commands.h"
 #include "core/menu_tree.h"
 #include "core/settings.h"
 #include "core/texts.h"
 #include "platform/registry_store.h"
 #include "support/lottery_fixture.h"
-#include "support/scripted_windows.h"
+#include "program/program_commands.h"
 #include "support/test_app.h"
 
 #include <QDir>
@@ -15,16 +17,15 @@ namespace {
 
 // A test application whose windows are scripted and whose toolbar resets and beeps are counted.
 struct MenuTest : TestApp {
-    MenuTest() : commands(app, hooks()) {
-        app.services.windows = &windows;
+    MenuTest() : registry(ProgramCommands()), context(app, hooks()) {
         app.folders.ProgramFolder = path("Quarvelline/");
         app.folders.DatabaseFolder = path("Quarvelline/Database/");
         app.folders.StandbyFolder = path("Quarvelline/Standby/");
         QDir().mkpath(app.folders.DatabaseFolder);
         QDir().mkpath(app.folders.StandbyFolder);
     }
-    MenuHooks hooks() {
-        MenuHooks h;
+    CommandHooks hooks() {
+        CommandHooks h;
         h.resetToolbarLook = [this] { ++resets; };
         h.beep = [this] { ++beeps; };
         return h;
@@ -49,10 +50,13 @@ struct MenuTest : TestApp {
         return file;
     }
 
-    ScriptedWindows windows;
+    // Runs the command of a menu item as the main window does.
+    bool run(const QString& item) { return registry.run(item, context); }
+
     int resets = 0;
     int beeps = 0;
-    MenuCommands commands;
+    CommandRegistry registry;
+    CommandContext context;
 };
 
 struct GuardCase {
@@ -105,7 +109,7 @@ TEST(MenuCommands, NoDatabaseShowsMessageAndSelectionWindowThenStops) {
     };
     for (const auto& c : cases) {
         MenuTest t;
-        ASSERT_TRUE(t.commands.run(c.item));
+        ASSERT_TRUE(t.run(c.item));
         EXPECT_EQ(t.messages.numbers(), QList<int>({c.message})) << c.item;
         EXPECT_EQ(t.windows.opened, QStringList({"FrmLoad"})) << c.item;
         EXPECT_GE(t.resets, 1) << c.item;
@@ -117,7 +121,7 @@ TEST(MenuCommands, DatabaseLoadedByTheGuardSkipsTheDrawTests) {
     MenuTest t;
     t.windows.choose("FrmLoad", [&t](AppState&) { t.loaded(9); });
     t.windows.choose("FrmSelStats");
-    t.commands.run("mnu1e1a");
+    t.run("mnu1e1a");
     EXPECT_EQ(t.messages.numbers(), QList<int>({10018}));
     EXPECT_EQ(t.windows.opened, QStringList({"FrmLoad", "FrmSelStats", "FrmStats1"}));
 }
@@ -132,7 +136,7 @@ TEST(MenuCommands, DatabaseWithoutDrawsOpensDrawEntryAndStops) {
     for (const auto& c : cases) {
         MenuTest t;
         t.loaded(9);
-        t.commands.run(c.item);
+        t.run(c.item);
         EXPECT_EQ(t.messages.numbers(), QList<int>({c.message})) << c.item;
         EXPECT_EQ(t.windows.opened, QStringList({"FrmAddEntry"})) << c.item;
     }
@@ -155,13 +159,13 @@ TEST(MenuCommands, TenDrawsGuard) {
     for (const auto& c : cases) {
         MenuTest t;
         t.loaded(18);
-        t.commands.run(c.item);
+        t.run(c.item);
         EXPECT_EQ(t.messages.numbers(), c.messages) << c.item;
         EXPECT_EQ(t.windows.opened, c.windows) << c.item;
     }
     MenuTest t;
     t.loaded(19);
-    t.commands.run("mnu1e3");
+    t.run("mnu1e3");
     EXPECT_TRUE(t.messages.shown.isEmpty());
     EXPECT_EQ(t.windows.opened, QStringList({"FrmSelStats"}));
 }
@@ -172,7 +176,7 @@ TEST(MenuCommands, KenoTicketsAskHowManyNumbersUntilTheAnswerFits) {
     t.app.lottery.MinPlay = 2;
     t.app.lottery.MaxPlay = 10;
     t.messages.inputAnswers << "11" << "1" << "abc" << "5";
-    t.commands.run("mnu1a1");
+    t.run("mnu1a1");
     ASSERT_EQ(t.messages.shown.size(), 4);
     for (const auto& box : t.messages.shown) {
         EXPECT_EQ(box.number, 10134);
@@ -193,7 +197,7 @@ TEST(MenuCommands, KenoQuestionCancelledByBlankAnswer) {
     t.app.lottery.MaxPlay = 10;
     t.app.chain.NumbersToPlay = 0;
     t.messages.inputAnswers << "   ";
-    t.commands.run("mnu1a1");
+    t.run("mnu1a1");
     EXPECT_EQ(t.messages.numbers(), QList<int>({10134}));
     EXPECT_TRUE(t.windows.opened.isEmpty());
     EXPECT_EQ(t.app.chain.NumbersToPlay, 0);
@@ -211,7 +215,7 @@ TEST(MenuCommands, TicketNumbersWithoutQuestion) {
         t.loaded(20, c.type);
         t.app.lottery.MinPlay = c.minPlay;
         t.app.lottery.MaxPlay = c.maxPlay;
-        t.commands.run("mnu1a1");
+        t.run("mnu1a1");
         EXPECT_TRUE(t.messages.shown.isEmpty());
         EXPECT_EQ(t.app.chain.NumbersToPlay, c.expected);
         EXPECT_EQ(t.windows.opened, QStringList({"FrmSngCheck"}));
@@ -222,7 +226,7 @@ TEST(MenuCommands, TicketNumbersWithoutQuestion) {
         t.app.lottery.MinPlay = 2;
         t.app.lottery.MaxPlay = 10;
         t.messages.inputAnswers << answer;
-        t.commands.run("mnu1a1");
+        t.run("mnu1a1");
         EXPECT_EQ(t.app.chain.NumbersToPlay, expected) << answer;
     }
 }
@@ -231,7 +235,7 @@ TEST(MenuCommands, RandomWheelPickAsksTheHighestNumber) {
     MenuTest t;
     t.windows.choose("FrmWSelect", [](AppState& app) { app.files.NumbersWheeled = 12; });
     t.messages.inputAnswers << "5" << "100" << "40";
-    t.commands.run("mnu1c1b");
+    t.run("mnu1c1b");
     EXPECT_EQ(t.messages.numbers(), QList<int>({10128, 10129, 10128, 10129, 10128}));
     EXPECT_EQ(t.messages.shown.first().defaultAnswer, "49");
     EXPECT_TRUE(t.messages.shown.at(1).text.contains("from 12 to 99"));
@@ -243,7 +247,7 @@ TEST(MenuCommands, RandomWheelPickAsksTheHighestNumber) {
     loaded.loaded(20);
     loaded.app.lottery.HighestNumber = 45;
     loaded.windows.choose("FrmWSelect", [](AppState& app) { app.files.NumbersWheeled = 10; });
-    loaded.commands.run("mnu1c1b");  // the question is cancelled
+    loaded.run("mnu1c1b");  // the question is cancelled
     EXPECT_EQ(loaded.messages.shown.first().defaultAnswer, "45");
     EXPECT_EQ(loaded.windows.opened, QStringList({"FrmWSelect"}));
 }
@@ -259,7 +263,7 @@ TEST(MenuCommands, AnalysisWheelPickRefusesWheelsOfMoreThanThirtyNumbers) {
         app.files.WheelFilePath = "/data/Wheel/Big.wl6";
         app.files.NumbersWheeled = 31;
     });
-    t.commands.run("mnu1c1a");
+    t.run("mnu1c1a");
     EXPECT_EQ(t.messages.numbers(), QList<int>({10152}));
     EXPECT_TRUE(t.messages.last().text.startsWith("Big.wl6 contains more than 30"));
     EXPECT_EQ(t.windows.opened, QStringList({"FrmWSelect", "FrmWSelect"}));
@@ -272,7 +276,7 @@ TEST(MenuCommands, AnalysisWheelPickChainRunsToThePickWindow) {
     t.windows.choose("FrmWSelect", [](AppState& app) { app.files.NumbersWheeled = 10; });
     t.windows.choose("FrmWSampling");
     t.windows.choose("FrmWDisplay");
-    t.commands.run("mnu1c1a");
+    t.run("mnu1c1a");
     EXPECT_TRUE(t.messages.shown.isEmpty());
     EXPECT_EQ(t.windows.opened, QStringList({"FrmWSelect", "FrmWSampling", "FrmWDisplay", "FrmWDPick"}));
     EXPECT_EQ(t.app.chain.NumbersToPlay, 10);
@@ -283,13 +287,13 @@ TEST(MenuCommands, ChainStopsAtAWindowClosedWithoutChoice) {
     MenuTest t;
     t.loaded(30);
     t.windows.scripts.insert("FrmSelStats", [](AppState& app) { app.chain.DialogCancelled = true; });
-    t.commands.run("mnu1e2c");
+    t.run("mnu1e2c");
     EXPECT_EQ(t.windows.opened, QStringList({"FrmSelStats"}));
     // A window not built yet stops the chain as well.
     MenuTest missing;
     missing.loaded(30);
     missing.app.chain.DialogCancelled = false;
-    missing.commands.run("mnu1e2c");
+    missing.run("mnu1e2c");
     EXPECT_EQ(missing.windows.opened, QStringList({"FrmSelStats"}));
     EXPECT_TRUE(missing.app.chain.DialogCancelled);
 }
@@ -302,7 +306,7 @@ TEST(MenuCommands, GamesCheckWindowDependsOnTheNumberOfGames) {
             EXPECT_EQ(app.chain.SelectionMode, "Check");
             app.files.GameCount = games;
         });
-        t.commands.run("mnu1a4");
+        t.run("mnu1a4");
         EXPECT_EQ(t.windows.opened, QStringList({"FrmGSelect", window}));
     }
 }
@@ -314,7 +318,7 @@ TEST(MenuCommands, BetPoolWithoutPlayersStopsTheEditors) {
             app.files.BetPoolFilePath = "/data/Pool/Friends.bpl";
             app.files.PlayerCount = 0;
         });
-        t.commands.run(item);
+        t.run(item);
         EXPECT_EQ(t.messages.numbers(), QList<int>({10013})) << item;
         EXPECT_TRUE(t.messages.last().text.startsWith("Friends.bpl does not contain any player !"));
         EXPECT_EQ(t.windows.opened, QStringList({"FrmBPSelect"})) << item;
@@ -326,7 +330,7 @@ TEST(MenuCommands, BetPoolWithoutPlayersStopsTheEditors) {
     file.write(QByteArray(22, ' '));
     file.close();
     t.windows.choose("FrmBPSelect", [pool](AppState& app) { app.files.BetPoolFilePath = pool; });
-    t.commands.run("mnu1d1a");
+    t.run("mnu1d1a");
     EXPECT_TRUE(t.messages.shown.isEmpty());
     EXPECT_EQ(t.windows.opened, QStringList({"FrmBPSelect", "FrmBPAdd"}));
 }
@@ -338,7 +342,7 @@ TEST(MenuCommands, WheelPoolWithoutPlayersOpensTheChooserAgain) {
         app.files.PlayerCount = ++choices == 1 ? 0 : 3;
         app.files.WheelPoolFilePath = "/nonexistent/Club.wpl";
     });
-    t.commands.run("mnu1d2b");
+    t.run("mnu1d2b");
     EXPECT_EQ(t.messages.numbers(), QList<int>({10165}));
     EXPECT_EQ(t.windows.opened, QStringList({"FrmWPSelect", "FrmWPSelect", "FrmWPEdit"}));
 }
@@ -351,14 +355,14 @@ TEST(MenuCommands, NotEnoughSpaceForTwiceTheFileStopsBeforeTheEditor) {
     for (const char* item : {"mnu1b1a", "mnu1b1b"}) {
         t.messages.shown.clear();
         t.windows.opened.clear();
-        t.commands.run(item);
+        t.run(item);
         EXPECT_EQ(t.messages.numbers(), QList<int>({10039})) << item;
         EXPECT_TRUE(t.messages.last().text.contains("Cdon649a.db")) << item;
         EXPECT_TRUE(t.windows.opened.isEmpty()) << item;
     }
     t.disk.free = 2 * length;
     t.messages.shown.clear();
-    t.commands.run("mnu1b1a");
+    t.run("mnu1b1a");
     EXPECT_TRUE(t.messages.shown.isEmpty());
     EXPECT_EQ(t.windows.opened, QStringList({"FrmAddEntry"}));
 }
@@ -373,7 +377,7 @@ TEST(MenuCommands, AddedDrawsAreReadBackFromTheFile) {
             fixture.draw(QDate(2026, 1, 3).addDays(7 * i), {1, 2, 3, 4, 5, 6}, {7});
         fixture.write(app.lottery.DatabasePath);
     });
-    t.commands.run("mnu1b1a");
+    t.run("mnu1b1a");
     EXPECT_EQ(t.app.lottery.LastRecord, 12);
     EXPECT_EQ(t.app.lottery.LotteryName, "Lotto 6/49");
 }
@@ -381,7 +385,7 @@ TEST(MenuCommands, AddedDrawsAreReadBackFromTheFile) {
 TEST(MenuCommands, EditDrawsOfADatabaseWithoutDraws) {
     MenuTest t;
     t.writeDatabase(0);
-    t.commands.run("mnu1b1b");
+    t.run("mnu1b1b");
     EXPECT_EQ(t.messages.numbers(), QList<int>({10050}));
     EXPECT_TRUE(t.windows.opened.isEmpty());
 }
@@ -392,7 +396,7 @@ TEST(MenuCommands, LotteryInformationEditorWorksOnAStandbyCopyThatIsRemovedAfter
     const QString copy = t.app.folders.StandbyFolder + "Cdon649a.db";
     bool copyWhileEditing = false;
     t.windows.scripts.insert("FrmEditData1", [&](AppState&) { copyWhileEditing = QFile::exists(copy); });
-    t.commands.run("mnu1b2");
+    t.run("mnu1b2");
     EXPECT_TRUE(copyWhileEditing);
     EXPECT_FALSE(QFile::exists(copy));
     EXPECT_TRUE(QFile::exists(file));
@@ -402,7 +406,7 @@ TEST(MenuCommands, LotteryInformationEditorWorksOnAStandbyCopyThatIsRemovedAfter
     MenuTest full;
     full.writeDatabase(2);
     full.disk.free = 10;
-    full.commands.run("mnu1b2");
+    full.run("mnu1b2");
     EXPECT_EQ(full.messages.numbers(), QList<int>({10039}));
     EXPECT_TRUE(full.windows.opened.isEmpty());
 }
@@ -416,7 +420,7 @@ TEST(MenuCommands, NewDatabaseLeavesNoDatabaseLoaded) {
         app.lottery.LotteryName = "Keno";
         app.lottery.LotteryComments = "Draws every day";
     });
-    t.commands.run("mnu1b3");
+    t.run("mnu1b3");
     EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
     EXPECT_TRUE(t.app.lottery.LotteryName.isEmpty());
     EXPECT_TRUE(t.app.lottery.LotteryComments.isEmpty());
@@ -426,7 +430,7 @@ TEST(MenuCommands, NewDatabaseLeavesNoDatabaseLoaded) {
 
 TEST(MenuCommands, LocationMessageNamesTheProgramFolder) {
     MenuTest t;
-    t.commands.run("mnu0b");
+    t.run("mnu0b");
     ASSERT_EQ(t.messages.numbers(), QList<int>({10079}));
     EXPECT_EQ(t.messages.last().text, "Quarvelline is currently located on...\n" + t.app.folders.ProgramFolder);
     EXPECT_EQ(t.messages.last().buttons, 64);
@@ -435,16 +439,16 @@ TEST(MenuCommands, LocationMessageNamesTheProgramFolder) {
 
 TEST(MenuCommands, ResetAsksFirstAndNoChangesNothing) {
     MenuTest t;
-    WriteSetting("Currency", "Euro");
+    WriteSetting(Setting::Currency, "Euro");
     t.loaded(20);
-    EXPECT_FALSE(t.commands.mnu2w());
+    EXPECT_FALSE(AskAndResetSettings(t.app));
     EXPECT_EQ(t.messages.last().number, 10175);
     EXPECT_EQ(t.messages.last().buttons, 292);
     EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), "Currency"), "Euro");
     EXPECT_FALSE(t.app.lottery.DatabasePath.isEmpty());
 
     t.messages.answers.enqueue(MsgBox::YesPressed);
-    EXPECT_TRUE(t.commands.mnu2w());
+    EXPECT_TRUE(AskAndResetSettings(t.app));
     EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), "Currency"), "(Dollars)United States");
     EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
 }
@@ -454,8 +458,8 @@ TEST(MenuCommands, ForgetTheDatabaseForGood) {
     t.writeDatabase(2);
     t.app.lottery.LotteryName = "Lotto 6/49";
     t.app.settings.AutoloadPath = t.app.lottery.DatabasePath;
-    WriteSetting("Autoload", t.app.lottery.DatabasePath);
-    t.commands.forgetDatabase();
+    WriteSetting(Setting::Autoload, t.app.lottery.DatabasePath);
+    ForgetLottery(t.app);
     EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
     EXPECT_TRUE(t.app.settings.AutoloadPath.isEmpty());
     EXPECT_TRUE(t.app.lottery.LotteryName.isEmpty());
@@ -467,6 +471,20 @@ TEST(MenuCommands, ForgetTheDatabaseForGood) {
 
 TEST(MenuCommands, UnknownItemsAreNotCommandsHere) {
     MenuTest t;
-    EXPECT_FALSE(t.commands.run("mnu2b1"));
-    EXPECT_FALSE(t.commands.run("mnu1"));
+    EXPECT_FALSE(t.run("mnu2b1"));
+    EXPECT_FALSE(t.run("mnu1"));
+}
+
+// Every command item of the menu tree has its command: a subsystem's, or one of the main window's
+// own (close, language, reset, tray, system resources).
+TEST(MenuCommands, EveryCommandItemOfTheTreeIsRegistered) {
+    const QStringList windowCommands = {"mnu0c", "mnu2b1", "mnu2b2", "mnu2w", "mnu2y", "mnu3z"};
+    QStringList expected;
+    for (const MenuEntry& entry : MainMenuTree()) {
+        const QString name = QString::fromLatin1(entry.name);
+        if (!IsSubmenu(name) && !windowCommands.contains(name))
+            expected << name;
+    }
+    expected.sort();
+    EXPECT_EQ(ProgramCommands().items(), expected);
 }

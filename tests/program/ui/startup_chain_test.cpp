@@ -8,6 +8,8 @@
 #include "core/ui/FrmMDI.h"
 #include "core/ui/FrmTip.h"
 #include "core/ui/ui_window_factory.h"
+#include "program/program_commands.h"
+#include "program/ui/program_windows.h"
 #include "platform/registry_store.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
@@ -25,6 +27,7 @@ protected:
     StartupChain() {
         t.app.folders.ProgramFolder = ProgramFolderLocation();
         MakeFolders(t.app);
+        RegisterProgramWindows(windows);
         t.app.services.windows = &windows;
     }
 
@@ -56,7 +59,7 @@ TEST_F(StartupChain, LoadRunsTheCheckThenTheTipAndLoadsTheAutomaticDatabase) {
     t.app.settings.TipOrder = 5;
     closeTipsAsTheyCome();
 
-    QPointer<FrmMDI> window = new FrmMDI(t.app);
+    QPointer<FrmMDI> window = new FrmMDI(t.app, ProgramCommands());
     windows.setMainWindow(window);
     window->MDIForm_Load();
 
@@ -73,7 +76,7 @@ TEST_F(StartupChain, NoTipWhenTipsAreOffAndTheStatusSaysNoDatabase) {
     t.app.settings.ShowTips = false;
     closeTipsAsTheyCome();
 
-    QPointer<FrmMDI> window = new FrmMDI(t.app);
+    QPointer<FrmMDI> window = new FrmMDI(t.app, ProgramCommands());
     windows.setMainWindow(window);
     window->MDIForm_Load();
 

@@ -1,0 +1,113 @@
+#include "core/command_context.h"
+
+#include "core/file_services.h"
+#include "core/formatting.h"
+#include "core/texts.h"
+#include "core/window_names.h"
+#include "platform/message_boxes.h"
+
+#include <QFileInfo>
+
+namespace {
+// A draw database holds nine header records; LastRecord 9 means no draw, below 19 fewer than ten.
+constexpr int kNoDrawRecord = 9;
+constexpr int kTenDrawsRecord = 19;
+}  // namespace
+
+CommandContext::CommandContext(AppState& app_, CommandHooks hooks) : app(app_), hooks_(std::move(hooks)) {}
+
+void CommandContext::resetToolbarLook() {
+    if (hooks_.resetToolbarLook)
+        hooks_.resetToolbarLook();
+}
+
+void CommandContext::beforeWindow() {
+    if (hooks_.beforeWindow)
+        hooks_.beforeWindow();
+}
+
+void CommandContext::beep() {
+    if (hooks_.beep)
+        hooks_.beep();
+}
+
+CommandContext::DatabaseGuard CommandContext::guardDatabase(int messageNumber) {
+    if (!app.lottery.DatabasePath.isEmpty())
+        return DatabaseGuard::AlreadyLoaded;
+    ShowMessage(app, messageNumber == 10150 ? 10150 : 10018);
+    resetToolbarLook();
+    open(Windows::FrmLoad);
+    return app.lottery.DatabasePath.isEmpty() ? DatabaseGuard::Stop : DatabaseGuard::LoadedNow;
+}
+
+bool CommandContext::guardDraws(int messageNumber) {
+    if (app.lottery.LastRecord != kNoDrawRecord)
+        return true;
+    ShowMessage(app, messageNumber == 10080 ? 10080 : 10038);
+    resetToolbarLook();
+    open(Windows::FrmAddEntry);
+    return false;
+}
+
+bool CommandContext::guardTenDraws(bool openAddEntry) {
+    if (app.lottery.LastRecord >= kTenDrawsRecord)
+        return true;
+    ShowMessage(app, 10038);
+    resetToolbarLook();
+    if (openAddEntry)
+        open(Windows::FrmAddEntry);
+    return false;
+}
+
+bool CommandContext::guardSpace(int times, const QString& path) {
+    const qint64 length = QFileInfo(path).size();
+    return CheckDiskSpace(app, length * times, QFileInfo(path).fileName(), 10039);
+}
+
+bool CommandContext::guardDatabaseAndDraws(int drawsMessage) {
+    const DatabaseGuard database = guardDatabase(10018);
+    if (database == DatabaseGuard::Stop)
+        return false;
+    return database == DatabaseGuard::LoadedNow || guardDraws(drawsMessage);
+}
+
+bool CommandContext::askKenoNumbers() {
+    const LoadedLottery& lottery = app.lottery;
+    if (lottery.LotteryType != 1) {
+        app.chain.NumbersToPlay = lottery.BallsDrawn;
+        return true;
+    }
+    if (lottery.MinPlay == lottery.MaxPlay) {
+        app.chain.NumbersToPlay = lottery.MaxPlay;
+        return true;
+    }
+    const QString defaultAnswer = QStringLiteral("10");
+    for (;;) {
+        app.chain.SelectionMode = AskText(app, 10134, 3, QString::number(lottery.MinPlay), 2,
+                                          QString::number(lottery.MaxPlay), false, 51, defaultAnswer);
+        if (app.chain.SelectionMode.trimmed().isEmpty())
+            return false;
+        const std::optional<double> value = ParseTypedNumber(app.chain.SelectionMode, app.settings.DecimalSeparator);
+        if (value && *value >= lottery.MinPlay && *value <= lottery.MaxPlay) {
+            app.chain.NumbersToPlay = int(RoundHalfEven(*value));
+            return true;
+        }
+        beep();
+    }
+}
+
+bool CommandContext::askHighestNumber() {
+    for (;;) {
+        const QString defaultAnswer = app.lottery.DatabasePath.isEmpty() ? QStringLiteral("49")
+                                                                         : QString::number(app.lottery.HighestNumber);
+        app.chain.SelectionMode = AskText(app, 10128, 0, QString(), 0, QString(), false, 51, defaultAnswer);
+        if (app.chain.SelectionMode.trimmed().isEmpty())
+            return false;
+        const std::optional<double> value = ParseTypedNumber(app.chain.SelectionMode, app.settings.DecimalSeparator);
+        if (value && *value >= app.chain.NumbersToPlay && *value <= 99) {
+            app.chain.PickHighestNumber = int(RoundHalfEven(*value));
+            return true;
+        }
+        ShowMessage(app, 10129, 3, QString::number(app.files.NumbersWheeled));
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/app_state.h"
+#include "core/window_factory.h"
+
+#include <QString>
+#include <functional>
+
+// What the commands need of the main window: drawing the toolbar flat, the busy pointer before a
+// window opens, and a beep. Each may be left empty.
+struct CommandHooks {
+    std::function<void()> resetToolbarLook;
+    std::function<void()> beforeWindow;
+    std::function<void()> beep;
+};
+
+// What a menu command runs with: the application, the main window's hooks, and the guards that
+// the commands of every subsystem share before their chains of windows. Windows are opened by
+// their keys through the application's window factory; a window that does not exist yet counts
+// as closed without a choice.
+class CommandContext {
+public:
+    explicit CommandContext(AppState& app, CommandHooks hooks = {});
+
+    AppState& app;
+
+    void resetToolbarLook();
+    void beforeWindow();
+    void beep();
+
+    // C: opens a window modally; true when the chain goes on afterwards (DialogCancelled clear).
+    // A window that does not exist yet sets DialogCancelled.
+    template <typename Argument, typename Result>
+    bool open(const WindowKey<Argument, Result>& window, const Argument& argument = Argument()) {
+        return openWindow(window, argument).has_value() && !app.chain.DialogCancelled;
+    }
+    // The same, giving the window's result (none when it does not exist).
+    template <typename Argument, typename Result>
+    std::optional<Result> openWindow(const WindowKey<Argument, Result>& window, const Argument& argument = Argument()) {
+        beforeWindow();
+        std::optional<Result> result = OpenWindow(app, window, argument);
+        if (!result)
+            app.chain.DialogCancelled = true;
+        return result;
+    }
+
+    enum class DatabaseGuard { AlreadyLoaded, LoadedNow, Stop };
+    // D (message 10018) and D' (message 10150): a database must be loaded; the selection window
+    // is offered.
+    DatabaseGuard guardDatabase(int messageNumber);
+    // N: the database must hold a draw (message 10080 or 10038, then the draw entry window).
+    bool guardDraws(int messageNumber);
+    // T: the database must hold ten draws (message 10038, then the draw entry window when asked).
+    bool guardTenDraws(bool openAddEntry);
+    // S: the free space must hold the file `times` times over (message 10039).
+    bool guardSpace(int times, const QString& path);
+    // D, then N with the given message when the database was loaded already: true when the chain
+    // may go on. The guard pair of most commands that read draws.
+    bool guardDatabaseAndDraws(int drawsMessage);
+
+    // The question of the one-time tickets check for a Keno lottery: true when `NumbersToPlay`
+    // was set, false when the user cancelled.
+    bool askKenoNumbers();
+    // The highest number of a random wheel pick: true when `PickHighestNumber` was set.
+    bool askHighestNumber();
+
+private:
+    CommandHooks hooks_;
+};

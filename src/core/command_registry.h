@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class CommandContext;
+
+// The commands of the menu items, by item name (`mnu1a1`...). Each subsystem registers the
+// commands of its own chains through one function of its own; the main window adds its window
+// commands and dispatches every item of the menu tree, menu bar and pop-ups alike, through here.
+class CommandRegistry {
+public:
+    using Handler = std::function<void(CommandContext&)>;
+
+    // Registers the command of a menu item. A name that is no command item of the menu tree, or
+    // one registered already, is a fault of the program: it throws std::logic_error.
+    void add(const char* item, Handler handler);
+
+    bool contains(const QString& item) const { return handlers_.contains(item); }
+    QStringList items() const;
+
+    // Runs the command of the item; false when the item has none. An unexpected run-time error
+    // inside the command is shown (message 10025) and ends the command: the main window stays
+    // usable.
+    bool run(const QString& item, CommandContext& context) const;
+
+private:
+    QHash<QString, Handler> handlers_;
+};

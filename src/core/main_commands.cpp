@@ -1,0 +1,58 @@
+#include "core/main_commands.h"
+
+#include "core/command_context.h"
+#include "core/command_registry.h"
+#include "core/file_services.h"
+#include "core/settings.h"
+#include "core/texts.h"
+#include "core/window_names.h"
+#include "platform/message_boxes.h"
+#include "platform/runtime_error.h"
+
+namespace {
+
+void loadDatabase(CommandContext& c) {
+    try {
+        c.open(Windows::FrmLoad);
+    } catch (const RuntimeError&) {
+        // The selection window reports its own errors; nothing more is said here.
+    }
+}
+
+void showLocation(CommandContext& c) {
+    ShowMessage(c.app, 10079, 2, c.app.folders.ProgramFolder, 0, QString(), false, MsgBox::IconInformation);
+}
+
+void preferences(CommandContext& c) { c.open(Windows::FrmSetup); }
+
+void help(CommandContext& c) {
+    AppState& app = c.app;
+    const QString helpFile = LoadText(app, 67);
+    c.beforeWindow();
+    Pause(app, 0.5);
+    OpenDocument(app, 1, app.folders.ProgramFolder + helpFile, app.folders.ProgramFolder, 10004, helpFile);
+    Pause(app, 0.5);
+}
+
+void about(CommandContext& c) { c.open(Windows::FrmAbout); }
+void otherProducts(CommandContext& c) { c.open(Windows::FrmProducts); }
+
+}  // namespace
+
+bool AskAndResetSettings(AppState& app) {
+    const int answer = ShowMessage(app, 10175, 0, QString(), 0, QString(), true,
+                                   MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2);
+    if (answer != MsgBox::YesPressed)
+        return false;
+    ResetSettings(app);
+    return true;
+}
+
+void RegisterMainCommands(CommandRegistry& registry) {
+    registry.add("mnu0a", loadDatabase);
+    registry.add("mnu0b", showLocation);
+    registry.add("mnu2a", preferences);
+    registry.add("mnu3a", help);
+    registry.add("mnu3b", about);
+    registry.add("mnu3c", otherProducts);
+}

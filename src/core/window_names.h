@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/window_factory.h"
+
+// The windows the core itself opens: its own, and the two of the lottery databases that the
+// shared guards of the menu commands open (built by the databases subsystem, which registers
+// them under these keys).
+namespace Windows {
+inline constexpr WindowKey<> FrmCheck{"FrmCheck"};
+inline constexpr WindowKey<> FrmTip{"FrmTip"};
+inline constexpr WindowKey<> FrmSetup{"FrmSetup"};
+inline constexpr WindowKey<> FrmWebsite{"FrmWebsite"};
+inline constexpr WindowKey<> FrmAbout{"FrmAbout"};
+inline constexpr WindowKey<> FrmProducts{"FrmProducts"};
+// Lottery databases: the selection window and the draw entry.
+inline constexpr WindowKey<> FrmLoad{"FrmLoad"};
+inline constexpr WindowKey<> FrmAddEntry{"FrmAddEntry"};
+}  // namespace Windows

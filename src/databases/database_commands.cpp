@@ -1,0 +1,104 @@
+#include "databases/database_commands.h"
+
+#include "core/command_context.h"
+#include "core/command_registry.h"
+#include "core/file_services.h"
+#include "core/loaded_lottery.h"
+#include "core/texts.h"
+#include "databases/database_windows.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A draw database holds nine header records; LastRecord 9 means no draw.
+constexpr int kNoDrawRecord = 9;
+
+void addDraws(CommandContext& c) {
+    const auto database = c.guardDatabase(10018);
+    if (database == CommandContext::DatabaseGuard::Stop)
+        return;
+    if (database == CommandContext::DatabaseGuard::AlreadyLoaded && !c.guardSpace(2, c.app.lottery.DatabasePath)) {
+        c.resetToolbarLook();
+        return;
+    }
+    c.resetToolbarLook();
+    c.open(Windows::FrmAddEntry);
+    ReloadLottery(c.app);
+}
+
+void editDraws(CommandContext& c) {
+    const auto database = c.guardDatabase(10018);
+    if (database == CommandContext::DatabaseGuard::Stop)
+        return;
+    if (database == CommandContext::DatabaseGuard::AlreadyLoaded) {
+        if (c.app.lottery.LastRecord == kNoDrawRecord) {
+            ShowMessage(c.app, 10050);
+            c.resetToolbarLook();
+            return;
+        }
+        if (!c.guardSpace(2, c.app.lottery.DatabasePath)) {
+            c.resetToolbarLook();
+            return;
+        }
+    }
+    c.resetToolbarLook();
+    c.open(Windows::FrmEditEntry);
+    ReloadLottery(c.app);
+}
+
+// The hidden command of the download folder's batch file. A script is never run by this
+// program, so the command does nothing.
+void updateFromDownloads(CommandContext&) {}
+
+void editLotteryInformation(CommandContext& c) {
+    AppState& app = c.app;
+    QString standbyCopy;
+    if (!app.lottery.DatabasePath.isEmpty()) {
+        const QString path = app.lottery.DatabasePath;
+        if (!CopyToStandby(app, app.folders.DatabaseFolder, app.lottery.DatabaseFileSize, path,
+                           app.folders.StandbyFolder)) {
+            c.resetToolbarLook();
+            return;
+        }
+        standbyCopy = app.folders.StandbyFolder + CapitalizeFirst(QFileInfo(path).fileName());
+    } else if (c.guardDatabase(10018) == CommandContext::DatabaseGuard::Stop) {
+        return;
+    }
+    c.resetToolbarLook();
+    c.open(Windows::FrmEditData1);
+    // Only the copy made here is removed; a copy left by an earlier run is never touched.
+    if (!standbyCopy.isEmpty() && QFile::exists(standbyCopy))
+        QFile::remove(standbyCopy);
+    ReloadLottery(app);
+}
+
+void newDatabase(CommandContext& c) {
+    c.resetToolbarLook();
+    UnloadLottery(c.app);
+    c.open(Windows::FrmNewData1);
+    // The wizard works in the loaded-lottery fields but loads nothing: whether it saved or was
+    // cancelled, none of its answers stays behind as a loaded lottery.
+    UnloadLottery(c.app);
+}
+
+void updatePage(CommandContext& c) {
+    const QString address = DatabasesUpdateAddress(c.app);
+    c.beforeWindow();
+    Pause(c.app, 0.5);
+    OpenDocument(c.app, 0, address, QString(), 10002, address);
+}
+
+}  // namespace
+
+QString DatabasesUpdateAddress(const AppState& app) { return LoadText(app, 30150); }
+
+void RegisterDatabaseCommands(CommandRegistry& registry) {
+    registry.add("mnu1b1a", addDraws);
+    registry.add("mnu1b1b", editDraws);
+    registry.add("mnu1b1c", updateFromDownloads);
+    registry.add("mnu1b2", editLotteryInformation);
+    registry.add("mnu1b3", newDatabase);
+    registry.add("mnu1b4", updatePage);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/window_names.h"
+
+// The windows of the lottery databases. The selection window `FrmLoad` and the draw entry
+// `FrmAddEntry` are keyed in core/window_names.h, since the shared guards open them too.
+namespace Windows {
+inline constexpr WindowKey<> FrmEditEntry{"FrmEditEntry"};
+inline constexpr WindowKey<> FrmEditData1{"FrmEditData1"};
+inline constexpr WindowKey<> FrmNewData1{"FrmNewData1"};
+}  // namespace Windows

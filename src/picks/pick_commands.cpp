@@ -1,0 +1,99 @@
+#include "picks/pick_commands.h"
+
+#include "core/command_context.h"
+#include "core/command_registry.h"
+#include "core/texts.h"
+#include "picks/pick_windows.h"
+#include "wheels/wheel_commands.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Wheel picks from an analysis cover at most this many numbers.
+constexpr int kMostNumbersAnalysed = 30;
+
+// D, then T without the draw entry when the database was loaded already.
+bool guardDatabaseAndTenDraws(CommandContext& c) {
+    const auto database = c.guardDatabase(10018);
+    if (database == CommandContext::DatabaseGuard::Stop)
+        return false;
+    return database == CommandContext::DatabaseGuard::LoadedNow || c.guardTenDraws(false);
+}
+
+void pickFilesCheck(CommandContext& c) {
+    if (!c.guardDatabaseAndDraws(10080))
+        return;
+    c.resetToolbarLook();
+    if (c.open(Windows::FrmSelPik))
+        c.open(Windows::FrmChkPik);
+}
+
+void wheelPickFromAnalysis(CommandContext& c) {
+    if (!guardDatabaseAndTenDraws(c))
+        return;
+    c.resetToolbarLook();
+    AppState& app = c.app;
+    for (;;) {
+        if (!ChooseWheel(c))
+            return;
+        app.chain.NumbersToPlay = app.files.NumbersWheeled;
+        if (app.chain.NumbersToPlay <= kMostNumbersAnalysed)
+            break;
+        ShowMessage(app, 10152, 1, QFileInfo(app.files.WheelFilePath).fileName());
+    }
+    app.chain.PickHighestNumber = app.lottery.HighestNumber;
+    if (!c.open(Windows::FrmWSampling))
+        return;
+    if (!c.open(Windows::FrmWDisplay))
+        return;
+    c.open(Windows::FrmWDPick);
+}
+
+void randomWheelPick(CommandContext& c) {
+    c.resetToolbarLook();
+    if (!ChooseWheel(c))
+        return;
+    c.app.chain.NumbersToPlay = c.app.files.NumbersWheeled;
+    if (c.askHighestNumber())
+        c.open(Windows::FrmWRPick);
+}
+
+void betPickFromAnalysis(CommandContext& c) {
+    if (!guardDatabaseAndTenDraws(c))
+        return;
+    c.resetToolbarLook();
+    if (!c.open(Windows::FrmBSampling))
+        return;
+    if (!c.open(Windows::FrmBDisplay))
+        return;
+    c.open(Windows::FrmBDPick);
+}
+
+void randomBetPick(CommandContext& c) {
+    if (c.guardDatabase(10150) == CommandContext::DatabaseGuard::Stop)
+        return;
+    c.resetToolbarLook();
+    c.open(Windows::FrmBRPick);
+}
+
+void favouriteBetPick(CommandContext& c) {
+    if (c.guardDatabase(10150) == CommandContext::DatabaseGuard::Stop)
+        return;
+    c.resetToolbarLook();
+    c.open(Windows::FrmBFPick);
+}
+
+void showPickFiles(CommandContext& c) { c.open(Windows::FrmShowPik); }
+
+}  // namespace
+
+void RegisterPickCommands(CommandRegistry& registry) {
+    registry.add("mnu1a2", pickFilesCheck);
+    registry.add("mnu1c1a", wheelPickFromAnalysis);
+    registry.add("mnu1c1b", randomWheelPick);
+    registry.add("mnu1c2a", betPickFromAnalysis);
+    registry.add("mnu1c2b", randomBetPick);
+    registry.add("mnu1c2c", favouriteBetPick);
+    registry.add("mnu1c3", showPickFiles);
+}

@@ -1,0 +1,72 @@
+#include "wheels/wheel_commands.h"
+
+#include "core/command_context.h"
+#include "core/command_registry.h"
+#include "wheels/wheel_windows.h"
+
+namespace {
+
+// The games check shows its short window up to this many games.
+constexpr int kShortGamesCheck = 100;
+
+void gamesCheck(CommandContext& c) {
+    if (!c.guardDatabaseAndDraws(10080))
+        return;
+    c.resetToolbarLook();
+    c.app.chain.SelectionMode = QStringLiteral("Check");
+    if (!c.open(Windows::FrmGSelect))
+        return;
+    c.open(c.app.files.GameCount <= kShortGamesCheck ? Windows::FrmGChkShort : Windows::FrmGChkLong);
+}
+
+void addGames(CommandContext& c) {
+    c.resetToolbarLook();
+    if (ChooseWheel(c) && c.guardSpace(2, c.app.files.WheelFilePath))
+        c.open(Windows::FrmWAdd);
+}
+
+void editGames(CommandContext& c) {
+    c.resetToolbarLook();
+    if (ChooseWheel(c) && c.guardSpace(2, c.app.files.WheelFilePath))
+        c.open(Windows::FrmWEdit);
+}
+
+void writeWheel(CommandContext& c) {
+    c.resetToolbarLook();
+    c.open(Windows::FrmWWrite);
+}
+
+void createWheel(CommandContext& c) {
+    c.resetToolbarLook();
+    c.open(Windows::FrmWCreate);
+}
+
+void gamesOfAWheel(CommandContext& c) {
+    c.resetToolbarLook();
+    if (ChooseWheel(c) && c.guardSpace(1, c.app.files.WheelFilePath))
+        c.open(Windows::FrmWGames);
+}
+
+void addToGameFile(CommandContext& c) {
+    c.resetToolbarLook();
+    c.app.chain.SelectionMode.clear();
+    if (c.open(Windows::FrmGSelect) && c.guardSpace(2, c.app.files.GameFilePath))
+        c.open(Windows::FrmGAdd);
+}
+
+}  // namespace
+
+bool ChooseWheel(CommandContext& context) {
+    context.app.chain.SelectionMode.clear();
+    return context.open(Windows::FrmWSelect);
+}
+
+void RegisterWheelCommands(CommandRegistry& registry) {
+    registry.add("mnu1a4", gamesCheck);
+    registry.add("mnu1f1a", addGames);
+    registry.add("mnu1f1b", editGames);
+    registry.add("mnu1f1c", writeWheel);
+    registry.add("mnu1f1d", createWheel);
+    registry.add("mnu1f2a", gamesOfAWheel);
+    registry.add("mnu1f2b", addToGameFile);
+}

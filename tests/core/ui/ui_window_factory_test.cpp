@@ -1,0 +1,52 @@
+// The program's window factory: windows by their typed keys.
+#include "core/ui/ui_window_factory.h"
+#include "support/test_app.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+struct Chosen {
+    QString file;
+};
+constexpr WindowKey<QString, Chosen> FrmChooser{"FrmChooser"};
+constexpr WindowKey<> FrmPlain{"FrmPlain"};
+
+// A dialog that closes itself as soon as it shows.
+class PlainDialog : public QDialog {
+public:
+    PlainDialog(AppState& app, QWidget* parent) : QDialog(parent) {
+        ++app.chain.NumbersToPlay;
+        QTimer::singleShot(0, this, &QDialog::accept);
+    }
+};
+
+}  // namespace
+
+TEST(UiWindowFactory, OpensARegisteredWindowWithItsArgumentAndGivesItsResult) {
+    TestApp t;
+    UiWindowFactory factory;
+    factory.add(FrmChooser, [](AppState&, QWidget*, const QString& folder) { return Chosen{folder + "Friends.bpl"}; });
+    factory.addDialog<PlainDialog>(FrmPlain);
+    t.app.services.windows = &factory;
+
+    const std::optional<Chosen> chosen = OpenWindow(t.app, FrmChooser, QString("/data/Pool/"));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->file, "/data/Pool/Friends.bpl");
+
+    EXPECT_TRUE(OpenWindow(t.app, FrmPlain).has_value());
+    EXPECT_EQ(t.app.chain.NumbersToPlay, 1);
+    EXPECT_EQ(factory.names(), QStringList({"FrmChooser", "FrmPlain"}));
+}
+
+TEST(UiWindowFactory, AWindowNotRegisteredOpensNothingAndANameTwiceIsRefused) {
+    TestApp t;
+    UiWindowFactory factory;
+    t.app.services.windows = &factory;
+    EXPECT_FALSE(OpenWindow(t.app, FrmPlain).has_value());
+    factory.addDialog<PlainDialog>(FrmPlain);
+    EXPECT_THROW(factory.addDialog<PlainDialog>(FrmPlain), std::logic_error);
+}
