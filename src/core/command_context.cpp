@@ -71,6 +71,13 @@ bool CommandContext::guardDatabaseAndDraws(int drawsMessage) {
     return database == DatabaseGuard::LoadedNow || guardDraws(drawsMessage);
 }
 
+bool CommandContext::guardDatabaseAndTenDraws(bool openAddEntry) {
+    const DatabaseGuard database = guardDatabase(10018);
+    if (database == DatabaseGuard::Stop)
+        return false;
+    return database == DatabaseGuard::LoadedNow || guardTenDraws(openAddEntry);
+}
+
 bool CommandContext::askKenoNumbers() {
     const LoadedLottery& lottery = app.lottery;
     if (lottery.LotteryType != 1) {

@@ -57,6 +57,9 @@ public:
     // D, then N with the given message when the database was loaded already: true when the chain
     // may go on. The guard pair of most commands that read draws.
     bool guardDatabaseAndDraws(int drawsMessage);
+    // D, then T when the database was loaded already: the guard pair of the commands that need
+    // ten draws.
+    bool guardDatabaseAndTenDraws(bool openAddEntry);
 
     // The question of the one-time tickets check for a Keno lottery: true when `NumbersToPlay`
     // was set, false when the user cancelled.

@@ -13,14 +13,6 @@ namespace {
 // Wheel picks from an analysis cover at most this many numbers.
 constexpr int kMostNumbersAnalysed = 30;
 
-// D, then T without the draw entry when the database was loaded already.
-bool guardDatabaseAndTenDraws(CommandContext& c) {
-    const auto database = c.guardDatabase(10018);
-    if (database == CommandContext::DatabaseGuard::Stop)
-        return false;
-    return database == CommandContext::DatabaseGuard::LoadedNow || c.guardTenDraws(false);
-}
-
 void pickFilesCheck(CommandContext& c) {
     if (!c.guardDatabaseAndDraws(10080))
         return;
@@ -30,7 +22,7 @@ void pickFilesCheck(CommandContext& c) {
 }
 
 void wheelPickFromAnalysis(CommandContext& c) {
-    if (!guardDatabaseAndTenDraws(c))
+    if (!c.guardDatabaseAndTenDraws(false))
         return;
     c.resetToolbarLook();
     AppState& app = c.app;
@@ -60,7 +52,7 @@ void randomWheelPick(CommandContext& c) {
 }
 
 void betPickFromAnalysis(CommandContext& c) {
-    if (!guardDatabaseAndTenDraws(c))
+    if (!c.guardDatabaseAndTenDraws(false))
         return;
     c.resetToolbarLook();
     if (!c.open(Windows::FrmBSampling))

@@ -16,10 +16,7 @@ void analysis(CommandContext& c, const WindowKey<>& window) {
 
 // The skipping-habit table needs ten draws.
 void skippingHabit(CommandContext& c) {
-    const auto database = c.guardDatabase(10018);
-    if (database == CommandContext::DatabaseGuard::Stop)
-        return;
-    if (database == CommandContext::DatabaseGuard::AlreadyLoaded && !c.guardTenDraws(true))
+    if (!c.guardDatabaseAndTenDraws(true))
         return;
     c.resetToolbarLook();
     if (c.open(Windows::FrmSelStats))

@@ -1,4 +1,4 @@
-#include "core/ui/core_windows.h"
+#include "core/ui/core_window_registry.h"
 
 #include "core/ui/FrmCheck.h"
 #include "core/ui/FrmTip.h"

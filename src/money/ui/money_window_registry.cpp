@@ -1,0 +1,7 @@
+#include "money/ui/money_window_registry.h"
+
+#include "core/ui/ui_window_factory.h"
+
+void RegisterMoneyWindows(UiWindowFactory& factory) {
+    (void)factory;  // no window of this subsystem is built yet
+}

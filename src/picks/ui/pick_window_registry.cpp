@@ -1,0 +1,7 @@
+#include "picks/ui/pick_window_registry.h"
+
+#include "core/ui/ui_window_factory.h"
+
+void RegisterPickWindows(UiWindowFactory& factory) {
+    (void)factory;  // no window of this subsystem is built yet
+}

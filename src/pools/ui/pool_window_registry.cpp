@@ -1,0 +1,7 @@
+#include "pools/ui/pool_window_registry.h"
+
+#include "core/ui/ui_window_factory.h"
+
+void RegisterPoolWindows(UiWindowFactory& factory) {
+    (void)factory;  // no window of this subsystem is built yet
+}

@@ -1,0 +1,7 @@
+#include "statistics/ui/statistics_window_registry.h"
+
+#include "core/ui/ui_window_factory.h"
+
+void RegisterStatisticsWindows(UiWindowFactory& factory) {
+    (void)factory;  // no window of this subsystem is built yet
+}

@@ -1,0 +1,7 @@
+#include "wheels/ui/wheel_window_registry.h"
+
+#include "core/ui/ui_window_factory.h"
+
+void RegisterWheelWindows(UiWindowFactory& factory) {
+    (void)factory;  // no window of this subsystem is built yet
+}
