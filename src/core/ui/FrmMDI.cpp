@@ -54,14 +54,15 @@ const char* const kIconPicture[4] = {"status_update", "status_edit", "status_add
 
 // The top-level menus whose opening erases the toolbar's drawing.
 
-QPixmap svgPixmap(const QString& name, int sizePixels) {
-    return LoadPicture(QStringLiteral(":/pictures/%1.svg").arg(name), QSize(sizePixels, sizePixels));
+// One of our pictures, square.
+QPixmap picture(const char* name, int sizePixels) {
+    return LoadPicture(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)), QSize(sizePixels, sizePixels));
 }
 
 QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(svgPixmap(QStringLiteral("quarvelline"), size));
+        icon.addPixmap(picture("quarvelline", size));
     return icon;
 }
 
@@ -283,11 +284,11 @@ void FrmMDI::MeLangue() {
     setWindowIcon(programIcon());
     setWindowTitle(LoadText(app_, 51));
     for (int i = 0; i < 6; ++i) {
-        pic_[i]->setPixmap(svgPixmap(QString::fromLatin1(kButtonPicture[i]), TwipsToPixels(kPicSize)));
+        pic_[i]->setPixmap(picture(kButtonPicture[i], TwipsToPixels(kPicSize)));
         lb_[i]->setText(LoadText(app_, kButtonText[i]));
     }
     for (int i = 0; i < 4; ++i)
-        sAction_[i]->setPixmap(svgPixmap(QString::fromLatin1(kIconPicture[i]), TwipsToPixels(kIconSize)));
+        sAction_[i]->setPixmap(picture(kIconPicture[i], TwipsToPixels(kIconSize)));
     for (const MenuEntry& entry : MainMenuTree())
         if (QAction* action = actions_.value(QString::fromLatin1(entry.name)))
             action->setText(LoadText(app_, entry.text));
