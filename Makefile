@@ -3,8 +3,9 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 DEBUG_DIR := build/debug
 CLANG_DIR := build/clang
+PREFIX ?= $(HOME)/.local
 
-.PHONY: deps run test test-gcc test-clang bench build-release build-debug build-clang clean
+.PHONY: deps run install test test-gcc test-clang bench build-release build-debug build-clang clean
 
 deps:
 	@scripts/install-deps
@@ -30,6 +31,10 @@ run: build-release
 	else \
 	  $(RELEASE_DIR)/quarvelline; \
 	fi
+
+# Installs the program with its launcher entry, icons and metainfo under PREFIX (~/.local).
+install: build-release
+	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
 
 test-gcc: build-debug
 	cd $(DEBUG_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -62,6 +62,8 @@ private:
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarvelline"));
+    // The desktop finds our launcher entry (name, icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.ostrafeld.Quarvelline"));
     // The main window decides when the program ends (see ProgramRun).
     QApplication::setQuitOnLastWindowClosed(false);
     // The buttons of the message and input boxes speak the system's language, as the system's
