@@ -81,7 +81,7 @@ QString Field(const QByteArray& content, int position, int width) {
 
 // Writes the loaded lottery into the status bar's lottery box, tagged by the region of its file
 // name; a file name of another region leaves the box as it was.
-void showLotteryInStatusBar(AppState& app) {
+void showLoadedLottery(AppState& app) {
     if (!app.services.statusBar)
         return;
     const QString tag = QFileInfo(app.lottery.DatabasePath).fileName().left(2).toLower();
@@ -161,12 +161,19 @@ void LoadLottery(AppState& app, const QString& path) {
     app.lottery.DatabasePath = path;
     if (app.services.statusBar)
         app.services.statusBar->setTips(header.LotteryComments);
-    showLotteryInStatusBar(app);
+    showLoadedLottery(app);
 }
 
 void ReloadLottery(AppState& app) {
     if (!app.lottery.DatabasePath.isEmpty())
         LoadLottery(app, app.lottery.DatabasePath);
+}
+
+void ShowLotteryInStatusBar(AppState& app) {
+    if (!app.lottery.DatabasePath.isEmpty())
+        showLoadedLottery(app);
+    else if (app.services.statusBar)
+        app.services.statusBar->setDisplay(LoadText(app, 507));
 }
 
 void UnloadLottery(AppState& app) {

@@ -33,6 +33,9 @@ void UnloadLottery(AppState& app);
 void ForgetLottery(AppState& app);
 // The database loaded at start ("Autoload"), in memory and stored; empty for none.
 void SetAutoloadDatabase(AppState& app, const QString& path);
+// Writes the loaded lottery into the status bar's lottery box in the current language: tagged by
+// the region of its file name (another region leaves the box as it was), or "no database".
+void ShowLotteryInStatusBar(AppState& app);
 // A database file was renamed on disk: the loaded lottery and the automatic load follow it.
 void LotteryFileRenamed(AppState& app, const QString& oldPath, const QString& newPath);
 

@@ -39,10 +39,12 @@ FrmCheck::FrmCheck(AppState& app, QWidget* mainWindow)
     setObjectName(QStringLiteral("FrmCheck"));
     setModal(true);
     setWindowTitle(LoadText(app_, 551));
+    SetWindowColours(this);
+    // The window is disabled only so that the user cannot act on it: its texts read as enabled.
     QPalette look = palette();
-    look.setColor(QPalette::Window, ColorFromBgr(LookColor::Background));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        look.setColor(QPalette::Disabled, role, look.color(QPalette::Active, role));
     setPalette(look);
-    setAutoFillBackground(true);
 
     for (int i = 0; i < 3; ++i) {
         checks_[i] = new QCheckBox(LoadText(app_, 552 + i), this);
@@ -57,7 +59,7 @@ FrmCheck::FrmCheck(AppState& app, QWidget* mainWindow)
     LbDisplay->setObjectName(QStringLiteral("LbDisplay"));
     LbDisplay->setTextFormat(Qt::PlainText);
     QPalette blue = LbDisplay->palette();
-    blue.setColor(QPalette::WindowText, ColorFromBgr(LookColor::DarkBlue));
+    blue.setColor(QPalette::WindowText, ColorFromBgr(LookColor::DarkBlue));  // every group: read as enabled
     LbDisplay->setPalette(blue);
     PlaceTwips(LbDisplay, 1140, 810, 2790, 210);
     LbDisplay->hide();

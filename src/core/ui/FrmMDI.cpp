@@ -25,6 +25,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // Design sizes and places, in twips.
@@ -37,6 +39,8 @@ constexpr int kLbWidth = 795, kLbFirstWidth = 800, kLbHeight = 255, kLbTop = 225
 constexpr int kStatusHeight = 330;
 constexpr int kBoxTop = 15, kBoxHeight = 315;
 constexpr int kIconSize = 240, kIconTop = 45;
+// The least height of the work area in pixels, below which the window does not shrink.
+constexpr int kLeastWorkAreaHeight = 80;
 
 // The proportions of the window's width at which the controls stand.
 constexpr double kPicLeft[6] = {0.0106, 0.1765, 0.3418, 0.5072, 0.6725, 0.8378};
@@ -75,9 +79,7 @@ public:
     explicit ToolbarBack(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("Back"));
         setAutoFillBackground(true);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, ColorFromBgr(LookColor::Background));
-        setPalette(palette);
+        SetWindowColours(this);
         setFixedHeight(TwipsToPixels(kBackHeight));
         setMouseTracking(true);
     }
@@ -205,11 +207,7 @@ void FrmMDI::buildToolbar(QWidget* central) {
 void FrmMDI::buildStatusBar(QWidget* central) {
     picture2_ = new QWidget(central);
     picture2_->setObjectName(QStringLiteral("Picture2"));
-    picture2_->setFixedHeight(TwipsToPixels(kStatusHeight));
-    picture2_->setAutoFillBackground(true);
-    QPalette barPalette = picture2_->palette();
-    barPalette.setColor(QPalette::Window, ColorFromBgr(LookColor::Background));
-    picture2_->setPalette(barPalette);
+    SetWindowColours(picture2_);
     picture2_->setMouseTracking(true);
     picture2_->installEventFilter(this);
 
@@ -224,9 +222,14 @@ void FrmMDI::buildStatusBar(QWidget* central) {
         palette.setColor(QPalette::Base, ColorFromBgr(LookColor::Background));
         palette.setColor(QPalette::Text, ColorFromBgr(LookColor::DarkRed));
         edit->setPalette(palette);
-        edit->setGeometry(0, TwipsToPixels(kBoxTop), 100, TwipsToPixels(kBoxHeight));
         *box = edit;
     }
+    // The boxes take at least their design height and whatever their font needs, and the bar
+    // holds them whole.
+    boxHeight_ = std::max(TwipsToPixels(kBoxHeight), tipsBox_->sizeHint().height());
+    for (QLineEdit* box : {tipsBox_, displayBox_})
+        box->setGeometry(0, TwipsToPixels(kBoxTop), 100, boxHeight_);
+    picture2_->setFixedHeight(std::max(TwipsToPixels(kStatusHeight), TwipsToPixels(kBoxTop) + boxHeight_ + 1));
     tipsBox_->setObjectName(QStringLiteral("Tips"));
     displayBox_->setObjectName(QStringLiteral("Display"));
     for (int i = 0; i < 4; ++i) {
@@ -293,15 +296,35 @@ void FrmMDI::MeLangue() {
         if (QAction* action = actions_.value(QString::fromLatin1(entry.name)))
             action->setText(LoadText(app_, entry.text));
     actions_.value(QStringLiteral("mnu3z"))->setVisible(!app_.settings.WindowsNTFamily);
+    // The lottery box speaks the new language too.
+    ShowLotteryInStatusBar(app_);
+    updateMinimumSize();
     LayOutMainWindow();
+}
+
+void FrmMDI::updateMinimumSize() {
+    // The narrowest window in which no toolbar caption runs into the next one (nor past the
+    // right edge) and the four status icons stand apart.
+    int width = 0;
+    for (int i = 0; i < 6; ++i) {
+        const int caption = std::max(TwipsToPixels(i == 0 ? kLbFirstWidth : kLbWidth),
+                                     lb_[i]->fontMetrics().horizontalAdvance(lb_[i]->text()) + 4);
+        const double room = (i < 5 ? kLbLeft[i + 1] : 1.0) - kLbLeft[i];
+        width = std::max(width, int(std::ceil(caption / room)));
+    }
+    const int icon = TwipsToPixels(kIconSize) + 2;
+    width = std::max(width, int(std::ceil(icon / (kIconLeft[1] - kIconLeft[0]))));
+    width = std::max(width, int(std::ceil(icon / (1.0 - kIconLeft[3]))));
+    const int height = menuBar()->sizeHint().height() + back_->height() + kLeastWorkAreaHeight + picture2_->height();
+    setMinimumSize(width, height);
 }
 
 void FrmMDI::LayOutMainWindow() {
     eraseToolbarDrawing();
     const int w = width();
     auto at = [w](double part) { return static_cast<int>(w * part); };
-    tipsBox_->setGeometry(0, TwipsToPixels(kBoxTop), at(0.5), TwipsToPixels(kBoxHeight));
-    displayBox_->setGeometry(at(0.505), TwipsToPixels(kBoxTop), at(0.34), TwipsToPixels(kBoxHeight));
+    tipsBox_->setGeometry(0, TwipsToPixels(kBoxTop), at(0.5), boxHeight_);
+    displayBox_->setGeometry(at(0.505), TwipsToPixels(kBoxTop), at(0.34), boxHeight_);
     for (int i = 0; i < 6; ++i) {
         pic_[i]->move(at(kPicLeft[i]), TwipsToPixels(kPicTop));
         img_[i]->setGeometry(at(kImgLeft[i]), TwipsToPixels(kImgTop), at(kImgWidthPart), TwipsToPixels(kImgHeight));

@@ -92,6 +92,7 @@ private:
     void runStep(const std::function<void()>& step);
     void setBusy();
     void addWindowCommands();
+    void updateMinimumSize();
     void chooseLanguage(int languageIndex);
     void resetSettings();
     void switchTray();
@@ -112,6 +113,7 @@ private:
     QWidget* picture2_ = nullptr;
     QLineEdit* tipsBox_ = nullptr;
     QLineEdit* displayBox_ = nullptr;
+    int boxHeight_ = 0;
     std::array<QWidget*, 6> img_{};
     std::array<QLabel*, 6> pic_{};
     std::array<QLabel*, 6> lb_{};

@@ -25,14 +25,10 @@ QFrame* rule(QWidget* parent, const QString& name, int y) {
 }
 
 FrmStartUp::FrmStartUp(AppState& app, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), app_(app) {
     setObjectName(QStringLiteral("FrmStartUp"));
     setFixedSize(TwipsToPixels(5505), TwipsToPixels(3825));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ColorFromBgr(LookColor::Background));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
+    SetWindowColours(this);
 
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
@@ -116,7 +112,10 @@ bool StartProgram(AppState& app, std::function<void()> openMainWindow) {
         return false;
     }
     splash->onFinished = std::move(openMainWindow);
+    // Painted at once, before anything else runs, so that no empty frame shows first.
     splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents();
     splash->timer1()->start(app.services.clock->delay(2000));
     return true;
 }

@@ -34,10 +34,7 @@ FrmTip::FrmTip(AppState& app, QWidget* parent)
       app_(app) {
     setObjectName(QStringLiteral("FrmTip"));
     setFixedSize(TwipsToPixels(6300), TwipsToPixels(3780));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ColorFromBgr(LookColor::Background));
-    setPalette(palette);
+    SetWindowColours(this);
 
     QFrame* picture1 = box(this, QStringLiteral("Picture1"), TwipsRect(135, 135, 6000, 2940), LookColor::White);
     picture1->setFrameShape(QFrame::Box);
@@ -110,7 +107,8 @@ FrmTip::FrmTip(AppState& app, QWidget* parent)
 
 void FrmTip::Form_Load() {
     // The window that opened this one is left as it is: its chain goes on when this one closes.
-    CentreForm(this);
+    // The tip stands in the middle of the main window (of the screen when there is none).
+    CentreOnWindow(this, parentWidget());
     // A stored turn outside the tips starts again at the first one.
     if (app_.settings.TipOrder < 0 || app_.settings.TipOrder >= kTipCount)
         app_.settings.TipOrder = 0;

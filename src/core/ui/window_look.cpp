@@ -46,6 +46,47 @@ QPoint CentredPosition(const QSize& screen, const QSize& window) {
     return QPoint((screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2);
 }
 
+void SetWindowColours(QWidget* window, quint32 background, quint32 text) {
+    QPalette palette = window->palette();
+    const QColor back = ColorFromBgr(background), fore = ColorFromBgr(text);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        palette.setColor(role, back);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, fore);
+    palette.setColor(QPalette::Base, ColorFromBgr(LookColor::White));
+    palette.setColor(QPalette::AlternateBase, back);
+    palette.setColor(QPalette::Text, ColorFromBgr(LookColor::Black));
+    palette.setColor(QPalette::Light, ColorFromBgr(LookColor::White));
+    palette.setColor(QPalette::Midlight, back.lighter(110));
+    palette.setColor(QPalette::Mid, ColorFromBgr(LookColor::DarkGrey));
+    palette.setColor(QPalette::Dark, ColorFromBgr(LookColor::DarkGrey));
+    palette.setColor(QPalette::Shadow, ColorFromBgr(LookColor::Black));
+    palette.setColor(QPalette::Highlight, ColorFromBgr(LookColor::DarkBlue));
+    palette.setColor(QPalette::HighlightedText, ColorFromBgr(LookColor::White));
+    palette.setColor(QPalette::PlaceholderText, ColorFromBgr(LookColor::DarkGrey));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, ColorFromBgr(LookColor::DarkGrey));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+void CentreOnWindow(QWidget* window, const QWidget* over) {
+    if (!window || !over || !over->isVisible()) {
+        CentreForm(window);
+        return;
+    }
+    const QRect target = over->window()->frameGeometry();
+    const QSize outer = window->isVisible() ? window->frameGeometry().size() : window->size();
+    QPoint place = target.topLeft() + CentredPosition(target.size(), outer);
+    // Kept on the screen of the window it is centred on, as far as it fits.
+    if (QScreen* screen = over->window()->screen()) {
+        const QRect area = screen->availableGeometry();
+        place.setX(qMax(area.left(), qMin(place.x(), area.right() + 1 - outer.width())));
+        place.setY(qMax(area.top(), qMin(place.y(), area.bottom() + 1 - outer.height())));
+    }
+    window->move(place);
+}
+
 void CentreForm(QWidget* window) {
     if (!window)
         return;

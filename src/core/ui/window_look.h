@@ -25,6 +25,12 @@ constexpr quint32 DarkBlue = 0x800000;
 constexpr quint32 DarkRed = 0x000080;
 }
 
+// The colours of one of our windows, whatever the desktop's theme: the background and the
+// buttons in `background`, texts in `text`, text boxes black on white; disabled texts dark grey.
+// Children take them over, so a caption set on the window's grey never follows a dark theme
+// into light on light.
+void SetWindowColours(QWidget* window, quint32 background = LookColor::Background, quint32 text = LookColor::Black);
+
 // A picture of the resources (SVG or bitmap) drawn at the given size in pixels; a null pixmap
 // when it cannot be read.
 QPixmap LoadPicture(const QString& path, const QSize& size);
@@ -39,6 +45,8 @@ void SetDefaultPointer();
 QPoint CentredPosition(const QSize& screen, const QSize& window);
 // Moves a top-level window to the middle of its screen; its size is not changed.
 void CentreForm(QWidget* window);
+// Moves a window to the middle of another one (its frame), kept on that window's screen.
+void CentreOnWindow(QWidget* window, const QWidget* over);
 
 // The drawing a window keeps on its own surface, painted under its children at every repaint.
 // Persistent shapes (the etched frame of a button row) stay; transient ones (the hover border
