@@ -1,8 +1,9 @@
 #include "core/database_file.h"
 
 #include "core/number_codes.h"
-#include "platform/runtime_error.h"
 #include "core/windows1252.h"
+#include "platform/file_errors.h"
+#include "platform/runtime_error.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,14 +21,6 @@ QByteArray Fitted(const QByteArray& bytes, int length) {
 void Place(QByteArray& content, const PackedText& group, int start, int width) {
     const QByteArray part = group.left(width);
     content.replace(start, part.size(), part);
-}
-
-[[noreturn]] void ThrowOpenError(const QFile& file) {
-    if (!QFileInfo::exists(file.fileName()))
-        throw RuntimeError(RuntimeError::FileNotFound);
-    if (file.error() == QFileDevice::PermissionsError)
-        throw RuntimeError(RuntimeError::PermissionDenied);
-    throw RuntimeError(RuntimeError::PathFileAccessError);
 }
 
 }  // namespace
@@ -114,8 +107,10 @@ void DatabaseFile::open(QIODevice::OpenMode mode) {
         file_.close();
     if (!QFileInfo::exists(path_))
         throw RuntimeError(RuntimeError::FileNotFound);
-    if (!QFileInfo(path_).isFile() || !file_.open(mode))
-        ThrowOpenError(file_);
+    if (!QFileInfo(path_).isFile())
+        throw RuntimeError(RuntimeError::PathFileAccessError);
+    if (!file_.open(mode))
+        throw FileError(file_, path_);
     size_ = file_.size();
 }
 
@@ -152,8 +147,7 @@ void WriteDatabaseFile(const QString& path, const QList<DatabaseRecord>& records
         throw RuntimeError(RuntimeError::Overflow);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw RuntimeError(file.error() == QFileDevice::PermissionsError ? RuntimeError::PermissionDenied
-                                                                           : RuntimeError::PathFileAccessError);
+        throw FileError(file, path);
     QByteArray bytes;
     bytes.reserve(records.size() * DatabaseRecord::Length);
     for (const DatabaseRecord& record : records)

@@ -61,7 +61,7 @@ public:
     explicit DatabaseFile(const QString& path);
 
     // Opens for reading (or reading and writing). Throws RuntimeError 53 when the file does
-    // not exist, 75 when it cannot be opened.
+    // not exist, 75 when it is no regular file, or the error of the failed open.
     void openRead();
     void openReadWrite();
     void close();
@@ -88,5 +88,6 @@ private:
 };
 
 // Writes a whole database file (records in order) through a save file, so that a failed
-// write leaves any earlier file whole. Throws RuntimeError 61/75 on failure.
+// write leaves any earlier file whole. Throws RuntimeError 6 for too many records, or the error
+// of the failed write.
 void WriteDatabaseFile(const QString& path, const QList<DatabaseRecord>& records);

@@ -49,31 +49,6 @@ QByteArray digestOf(const QString& path) {
 
 }  // namespace
 
-RuntimeError FileError(const QFileDevice& file, const QString& path) {
-    const QFileInfo info(path);
-    switch (file.error()) {
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-        return RuntimeError(RuntimeError::DiskFull);
-    case QFileDevice::ReadError:
-        return RuntimeError(RuntimeError::DeviceIoError);
-    case QFileDevice::PermissionsError:
-        return RuntimeError(RuntimeError::PermissionDenied);
-    case QFileDevice::OpenError:
-        if (!QFileInfo(info.absolutePath()).isDir())
-            return RuntimeError(RuntimeError::PathNotFound);
-        if (!info.exists() && !(file.openMode() & QIODevice::WriteOnly))
-            return RuntimeError(RuntimeError::FileNotFound);
-        if (info.exists() ? !info.isWritable() && !info.isReadable() : !QFileInfo(info.absolutePath()).isWritable())
-            return RuntimeError(RuntimeError::PermissionDenied);
-        return RuntimeError(RuntimeError::PathFileAccessError);
-    default:
-        if (!info.exists() && !(file.openMode() & QIODevice::WriteOnly))
-            return RuntimeError(RuntimeError::FileNotFound);
-        return RuntimeError(RuntimeError::PathFileAccessError);
-    }
-}
-
 void WriteAll(QIODevice& device, const QByteArray& bytes, const QString& path) {
     (void)path;
     qint64 allowed = bytes.size();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/file_errors.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
 
 struct AppState;
-class QFileDevice;
 class QIODevice;
 
 // The safe-rewrite services every change of a data file goes through.
@@ -16,11 +17,8 @@ class QIODevice;
 //   temporary file in the target's folder and a rename, so a failed write leaves the target whole.
 // - RewriteWithStandby: the caller's side in one call (copy, change, remove the copy; on an error
 //   restore the copy and show the message).
-
-// The run-time error for a failed file operation (53 not found, 70 permission denied, 61 disk full,
-// 75 path/file access error, 76 path not found).
-struct RuntimeError;
-RuntimeError FileError(const QFileDevice& file, const QString& path);
+//
+// FileError, the run-time error of a failed file operation, comes with platform/file_errors.h.
 
 // Writes all bytes to the device; throws RuntimeError 61 when the write fails (or when the test
 // fault below says so).

@@ -3,12 +3,12 @@
 #include "core/app_state.h"
 #include "core/file_services.h"
 #include "core/loaded_lottery.h"
-#include "platform/runtime_error.h"
-#include "core/safe_rewrite.h"
 #include "core/settings.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "platform/file_errors.h"
 #include "platform/message_boxes.h"
+#include "platform/runtime_error.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -118,17 +118,6 @@ bool sameFile(const QString& a, const QString& b) {
 
 // ---- Moving files ---------------------------------------------------------------------------
 
-RuntimeError errorOfErrno(int error) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT: return RuntimeError(RuntimeError::DiskFull);
-    case EACCES:
-    case EPERM: return RuntimeError(RuntimeError::PermissionDenied);
-    case ENOENT: return RuntimeError(RuntimeError::PathNotFound);
-    default: return RuntimeError(RuntimeError::PathFileAccessError);
-    }
-}
-
 // Moves the regular file source into targetFolder under targetName: a copy to a temporary name
 // in the target folder, a rename into place (replacing a file of that name only when replace is
 // set) and the deletion of the source. Throws RuntimeError; the source stays whenever the copy
@@ -160,7 +149,7 @@ void moveFile(const QFileInfo& source, const QString& targetFolder, const QStrin
     if (!out.flush())
         throw FileError(out, out.fileName());
     if (::fsync(out.handle()) != 0)
-        throw errorOfErrno(errno);
+        throw FileErrorOfErrno(errno, out.fileName());
     out.setPermissions(in.permissions());
     // The moved file keeps its modification time: the next namesake is compared by it.
     struct stat status {};
@@ -174,7 +163,7 @@ void moveFile(const QFileInfo& source, const QString& targetFolder, const QStrin
 
     if (replace) {
         if (::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(targetPath).constData()) != 0)
-            throw errorOfErrno(errno);
+            throw FileErrorOfErrno(errno, targetPath);
     } else if (!QFile::rename(temporaryPath, targetPath)) {
         throw QFileInfo::exists(targetPath) ? RuntimeError(RuntimeError::FileAlreadyExists)
                                             : RuntimeError(RuntimeError::PathFileAccessError);

@@ -135,7 +135,7 @@ TEST(DatabaseFile, WholeFileWriteKeepsTheOldFileWhenItFails) {
     const QByteArray before = ReadAll(path);
     QList<DatabaseRecord> tooMany(MaxDatabaseRecords + 1);
     EXPECT_EQ(ErrorNumber([&] { WriteDatabaseFile(path, tooMany); }), 6);
-    EXPECT_EQ(ErrorNumber([&] { WriteDatabaseFile(dir.filePath("no/such/folder/a.db"), {}); }), 75);
+    EXPECT_EQ(ErrorNumber([&] { WriteDatabaseFile(dir.filePath("no/such/folder/a.db"), {}); }), 76);
     EXPECT_EQ(ReadAll(path), before);
 
     const QList<DatabaseRecord> records = LotteryFixture().draw(QDate(2003, 1, 8), {1, 2, 3, 4, 5, 6}).records();

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -125,4 +127,17 @@ TEST_F(SafeRewriteTest, FileErrorsCarryTheOldNumbers) {
     EXPECT_EQ(FileError(noFolder, noFolder.fileName()).number, 76);
     WriteFileSafely(path, "abc");
     EXPECT_EQ(readBytes(path), "abc");
+
+    // The system's errors: a missing file is told from a missing folder by what is on disk.
+    const QString inFolder = t.app.folders.DatabaseFolder + "None.db";
+    const QString noSuchFolder = t.path("no/such/folder/x.db");
+    const std::tuple<int, QString, int> cases[] = {
+        {ENOENT, inFolder, 53}, {ENOENT, noSuchFolder, 76}, {ENOTDIR, noSuchFolder, 76},
+        {ENOSPC, inFolder, 61}, {EDQUOT, inFolder, 61},     {EACCES, inFolder, 70},
+        {EPERM, inFolder, 70},  {EROFS, inFolder, 70},      {EEXIST, inFolder, 58},
+        {EIO, inFolder, 57},    {EBADF, inFolder, 52},      {EXDEV, inFolder, 75},
+        {EISDIR, inFolder, 75},
+    };
+    for (const auto& [error, where, number] : cases)
+        EXPECT_EQ(FileErrorOfErrno(error, where).number, number) << error << " " << where.toStdString();
 }
