@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <memory>
+
+class FileSystem;
 
 // One 34-byte record of a lottery database: 30 bytes of content, then 4 bytes of draw date.
 struct DatabaseRecord {
@@ -55,17 +58,21 @@ QList<DatabaseRecord> HeaderRecords(const LotteryHeader& header);
 // The 16-digit parameter string of record 4.
 QString ParameterString(const LotteryHeader& header);
 
-// Random access to the records of a database file, numbered from 1.
+// Random access to the records of a database file, numbered from 1. Records are written in
+// place: the callers keep the file's standby copy while they change it.
 class DatabaseFile {
 public:
+    // The file on the real file system, or on the given one.
     explicit DatabaseFile(const QString& path);
+    DatabaseFile(FileSystem& files, const QString& path);
+    ~DatabaseFile();
 
     // Opens for reading (or reading and writing). Throws RuntimeError 53 when the file does
     // not exist, 75 when it is no regular file, or the error of the failed open.
     void openRead();
     void openReadWrite();
     void close();
-    bool isOpen() const { return file_.isOpen(); }
+    bool isOpen() const { return file_ && file_->isOpen(); }
 
     qint64 size() const;
     // Whole records in the file (length / 34, rounded down).
@@ -82,12 +89,13 @@ public:
 
 private:
     void open(QIODevice::OpenMode mode);
+    FileSystem& files_;
     QString path_;
-    QFile file_;
+    std::unique_ptr<QFile> file_;
     qint64 size_ = 0;  // the length while the file is open
 };
 
-// Writes a whole database file (records in order) through a save file, so that a failed
+// Writes a whole database file (records in order) through a safe save, so that a failed
 // write leaves any earlier file whole. Throws RuntimeError 6 for too many records, or the error
-// of the failed write.
-void WriteDatabaseFile(const QString& path, const QList<DatabaseRecord>& records);
+// of the failed save.
+void WriteDatabaseFile(FileSystem& files, const QString& path, const QList<DatabaseRecord>& records);

@@ -2,18 +2,18 @@
 
 #include "core/app_state.h"
 #include "core/formatting.h"
-#include "platform/runtime_error.h"
-#include "core/safe_rewrite.h"
+#include "core/safe_save.h"
 #include "core/texts.h"
 #include "platform/clock.h"
 #include "platform/disk_space.h"
+#include "platform/file_system.h"
 #include "platform/message_boxes.h"
+#include "platform/runtime_error.h"
 #include "platform/shell.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QUrl>
@@ -27,16 +27,6 @@ QString neededBytesText(const AppState& app, qint64 bytes) {
 }
 
 // ---- DeleteFileEntry ----
-
-QByteArray readWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(file, path);
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw RuntimeError(RuntimeError::DeviceIoError);
-    return content;
-}
 
 // The records of a fixed-length file without those from `first` to `last` (1-based). A short
 // tail that makes no whole record is kept as it is.
@@ -154,7 +144,7 @@ bool CopyToStandby(AppState& app, const QString& driveFolder, qint64 bytesNeeded
     QString folder = targetFolder;
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    ReplaceFile(sourcePath, folder + CapitalizeFirst(fileName));
+    SaveCopy(*app.services.fileSystem, sourcePath, folder + CapitalizeFirst(fileName));
     return true;
 }
 
@@ -176,7 +166,8 @@ void DeleteFileEntry(AppState& app, int entry, int kind) {
     QCoreApplication::processEvents();
 
     // The bounds are the file's own, read now: never a count remembered earlier.
-    const QByteArray content = readWhole(path);
+    FileSystem& files = *app.services.fileSystem;
+    const QByteArray content = ReadWholeFile(files, path);
     QByteArray result;
     switch (kind) {
     case EntryKind::Database: result = withoutRecords(content, 34, entry, entry); break;
@@ -196,20 +187,12 @@ void DeleteFileEntry(AppState& app, int entry, int kind) {
     if (result == content)
         return;  // no such entry
 
-    // The work file, started empty, then put in place of the file through a temporary file and a
-    // rename: a failure at any point leaves the file whole.
+    // The work file (an older one of that name replaced), then put in place of the file: each
+    // step a safe save, so a failure at any point leaves the file whole.
     const QString workPath = app.folders.StandbyFolder + QStringLiteral("StbyFile");
-    {
-        QFile work(workPath);
-        if (!work.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw FileError(work, workPath);
-        WriteAll(work, result, workPath);
-        work.close();
-        if (work.error() != QFileDevice::NoError)
-            throw RuntimeError(RuntimeError::DiskFull);
-    }
-    ReplaceFile(workPath, path);
-    QFile::remove(workPath);
+    SaveFile(files, workPath, result);
+    SaveCopy(files, workPath, path);
+    files.remove(workPath);
 }
 
 void RecycleFile(AppState& app, const QString& path) {

@@ -27,15 +27,15 @@ enum : int {
 bool CheckDiskSpace(AppState& app, qint64 bytesNeeded, const QString& fileName, int messageNumber);
 
 // Tests driveFolder's volume for bytesNeeded (message 10039 and false when short), then copies
-// sourcePath to targetFolder + CapitalizeFirst(its file name), replacing a file of that name.
-// Throws RuntimeError when the copy fails (the target is then left as it was).
+// sourcePath to targetFolder + CapitalizeFirst(its file name), replacing a file of that name, by a
+// safe save. Throws RuntimeError when the copy fails (the target is then left as it was).
 bool CopyToStandby(AppState& app, const QString& driveFolder, qint64 bytesNeeded, const QString& sourcePath,
                    const QString& targetFolder);
 
 // Removes entry n from the current data file of the kind (EntryKind); any other kind does nothing.
-// The bounds come from the file itself. The new content is written to StandbyFolder + "StbyFile"
-// and then put in place of the file safely; throws RuntimeError on any error, with the file left
-// whole.
+// The bounds come from the file itself. The new content is saved as StandbyFolder + "StbyFile"
+// and then put in place of the file, each by a safe save; throws RuntimeError on any error, with
+// the file left whole.
 void DeleteFileEntry(AppState& app, int entry, int kind);
 
 // Moves the file to the desktop trash after the user's confirmation; RecycleDone tells whether it

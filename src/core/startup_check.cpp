@@ -3,10 +3,12 @@
 #include "core/app_state.h"
 #include "core/file_services.h"
 #include "core/loaded_lottery.h"
+#include "core/safe_save.h"
 #include "core/settings.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "platform/file_errors.h"
+#include "platform/file_system.h"
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 
@@ -16,14 +18,9 @@
 #include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstdio>
 #include <exception>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -118,67 +115,28 @@ bool sameFile(const QString& a, const QString& b) {
 
 // ---- Moving files ---------------------------------------------------------------------------
 
-// Moves the regular file source into targetFolder under targetName: a copy to a temporary name
-// in the target folder, a rename into place (replacing a file of that name only when replace is
-// set) and the deletion of the source. Throws RuntimeError; the source stays whenever the copy
-// is not in place.
-void moveFile(const QFileInfo& source, const QString& targetFolder, const QString& targetName, bool replace) {
+// Moves the regular file source into targetFolder under targetName: a safe save of its copy, with
+// its permissions and modification time, onto the name (replacing a file of that name only when
+// replace is set), then the deletion of the source. Throws RuntimeError; the source stays
+// whenever the copy is not in place.
+void moveFile(FileSystem& files, const QFileInfo& source, const QString& targetFolder, const QString& targetName,
+              bool replace) {
     if (!isPlainFile(source))
         throw RuntimeError(RuntimeError::FileNotFound);
     if (targetFolder.isEmpty() || !QFileInfo(targetFolder).isDir())
         throw RuntimeError(RuntimeError::PathNotFound);
     const QString targetPath = QDir(targetFolder).filePath(targetName);
-
-    QFile in(source.filePath());
-    if (!in.open(QIODevice::ReadOnly))
-        throw FileError(in, source.filePath());
-
-    QTemporaryFile out(QDir(targetFolder).filePath(QStringLiteral(".quarvelline-move-XXXXXX")));
-    if (!out.open())
-        throw FileError(out, out.fileName());
-    QByteArray buffer(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 read = in.read(buffer.data(), buffer.size());
-        if (read < 0)
-            throw FileError(in, source.filePath());
-        if (read == 0)
-            break;
-        if (out.write(buffer.constData(), read) != read)
-            throw FileError(out, out.fileName());
-    }
-    if (!out.flush())
-        throw FileError(out, out.fileName());
-    if (::fsync(out.handle()) != 0)
-        throw FileErrorOfErrno(errno, out.fileName());
-    out.setPermissions(in.permissions());
     // The moved file keeps its modification time: the next namesake is compared by it.
-    struct stat status {};
-    if (::fstat(in.handle(), &status) == 0) {
-        const struct timespec times[2] = {status.st_atim, status.st_mtim};
-        ::futimens(out.handle(), times);
-    }
-    in.close();
-    const QString temporaryPath = out.fileName();
-    out.close();
-
-    if (replace) {
-        if (::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(targetPath).constData()) != 0)
-            throw FileErrorOfErrno(errno, targetPath);
-    } else if (!QFile::rename(temporaryPath, targetPath)) {
-        throw QFileInfo::exists(targetPath) ? RuntimeError(RuntimeError::FileAlreadyExists)
-                                            : RuntimeError(RuntimeError::PathFileAccessError);
-    }
-    out.setAutoRemove(false);
-
-    if (!QFile::remove(source.filePath()))
-        throw RuntimeError(RuntimeError::PathFileAccessError);
+    SaveCopy(files, source.filePath(), targetPath, replace ? SafeSave::Replace : SafeSave::NoReplace, true);
+    if (const int error = files.remove(source.filePath()))
+        throw FileErrorOfErrno(error, source.filePath());
 }
 
 // A move with its failure reported: message 10025 with the error and the file's name.
 bool moveOrReport(AppState& app, const QFileInfo& source, const QString& targetFolder, const QString& targetName,
                   bool replace) {
     try {
-        moveFile(source, targetFolder, targetName, replace);
+        moveFile(*app.services.fileSystem, source, targetFolder, targetName, replace);
         return true;
     } catch (const RuntimeError& error) {
         ShowMessage(app, 10025, 2,
