@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/formats/lottery_database_format.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -10,18 +11,19 @@
 
 class FileSystem;
 
-// One 34-byte record of a lottery database: 30 bytes of content, then 4 bytes of draw date.
+// One record of a lottery database (core/formats/lottery_database_format.h): the content, then
+// the draw date code.
 struct DatabaseRecord {
-    static constexpr int ContentLength = 30;
-    static constexpr int DateLength = 4;
-    static constexpr int Length = 34;
+    static constexpr int ContentLength = LotteryDatabaseFormat::ContentLength;
+    static constexpr int DateLength = LotteryDatabaseFormat::DateLength;
+    static constexpr int Length = LotteryDatabaseFormat::RecordLength;
 
     QByteArray Content = QByteArray(ContentLength, ' ');
     QByteArray DrawDate = QByteArray(DateLength, ' ');
 
-    // The 34 bytes on disk: each part cut or padded with blanks to its length.
+    // The record's bytes on disk: each part cut or padded with blanks to its length.
     QByteArray toBytes() const;
-    // A record from up to 34 bytes; missing bytes read as blanks.
+    // A record from up to Length bytes; missing bytes read as blanks.
     static DatabaseRecord fromBytes(const QByteArray& bytes);
     // A header record holding a text, left-aligned. Throws RuntimeError 13 when the text has
     // a character without a Windows-1252 byte; a longer text is cut to 30 characters.
@@ -75,7 +77,7 @@ public:
     bool isOpen() const { return file_ && file_->isOpen(); }
 
     qint64 size() const;
-    // Whole records in the file (length / 34, rounded down).
+    // Whole records in the file (length / record length, rounded down).
     int recordCount() const;
 
     // Record n (1-based). A last record cut short reads with blanks in place of the missing

@@ -2,6 +2,11 @@
 
 #include "core/app_state.h"
 #include "core/file_services.h"
+#include "core/formats/bet_pick_format.h"
+#include "core/formats/bet_pool_format.h"
+#include "core/formats/lottery_database_format.h"
+#include "core/formats/wheel_pick_format.h"
+#include "core/formats/win_file_format.h"
 #include "core/loaded_lottery.h"
 #include "core/safe_save.h"
 #include "core/settings.h"
@@ -23,9 +28,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// The longest first line read from a pick file: its fields lie within the first 11 characters.
-constexpr qint64 FirstLineBound = 64;
 
 // ---- Listing folders ------------------------------------------------------------------------
 
@@ -155,74 +157,31 @@ bool setAside(AppState& app, const QFileInfo& source, const QString& name) {
 
 // ---- Size rules -----------------------------------------------------------------------------
 
-enum class Rule { Multiple, BetPick, WheelPick };
-
 struct DataKind {
     const char* pattern;
     QString Folders::*folder;
-    Rule rule;
-    qint64 recordLength;
+    SizeRule rule;
     bool capitalizeAside;
 };
 
 const DataKind DataKinds[] = {
-    {"*.db", &Folders::DatabaseFolder, Rule::Multiple, 34, true},
-    {"*.bpl", &Folders::PoolFolder, Rule::Multiple, 22, false},
-    {"*.win", &Folders::WinFolder, Rule::Multiple, 71, false},
-    {"*.bpk", &Folders::PickFolder, Rule::BetPick, 0, false},
-    {"*.wpk", &Folders::PickFolder, Rule::WheelPick, 0, false},
+    {"*.db", &Folders::DatabaseFolder, LotteryDatabaseFormat::SizeTest, true},
+    {"*.bpl", &Folders::PoolFolder, BetPoolFormat::SizeTest, false},
+    {"*.win", &Folders::WinFolder, WinFileFormat::SizeTest, false},
+    {"*.bpk", &Folders::PickFolder, BetPickFormat::SizeTest, false},
+    {"*.wpk", &Folders::PickFolder, WheelPickFormat::SizeTest, false},
 };
 
-// The first line of a file, read from at most FirstLineBound bytes; false when nothing can be read.
-bool readFirstLine(const QString& path, QByteArray& line) {
+// The first bytes of a file, as many as the rule reads; empty when it cannot be read.
+QByteArray headOf(const QString& path, qint64 length) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    line = file.read(FirstLineBound);
-    if (line.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line.at(i) == '\r' || line.at(i) == '\n') {
-            line.truncate(i);
-            break;
-        }
-    }
-    return true;
-}
-
-// The field at 1-based position and length, read as a number (blanks around it allowed).
-bool numberField(const QByteArray& line, int position, int length, qint64& value) {
-    if (line.size() < position - 1 + length)
-        return false;
-    const QByteArray field = line.mid(position - 1, length).trimmed();
-    if (field.isEmpty())
-        return false;
-    for (const char c : field)
-        if (c < '0' || c > '9')
-            return false;
-    value = field.toLongLong();
-    return true;
+    if (length <= 0 || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.read(length);
 }
 
 bool isSound(const DataKind& kind, const QFileInfo& file) {
-    const qint64 length = file.size();
-    if (kind.rule == Rule::Multiple)
-        return length % kind.recordLength == 0;
-
-    QByteArray line;
-    if (!readFirstLine(file.filePath(), line))
-        return false;
-    if (kind.rule == Rule::BetPick) {
-        qint64 type = 0, sets = 0, numbers = 0;
-        if (!numberField(line, 7, 1, type) || !numberField(line, 8, 2, sets) || !numberField(line, 10, 2, numbers))
-            return false;
-        const qint64 setLine = 3 * numbers + (type < 3 ? 1 : 6);
-        return length == 19 + sets * setLine;
-    }
-    qint64 count = 0;
-    if (!numberField(line, 7, 2, count))
-        return false;
-    return length == 3 * count + 11;
+    return kind.rule.isSound(file.size(), headOf(file.filePath(), kind.rule.headLength));
 }
 
 // Read-only is the one attribute a Linux file carries: the owner gets read and write access.
