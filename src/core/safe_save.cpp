@@ -60,8 +60,10 @@ void SafeSave::open() {
     }
     if (!work_)
         throw FileErrorOfErrno(0, finalPath_);
+    // The replaced file's own permission bits (the "user" flags tell this user's access instead).
     if (replacing)
-        work_->setPermissions(QFile::permissions(finalPath_));
+        work_->setPermissions(QFile::permissions(finalPath_) &
+                              ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser));
 }
 
 void SafeSave::write(const char* data, qint64 size) {
