@@ -2,6 +2,7 @@
 #include "core/database_file.h"
 #include "core/loaded_lottery.h"
 #include "core/number_codes.h"
+#include "platform/file_system.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -41,7 +42,7 @@ struct FullDatabase {
             record.DrawDate = DateCode(date);
             records.append(record);
         }
-        WriteDatabaseFile(path, records);
+        WriteDatabaseFile(RealFileSystem(), path, records);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/window_factory.h"
 #include "platform/clock.h"
 #include "platform/disk_space.h"
+#include "platform/file_system.h"
 #include "platform/message_boxes.h"
 #include "platform/printer_query.h"
 #include "platform/shell.h"
@@ -16,6 +17,7 @@ struct AppState::Defaults {
     Shell shell;
     DiskSpace disk;
     PrinterQuery printers;
+    FileSystem fileSystem;
 };
 
 AppState::AppState() : defaults_(std::make_unique<Defaults>()) {
@@ -26,6 +28,7 @@ AppState::AppState() : defaults_(std::make_unique<Defaults>()) {
     services.shell = &defaults_->shell;
     services.disk = &defaults_->disk;
     services.printers = &defaults_->printers;
+    services.fileSystem = &defaults_->fileSystem;
 }
 
 AppState::~AppState() = default;

@@ -11,6 +11,7 @@ class Clock;
 class Shell;
 class DiskSpace;
 class PrinterQuery;
+class FileSystem;
 
 // A `DateCode` or a group of packed numbers: Windows-1252 bytes of the number alphabet.
 using PackedText = QByteArray;
@@ -133,6 +134,7 @@ struct Services {
     Shell* shell = nullptr;
     DiskSpace* disk = nullptr;
     PrinterQuery* printers = nullptr;
+    FileSystem* fileSystem = nullptr;  // every save of a file goes through it
 };
 
 // The one application-state object: everything several windows share.

@@ -1,11 +1,13 @@
 #include "core/database_file.h"
 
 #include "core/number_codes.h"
-#include "platform/runtime_error.h"
+#include "core/safe_save.h"
 #include "core/windows1252.h"
+#include "platform/file_errors.h"
+#include "platform/file_system.h"
+#include "platform/runtime_error.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -20,14 +22,6 @@ QByteArray Fitted(const QByteArray& bytes, int length) {
 void Place(QByteArray& content, const PackedText& group, int start, int width) {
     const QByteArray part = group.left(width);
     content.replace(start, part.size(), part);
-}
-
-[[noreturn]] void ThrowOpenError(const QFile& file) {
-    if (!QFileInfo::exists(file.fileName()))
-        throw RuntimeError(RuntimeError::FileNotFound);
-    if (file.error() == QFileDevice::PermissionsError)
-        throw RuntimeError(RuntimeError::PermissionDenied);
-    throw RuntimeError(RuntimeError::PathFileAccessError);
 }
 
 }  // namespace
@@ -103,25 +97,32 @@ QList<DatabaseRecord> HeaderRecords(const LotteryHeader& h) {
     };
 }
 
-DatabaseFile::DatabaseFile(const QString& path) : path_(path), file_(path) {}
+DatabaseFile::DatabaseFile(const QString& path) : DatabaseFile(RealFileSystem(), path) {}
+
+DatabaseFile::DatabaseFile(FileSystem& files, const QString& path) : files_(files), path_(path) {}
+
+DatabaseFile::~DatabaseFile() = default;
 
 void DatabaseFile::openRead() { open(QIODevice::ReadOnly); }
 
 void DatabaseFile::openReadWrite() { open(QIODevice::ReadWrite); }
 
 void DatabaseFile::open(QIODevice::OpenMode mode) {
-    if (file_.isOpen())
-        file_.close();
+    close();
     if (!QFileInfo::exists(path_))
         throw RuntimeError(RuntimeError::FileNotFound);
-    if (!QFileInfo(path_).isFile() || !file_.open(mode))
-        ThrowOpenError(file_);
-    size_ = file_.size();
+    if (!QFileInfo(path_).isFile())
+        throw RuntimeError(RuntimeError::PathFileAccessError);
+    int error = 0;
+    file_ = files_.open(path_, mode, error);
+    if (!file_)
+        throw FileErrorOfErrno(error, path_);
+    size_ = file_->size();
 }
 
-void DatabaseFile::close() { file_.close(); }
+void DatabaseFile::close() { file_.reset(); }
 
-qint64 DatabaseFile::size() const { return file_.isOpen() ? size_ : QFileInfo(path_).size(); }
+qint64 DatabaseFile::size() const { return isOpen() ? size_ : QFileInfo(path_).size(); }
 
 int DatabaseFile::recordCount() const {
     const qint64 count = size() / DatabaseRecord::Length;
@@ -132,9 +133,11 @@ DatabaseRecord DatabaseFile::readRecord(int n) {
     const qint64 start = qint64(n - 1) * DatabaseRecord::Length;
     if (n < 1 || start >= size())
         throw RuntimeError(RuntimeError::InputPastEnd);
-    if (file_.pos() != start && !file_.seek(start))
+    if (!isOpen())
         throw RuntimeError(RuntimeError::DeviceIoError);
-    return DatabaseRecord::fromBytes(file_.read(DatabaseRecord::Length));
+    if (file_->pos() != start && !file_->seek(start))
+        throw RuntimeError(RuntimeError::DeviceIoError);
+    return DatabaseRecord::fromBytes(file_->read(DatabaseRecord::Length));
 }
 
 void DatabaseFile::writeRecord(int n, const DatabaseRecord& record) {
@@ -142,22 +145,17 @@ void DatabaseFile::writeRecord(int n, const DatabaseRecord& record) {
         throw RuntimeError(RuntimeError::SubscriptOutOfRange);
     const QByteArray bytes = record.toBytes();
     const qint64 start = qint64(n - 1) * DatabaseRecord::Length;
-    if (!file_.seek(start) || file_.write(bytes) != bytes.size() || !file_.flush())
+    if (!isOpen() || !file_->seek(start) || file_->write(bytes) != bytes.size() || !file_->flush())
         throw RuntimeError(RuntimeError::DiskFull);
     size_ = qMax(size_, start + bytes.size());
 }
 
-void WriteDatabaseFile(const QString& path, const QList<DatabaseRecord>& records) {
+void WriteDatabaseFile(FileSystem& files, const QString& path, const QList<DatabaseRecord>& records) {
     if (records.size() > MaxDatabaseRecords)
         throw RuntimeError(RuntimeError::Overflow);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw RuntimeError(file.error() == QFileDevice::PermissionsError ? RuntimeError::PermissionDenied
-                                                                           : RuntimeError::PathFileAccessError);
     QByteArray bytes;
     bytes.reserve(records.size() * DatabaseRecord::Length);
     for (const DatabaseRecord& record : records)
         bytes.append(record.toBytes());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw RuntimeError(RuntimeError::DiskFull);
+    SaveFile(files, path, bytes);
 }

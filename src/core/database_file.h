@@ -1,24 +1,29 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/formats/lottery_database_format.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <memory>
 
-// One 34-byte record of a lottery database: 30 bytes of content, then 4 bytes of draw date.
+class FileSystem;
+
+// One record of a lottery database (core/formats/lottery_database_format.h): the content, then
+// the draw date code.
 struct DatabaseRecord {
-    static constexpr int ContentLength = 30;
-    static constexpr int DateLength = 4;
-    static constexpr int Length = 34;
+    static constexpr int ContentLength = LotteryDatabaseFormat::ContentLength;
+    static constexpr int DateLength = LotteryDatabaseFormat::DateLength;
+    static constexpr int Length = LotteryDatabaseFormat::RecordLength;
 
     QByteArray Content = QByteArray(ContentLength, ' ');
     QByteArray DrawDate = QByteArray(DateLength, ' ');
 
-    // The 34 bytes on disk: each part cut or padded with blanks to its length.
+    // The record's bytes on disk: each part cut or padded with blanks to its length.
     QByteArray toBytes() const;
-    // A record from up to 34 bytes; missing bytes read as blanks.
+    // A record from up to Length bytes; missing bytes read as blanks.
     static DatabaseRecord fromBytes(const QByteArray& bytes);
     // A header record holding a text, left-aligned. Throws RuntimeError 13 when the text has
     // a character without a Windows-1252 byte; a longer text is cut to 30 characters.
@@ -55,20 +60,24 @@ QList<DatabaseRecord> HeaderRecords(const LotteryHeader& header);
 // The 16-digit parameter string of record 4.
 QString ParameterString(const LotteryHeader& header);
 
-// Random access to the records of a database file, numbered from 1.
+// Random access to the records of a database file, numbered from 1. Records are written in
+// place: the callers keep the file's standby copy while they change it.
 class DatabaseFile {
 public:
+    // The file on the real file system, or on the given one.
     explicit DatabaseFile(const QString& path);
+    DatabaseFile(FileSystem& files, const QString& path);
+    ~DatabaseFile();
 
     // Opens for reading (or reading and writing). Throws RuntimeError 53 when the file does
-    // not exist, 75 when it cannot be opened.
+    // not exist, 75 when it is no regular file, or the error of the failed open.
     void openRead();
     void openReadWrite();
     void close();
-    bool isOpen() const { return file_.isOpen(); }
+    bool isOpen() const { return file_ && file_->isOpen(); }
 
     qint64 size() const;
-    // Whole records in the file (length / 34, rounded down).
+    // Whole records in the file (length / record length, rounded down).
     int recordCount() const;
 
     // Record n (1-based). A last record cut short reads with blanks in place of the missing
@@ -82,11 +91,13 @@ public:
 
 private:
     void open(QIODevice::OpenMode mode);
+    FileSystem& files_;
     QString path_;
-    QFile file_;
+    std::unique_ptr<QFile> file_;
     qint64 size_ = 0;  // the length while the file is open
 };
 
-// Writes a whole database file (records in order) through a save file, so that a failed
-// write leaves any earlier file whole. Throws RuntimeError 61/75 on failure.
-void WriteDatabaseFile(const QString& path, const QList<DatabaseRecord>& records);
+// Writes a whole database file (records in order) through a safe save, so that a failed
+// write leaves any earlier file whole. Throws RuntimeError 6 for too many records, or the error
+// of the failed save.
+void WriteDatabaseFile(FileSystem& files, const QString& path, const QList<DatabaseRecord>& records);

@@ -1,19 +1,25 @@
 #include "core/file_services.h"
 
 #include "core/app_state.h"
+#include "core/formats/bet_pool_format.h"
+#include "core/formats/lottery_database_format.h"
+#include "core/formats/scenario_format.h"
+#include "core/formats/wheel_game_format.h"
+#include "core/formats/wheel_pool_format.h"
+#include "core/formats/win_file_format.h"
 #include "core/formatting.h"
-#include "platform/runtime_error.h"
-#include "core/safe_rewrite.h"
+#include "core/safe_save.h"
 #include "core/texts.h"
 #include "platform/clock.h"
 #include "platform/disk_space.h"
+#include "platform/file_system.h"
 #include "platform/message_boxes.h"
+#include "platform/runtime_error.h"
 #include "platform/shell.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QUrl>
@@ -28,63 +34,7 @@ QString neededBytesText(const AppState& app, qint64 bytes) {
 
 // ---- DeleteFileEntry ----
 
-QByteArray readWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(file, path);
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw RuntimeError(RuntimeError::DeviceIoError);
-    return content;
-}
-
-// The records of a fixed-length file without those from `first` to `last` (1-based). A short
-// tail that makes no whole record is kept as it is.
-QByteArray withoutRecords(const QByteArray& content, int recordLength, qint64 first, qint64 last) {
-    const qint64 count = content.size() / recordLength;
-    if (first < 1 || first > count)
-        return content;
-    last = qMin(last, count);
-    return content.left((first - 1) * recordLength) + content.mid(last * recordLength);
-}
-
-// Lines as the old run-time read them: ended by CR LF, CR or LF; a last line without an end counts.
-QList<QByteArray> splitLines(const QByteArray& content) {
-    QList<QByteArray> lines;
-    qint64 start = 0;
-    for (qint64 i = 0; i < content.size(); ++i) {
-        const char c = content.at(i);
-        if (c == '\r' || c == '\n') {
-            lines << content.mid(start, i - start);
-            if (c == '\r' && i + 1 < content.size() && content.at(i + 1) == '\n')
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < content.size())
-        lines << content.mid(start);
-    return lines;
-}
-
-QByteArray joinLines(const QList<QByteArray>& lines) {
-    QByteArray result;
-    for (const QByteArray& line : lines)
-        result += line + "\r\n";
-    return result;
-}
-
-// A wheel or game file: line 1 becomes "[*Custom*]" and line 5 "Games=" with one game fewer than
-// the file's own line 5 says.
-void markGameRemoved(QList<QByteArray>& lines) {
-    if (lines.size() < 5 || !lines.at(4).startsWith("Games="))
-        throw RuntimeError(RuntimeError::TypeMismatch);
-    bool ok = false;
-    const int games = lines.at(4).mid(6).trimmed().toInt(&ok);
-    if (!ok || games < 1)
-        throw RuntimeError(RuntimeError::TypeMismatch);
-    lines[0] = QByteArrayLiteral("[*Custom*]");
-    lines[4] = "Games=" + QByteArray::number(games - 1);
-}
+using EntryRemoval = QByteArray (*)(const QByteArray& content, int entry);
 
 QString scriptSuffixes() {
     return QStringLiteral(
@@ -154,21 +104,47 @@ bool CopyToStandby(AppState& app, const QString& driveFolder, qint64 bytesNeeded
     QString folder = targetFolder;
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    ReplaceFile(sourcePath, folder + CapitalizeFirst(fileName));
+    SaveCopy(*app.services.fileSystem, sourcePath, folder + CapitalizeFirst(fileName));
     return true;
 }
 
 void DeleteFileEntry(AppState& app, int entry, int kind) {
+    // The file of the kind, and its format's removal of one entry.
     QString path;
+    EntryRemoval withoutEntry = nullptr;
     switch (kind) {
-    case EntryKind::Database: path = app.lottery.DatabasePath; break;
-    case EntryKind::BetPool: path = app.files.BetPoolFilePath; break;
-    case EntryKind::CheckScenarios: path = app.folders.ProgramFolder + QStringLiteral("Scenario.cd"); break;
-    case EntryKind::WinFile: path = app.files.WinFilePath; break;
-    case EntryKind::WheelPool: path = app.files.WheelPoolFilePath; break;
-    case EntryKind::WheelFile: path = app.files.WheelFilePath; break;
-    case EntryKind::StatScenarios: path = app.folders.ProgramFolder + QStringLiteral("Scenario.cs"); break;
-    case EntryKind::GameFile: path = app.files.GameFilePath; break;
+    case EntryKind::Database:
+        path = app.lottery.DatabasePath;
+        withoutEntry = LotteryDatabaseFormat::WithoutEntry;
+        break;
+    case EntryKind::BetPool:
+        path = app.files.BetPoolFilePath;
+        withoutEntry = BetPoolFormat::WithoutEntry;
+        break;
+    case EntryKind::CheckScenarios:
+        path = app.folders.ProgramFolder + QStringLiteral("Scenario.cd");
+        withoutEntry = ScenarioFormat::WithoutEntry;
+        break;
+    case EntryKind::WinFile:
+        path = app.files.WinFilePath;
+        withoutEntry = WinFileFormat::WithoutEntry;
+        break;
+    case EntryKind::WheelPool:
+        path = app.files.WheelPoolFilePath;
+        withoutEntry = WheelPoolFormat::WithoutEntry;
+        break;
+    case EntryKind::WheelFile:
+        path = app.files.WheelFilePath;
+        withoutEntry = WheelGameFormat::WithoutEntry;
+        break;
+    case EntryKind::StatScenarios:
+        path = app.folders.ProgramFolder + QStringLiteral("Scenario.cs");
+        withoutEntry = ScenarioFormat::WithoutEntry;
+        break;
+    case EntryKind::GameFile:
+        path = app.files.GameFilePath;
+        withoutEntry = WheelGameFormat::WithoutEntry;
+        break;
     default: return;
     }
     if (path.isEmpty())
@@ -176,40 +152,18 @@ void DeleteFileEntry(AppState& app, int entry, int kind) {
     QCoreApplication::processEvents();
 
     // The bounds are the file's own, read now: never a count remembered earlier.
-    const QByteArray content = readWhole(path);
-    QByteArray result;
-    switch (kind) {
-    case EntryKind::Database: result = withoutRecords(content, 34, entry, entry); break;
-    case EntryKind::BetPool: result = withoutRecords(content, 22, entry, qint64(entry) + 10); break;
-    case EntryKind::WheelPool: result = withoutRecords(content, 41, entry, entry); break;
-    default: {
-        QList<QByteArray> lines = splitLines(content);
-        if (entry < 1 || entry > lines.size())
-            return;  // no such line: the file stays as it is
-        if (kind == EntryKind::WheelFile || kind == EntryKind::GameFile)
-            markGameRemoved(lines);  // a removed line 1 or 5 is then simply left out
-        lines.removeAt(entry - 1);
-        result = joinLines(lines);
-        break;
-    }
-    }
+    FileSystem& files = *app.services.fileSystem;
+    const QByteArray content = ReadWholeFile(files, path);
+    const QByteArray result = withoutEntry(content, entry);
     if (result == content)
-        return;  // no such entry
+        return;  // no such entry: the file stays as it is
 
-    // The work file, started empty, then put in place of the file through a temporary file and a
-    // rename: a failure at any point leaves the file whole.
+    // The work file (an older one of that name replaced), then put in place of the file: each
+    // step a safe save, so a failure at any point leaves the file whole.
     const QString workPath = app.folders.StandbyFolder + QStringLiteral("StbyFile");
-    {
-        QFile work(workPath);
-        if (!work.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw FileError(work, workPath);
-        WriteAll(work, result, workPath);
-        work.close();
-        if (work.error() != QFileDevice::NoError)
-            throw RuntimeError(RuntimeError::DiskFull);
-    }
-    ReplaceFile(workPath, path);
-    QFile::remove(workPath);
+    SaveFile(files, workPath, result);
+    SaveCopy(files, workPath, path);
+    files.remove(workPath);
 }
 
 void RecycleFile(AppState& app, const QString& path) {

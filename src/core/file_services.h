@@ -7,17 +7,18 @@ struct AppState;
 // The shared file services: free-space test, standby copy, removal of one entry of a data file,
 // the trash, opening documents, pauses and decimal texts.
 
-// The kinds of data file DeleteFileEntry rewrites.
+// The kinds of data file DeleteFileEntry rewrites; what an entry is comes from the kind's format
+// (core/formats/).
 namespace EntryKind {
 enum : int {
-    Database = 1,       // DatabasePath: records of 34 bytes
-    BetPool = 2,        // BetPoolFilePath: records of 22 bytes, a player's block of 11
-    CheckScenarios = 3, // ProgramFolder + "Scenario.cd": lines
-    WinFile = 4,        // WinFilePath: lines
-    WheelPool = 5,      // WheelPoolFilePath: records of 41 bytes
-    WheelFile = 6,      // WheelFilePath: lines, header rewritten
-    StatScenarios = 7,  // ProgramFolder + "Scenario.cs": lines
-    GameFile = 8,       // GameFilePath: lines, header rewritten
+    Database = 1,       // DatabasePath: a record
+    BetPool = 2,        // BetPoolFilePath: a player's block of records
+    CheckScenarios = 3, // ProgramFolder + "Scenario.cd": a line
+    WinFile = 4,        // WinFilePath: a line
+    WheelPool = 5,      // WheelPoolFilePath: a record
+    WheelFile = 6,      // WheelFilePath: a line, header rewritten
+    StatScenarios = 7,  // ProgramFolder + "Scenario.cs": a line
+    GameFile = 8,       // GameFilePath: a line, header rewritten
 };
 }
 
@@ -27,15 +28,15 @@ enum : int {
 bool CheckDiskSpace(AppState& app, qint64 bytesNeeded, const QString& fileName, int messageNumber);
 
 // Tests driveFolder's volume for bytesNeeded (message 10039 and false when short), then copies
-// sourcePath to targetFolder + CapitalizeFirst(its file name), replacing a file of that name.
-// Throws RuntimeError when the copy fails (the target is then left as it was).
+// sourcePath to targetFolder + CapitalizeFirst(its file name), replacing a file of that name, by a
+// safe save. Throws RuntimeError when the copy fails (the target is then left as it was).
 bool CopyToStandby(AppState& app, const QString& driveFolder, qint64 bytesNeeded, const QString& sourcePath,
                    const QString& targetFolder);
 
 // Removes entry n from the current data file of the kind (EntryKind); any other kind does nothing.
-// The bounds come from the file itself. The new content is written to StandbyFolder + "StbyFile"
-// and then put in place of the file safely; throws RuntimeError on any error, with the file left
-// whole.
+// The bounds come from the file itself. The new content is saved as StandbyFolder + "StbyFile"
+// and then put in place of the file, each by a safe save; throws RuntimeError on any error, with
+// the file left whole.
 void DeleteFileEntry(AppState& app, int entry, int kind);
 
 // Moves the file to the desktop trash after the user's confirmation; RecycleDone tells whether it

@@ -1,106 +1,56 @@
 #include "core/safe_rewrite.h"
 
 #include "core/app_state.h"
-#include "platform/runtime_error.h"
+#include "core/safe_save.h"
 #include "core/texts.h"
+#include "platform/file_system.h"
+#include "platform/runtime_error.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
 
 namespace {
 
-qint64 g_writeBudget = -1;  // bytes that may still be written; -1 for no limit (tests only)
-
-constexpr qint64 kChunk = 1 << 16;
-
-// Copies source into a QSaveFile at target and commits it; returns the digest of the bytes copied.
-QByteArray copyThroughSaveFile(const QString& sourcePath, const QString& targetPath) {
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
-        throw FileError(source, sourcePath);
-    QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly))
-        throw FileError(target, targetPath);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(kChunk);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
-            throw RuntimeError(RuntimeError::DeviceIoError);
-        hash.addData(chunk);
-        WriteAll(target, chunk, targetPath);  // throws; the save file then discards its work
-    }
-    if (!target.commit())
-        throw FileError(target, targetPath);
-    return hash.result();
-}
-
-QByteArray digestOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+QByteArray digestOf(FileSystem& files, const QString& path) {
+    int error = 0;
+    const std::unique_ptr<QFile> file = files.open(path, QIODevice::ReadOnly, error);
+    if (!file)
         return QByteArray();
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
+    if (!hash.addData(file.get()))
         return QByteArray();
     return hash.result();
 }
 
 }  // namespace
 
-RuntimeError FileError(const QFileDevice& file, const QString& path) {
-    const QFileInfo info(path);
-    switch (file.error()) {
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-        return RuntimeError(RuntimeError::DiskFull);
-    case QFileDevice::ReadError:
-        return RuntimeError(RuntimeError::DeviceIoError);
-    case QFileDevice::PermissionsError:
-        return RuntimeError(RuntimeError::PermissionDenied);
-    case QFileDevice::OpenError:
-        if (!QFileInfo(info.absolutePath()).isDir())
-            return RuntimeError(RuntimeError::PathNotFound);
-        if (!info.exists() && !(file.openMode() & QIODevice::WriteOnly))
-            return RuntimeError(RuntimeError::FileNotFound);
-        if (info.exists() ? !info.isWritable() && !info.isReadable() : !QFileInfo(info.absolutePath()).isWritable())
-            return RuntimeError(RuntimeError::PermissionDenied);
-        return RuntimeError(RuntimeError::PathFileAccessError);
-    default:
-        if (!info.exists() && !(file.openMode() & QIODevice::WriteOnly))
-            return RuntimeError(RuntimeError::FileNotFound);
-        return RuntimeError(RuntimeError::PathFileAccessError);
-    }
+void WriteAll(QIODevice& device, const QByteArray& bytes, const QString& path) {
+    if (device.write(bytes) != bytes.size())
+        throw FileErrorOfErrno(ENOSPC, path);
 }
 
-void WriteAll(QIODevice& device, const QByteArray& bytes, const QString& path) {
-    (void)path;
-    qint64 allowed = bytes.size();
-    if (g_writeBudget >= 0)
-        allowed = qMin(allowed, g_writeBudget);
-    const qint64 written = allowed > 0 ? device.write(bytes.constData(), allowed) : 0;
-    if (g_writeBudget >= 0 && written > 0)
-        g_writeBudget -= written;
-    if (written != bytes.size())
-        throw RuntimeError(RuntimeError::DiskFull);
+void WriteFileSafely(FileSystem& files, const QString& path, const QByteArray& content) {
+    SaveFile(files, path, content);
 }
 
 void WriteFileSafely(const QString& path, const QByteArray& content) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(file, path);
-    WriteAll(file, content, path);
-    if (!file.commit())
-        throw FileError(file, path);
+    WriteFileSafely(RealFileSystem(), path, content);
+}
+
+void ReplaceFile(FileSystem& files, const QString& sourcePath, const QString& targetPath) {
+    SaveCopy(files, sourcePath, targetPath);
 }
 
 void ReplaceFile(const QString& sourcePath, const QString& targetPath) {
-    copyThroughSaveFile(sourcePath, targetPath);
+    ReplaceFile(RealFileSystem(), sourcePath, targetPath);
 }
 
 StandbyCopy::StandbyCopy(const AppState& app, const QString& filePath)
-    : filePath_(filePath),
+    : files_(*app.services.fileSystem),
+      filePath_(filePath),
       copyPath_(app.folders.StandbyFolder.isEmpty() ? QString()
                                                     : app.folders.StandbyFolder + QFileInfo(filePath).fileName()) {}
 
@@ -113,7 +63,7 @@ void StandbyCopy::make() {
         throw RuntimeError(RuntimeError::FileNotFound);
     made_ = false;
     // A leftover of an earlier run is simply replaced: it is never the copy this object restores.
-    digest_ = copyThroughSaveFile(filePath_, copyPath_);
+    digest_ = SaveCopy(files_, filePath_, copyPath_);
     made_ = true;
 }
 
@@ -121,19 +71,19 @@ bool StandbyCopy::restore() {
     if (!made_)
         return false;
     // Only the very copy made by make(): a copy replaced meanwhile is not ours to restore.
-    if (digestOf(copyPath_) != digest_)
+    if (digestOf(files_, copyPath_) != digest_)
         return false;
-    if (digestOf(filePath_) == digest_)
+    if (digestOf(files_, filePath_) == digest_)
         return true;  // the file is still as copied: nothing to put back
-    copyThroughSaveFile(copyPath_, filePath_);
+    SaveCopy(files_, copyPath_, filePath_);
     return true;
 }
 
 void StandbyCopy::discard() {
     if (!made_)
         return;
-    if (digestOf(copyPath_) == digest_)
-        QFile::remove(copyPath_);
+    if (digestOf(files_, copyPath_) == digest_)
+        files_.remove(copyPath_);
     made_ = false;
 }
 
@@ -157,5 +107,3 @@ bool RewriteWithStandby(AppState& app, const QString& filePath, const std::funct
         return false;
     }
 }
-
-void SetWriteFaultForTests(qint64 bytesBeforeFailure) { g_writeBudget = bytesBeforeFailure; }

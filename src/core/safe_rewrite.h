@@ -1,43 +1,46 @@
 #pragma once
 
+#include "platform/file_errors.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
 
 struct AppState;
-class QFileDevice;
+class FileSystem;
 class QIODevice;
 
-// The safe-rewrite services every change of a data file goes through.
+// The safe-rewrite services every change of a data file goes through, all made of one save
+// (core/safe_save.h) on the application's file system seam.
 //
 // - StandbyCopy: the copy of a file in the Standby folder made before a change; it restores only
 //   the copy it made itself (never a leftover of an earlier run) and removes it when done.
 // - WriteFileSafely / ReplaceFile: a finished content or a work file put in place through a
-//   temporary file in the target's folder and a rename, so a failed write leaves the target whole.
+//   work file in the target's folder and a rename, so a failed write leaves the target whole.
 // - RewriteWithStandby: the caller's side in one call (copy, change, remove the copy; on an error
 //   restore the copy and show the message).
+//
+// FileError, the run-time error of a failed file operation, comes with platform/file_errors.h.
 
-// The run-time error for a failed file operation (53 not found, 70 permission denied, 61 disk full,
-// 75 path/file access error, 76 path not found).
-struct RuntimeError;
-RuntimeError FileError(const QFileDevice& file, const QString& path);
-
-// Writes all bytes to the device; throws RuntimeError 61 when the write fails (or when the test
-// fault below says so).
+// Writes all bytes to the device; throws RuntimeError 61 when the write fails.
 void WriteAll(QIODevice& device, const QByteArray& bytes, const QString& path);
 
-// Writes the content to path through a temporary file and a rename; throws RuntimeError, leaving
-// path as it was, when anything fails.
+// Writes the content to path through a work file and a rename; throws RuntimeError, leaving
+// path as it was, when anything fails. Without a file system, on the real one.
+void WriteFileSafely(FileSystem& files, const QString& path, const QByteArray& content);
 void WriteFileSafely(const QString& path, const QByteArray& content);
-// Puts a copy of sourcePath in place of targetPath (through a temporary file in the target's folder
-// and a rename); throws RuntimeError, leaving targetPath as it was, when anything fails.
+// Puts a copy of sourcePath in place of targetPath (through a work file in the target's folder
+// and a rename); throws RuntimeError, leaving targetPath as it was, when anything fails. Without a
+// file system, on the real one.
+void ReplaceFile(FileSystem& files, const QString& sourcePath, const QString& targetPath);
 void ReplaceFile(const QString& sourcePath, const QString& targetPath);
 // Copies sourcePath to targetPath, replacing it, safely as ReplaceFile.
 inline void CopyFileSafely(const QString& sourcePath, const QString& targetPath) { ReplaceFile(sourcePath, targetPath); }
 
 class StandbyCopy {
 public:
-    // The copy of filePath goes to app.folders.StandbyFolder under the file's own name.
+    // The copy of filePath goes to app.folders.StandbyFolder under the file's own name, through
+    // the application's file system.
     StandbyCopy(const AppState& app, const QString& filePath);
     ~StandbyCopy();
     StandbyCopy(const StandbyCopy&) = delete;
@@ -57,6 +60,7 @@ public:
     QString copyPath() const { return copyPath_; }
 
 private:
+    FileSystem& files_;
     QString filePath_;
     QString copyPath_;
     QByteArray digest_;
@@ -68,7 +72,3 @@ private:
 // 10096 for the scenario files) with the error, and returns false.
 bool RewriteWithStandby(AppState& app, const QString& filePath, const std::function<void()>& change,
                         int errorMessage = 10049);
-
-// For tests: every write of the services above fails, as on a full disk, once this many more
-// bytes have been written; -1 (the default) for no limit.
-void SetWriteFaultForTests(qint64 bytesBeforeFailure);

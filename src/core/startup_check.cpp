@@ -2,13 +2,20 @@
 
 #include "core/app_state.h"
 #include "core/file_services.h"
+#include "core/formats/bet_pick_format.h"
+#include "core/formats/bet_pool_format.h"
+#include "core/formats/lottery_database_format.h"
+#include "core/formats/wheel_pick_format.h"
+#include "core/formats/win_file_format.h"
 #include "core/loaded_lottery.h"
-#include "platform/runtime_error.h"
-#include "core/safe_rewrite.h"
+#include "core/safe_save.h"
 #include "core/settings.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "platform/file_errors.h"
+#include "platform/file_system.h"
 #include "platform/message_boxes.h"
+#include "platform/runtime_error.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,19 +23,11 @@
 #include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstdio>
 #include <exception>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-// The longest first line read from a pick file: its fields lie within the first 11 characters.
-constexpr qint64 FirstLineBound = 64;
 
 // ---- Listing folders ------------------------------------------------------------------------
 
@@ -118,78 +117,28 @@ bool sameFile(const QString& a, const QString& b) {
 
 // ---- Moving files ---------------------------------------------------------------------------
 
-RuntimeError errorOfErrno(int error) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT: return RuntimeError(RuntimeError::DiskFull);
-    case EACCES:
-    case EPERM: return RuntimeError(RuntimeError::PermissionDenied);
-    case ENOENT: return RuntimeError(RuntimeError::PathNotFound);
-    default: return RuntimeError(RuntimeError::PathFileAccessError);
-    }
-}
-
-// Moves the regular file source into targetFolder under targetName: a copy to a temporary name
-// in the target folder, a rename into place (replacing a file of that name only when replace is
-// set) and the deletion of the source. Throws RuntimeError; the source stays whenever the copy
-// is not in place.
-void moveFile(const QFileInfo& source, const QString& targetFolder, const QString& targetName, bool replace) {
+// Moves the regular file source into targetFolder under targetName: a safe save of its copy, with
+// its permissions and modification time, onto the name (replacing a file of that name only when
+// replace is set), then the deletion of the source. Throws RuntimeError; the source stays
+// whenever the copy is not in place.
+void moveFile(FileSystem& files, const QFileInfo& source, const QString& targetFolder, const QString& targetName,
+              bool replace) {
     if (!isPlainFile(source))
         throw RuntimeError(RuntimeError::FileNotFound);
     if (targetFolder.isEmpty() || !QFileInfo(targetFolder).isDir())
         throw RuntimeError(RuntimeError::PathNotFound);
     const QString targetPath = QDir(targetFolder).filePath(targetName);
-
-    QFile in(source.filePath());
-    if (!in.open(QIODevice::ReadOnly))
-        throw FileError(in, source.filePath());
-
-    QTemporaryFile out(QDir(targetFolder).filePath(QStringLiteral(".quarvelline-move-XXXXXX")));
-    if (!out.open())
-        throw FileError(out, out.fileName());
-    QByteArray buffer(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 read = in.read(buffer.data(), buffer.size());
-        if (read < 0)
-            throw FileError(in, source.filePath());
-        if (read == 0)
-            break;
-        if (out.write(buffer.constData(), read) != read)
-            throw FileError(out, out.fileName());
-    }
-    if (!out.flush())
-        throw FileError(out, out.fileName());
-    if (::fsync(out.handle()) != 0)
-        throw errorOfErrno(errno);
-    out.setPermissions(in.permissions());
     // The moved file keeps its modification time: the next namesake is compared by it.
-    struct stat status {};
-    if (::fstat(in.handle(), &status) == 0) {
-        const struct timespec times[2] = {status.st_atim, status.st_mtim};
-        ::futimens(out.handle(), times);
-    }
-    in.close();
-    const QString temporaryPath = out.fileName();
-    out.close();
-
-    if (replace) {
-        if (::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(targetPath).constData()) != 0)
-            throw errorOfErrno(errno);
-    } else if (!QFile::rename(temporaryPath, targetPath)) {
-        throw QFileInfo::exists(targetPath) ? RuntimeError(RuntimeError::FileAlreadyExists)
-                                            : RuntimeError(RuntimeError::PathFileAccessError);
-    }
-    out.setAutoRemove(false);
-
-    if (!QFile::remove(source.filePath()))
-        throw RuntimeError(RuntimeError::PathFileAccessError);
+    SaveCopy(files, source.filePath(), targetPath, replace ? SafeSave::Replace : SafeSave::NoReplace, true);
+    if (const int error = files.remove(source.filePath()))
+        throw FileErrorOfErrno(error, source.filePath());
 }
 
 // A move with its failure reported: message 10025 with the error and the file's name.
 bool moveOrReport(AppState& app, const QFileInfo& source, const QString& targetFolder, const QString& targetName,
                   bool replace) {
     try {
-        moveFile(source, targetFolder, targetName, replace);
+        moveFile(*app.services.fileSystem, source, targetFolder, targetName, replace);
         return true;
     } catch (const RuntimeError& error) {
         ShowMessage(app, 10025, 2,
@@ -208,74 +157,31 @@ bool setAside(AppState& app, const QFileInfo& source, const QString& name) {
 
 // ---- Size rules -----------------------------------------------------------------------------
 
-enum class Rule { Multiple, BetPick, WheelPick };
-
 struct DataKind {
     const char* pattern;
     QString Folders::*folder;
-    Rule rule;
-    qint64 recordLength;
+    SizeRule rule;
     bool capitalizeAside;
 };
 
 const DataKind DataKinds[] = {
-    {"*.db", &Folders::DatabaseFolder, Rule::Multiple, 34, true},
-    {"*.bpl", &Folders::PoolFolder, Rule::Multiple, 22, false},
-    {"*.win", &Folders::WinFolder, Rule::Multiple, 71, false},
-    {"*.bpk", &Folders::PickFolder, Rule::BetPick, 0, false},
-    {"*.wpk", &Folders::PickFolder, Rule::WheelPick, 0, false},
+    {"*.db", &Folders::DatabaseFolder, LotteryDatabaseFormat::SizeTest, true},
+    {"*.bpl", &Folders::PoolFolder, BetPoolFormat::SizeTest, false},
+    {"*.win", &Folders::WinFolder, WinFileFormat::SizeTest, false},
+    {"*.bpk", &Folders::PickFolder, BetPickFormat::SizeTest, false},
+    {"*.wpk", &Folders::PickFolder, WheelPickFormat::SizeTest, false},
 };
 
-// The first line of a file, read from at most FirstLineBound bytes; false when nothing can be read.
-bool readFirstLine(const QString& path, QByteArray& line) {
+// The first bytes of a file, as many as the rule reads; empty when it cannot be read.
+QByteArray headOf(const QString& path, qint64 length) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    line = file.read(FirstLineBound);
-    if (line.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line.at(i) == '\r' || line.at(i) == '\n') {
-            line.truncate(i);
-            break;
-        }
-    }
-    return true;
-}
-
-// The field at 1-based position and length, read as a number (blanks around it allowed).
-bool numberField(const QByteArray& line, int position, int length, qint64& value) {
-    if (line.size() < position - 1 + length)
-        return false;
-    const QByteArray field = line.mid(position - 1, length).trimmed();
-    if (field.isEmpty())
-        return false;
-    for (const char c : field)
-        if (c < '0' || c > '9')
-            return false;
-    value = field.toLongLong();
-    return true;
+    if (length <= 0 || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.read(length);
 }
 
 bool isSound(const DataKind& kind, const QFileInfo& file) {
-    const qint64 length = file.size();
-    if (kind.rule == Rule::Multiple)
-        return length % kind.recordLength == 0;
-
-    QByteArray line;
-    if (!readFirstLine(file.filePath(), line))
-        return false;
-    if (kind.rule == Rule::BetPick) {
-        qint64 type = 0, sets = 0, numbers = 0;
-        if (!numberField(line, 7, 1, type) || !numberField(line, 8, 2, sets) || !numberField(line, 10, 2, numbers))
-            return false;
-        const qint64 setLine = 3 * numbers + (type < 3 ? 1 : 6);
-        return length == 19 + sets * setLine;
-    }
-    qint64 count = 0;
-    if (!numberField(line, 7, 2, count))
-        return false;
-    return length == 3 * count + 11;
+    return kind.rule.isSound(file.size(), headOf(file.filePath(), kind.rule.headLength));
 }
 
 // Read-only is the one attribute a Linux file carries: the owner gets read and write access.

@@ -1,11 +1,14 @@
 #include "core/database_file.h"
 #include "core/number_codes.h"
 #include "platform/runtime_error.h"
+#include "support/faulty_file_system.h"
 #include "support/test_files.h"
 #include "support/lottery_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,14 +134,62 @@ TEST(DatabaseFile, TextsThatDoNotFitTheCodePageAreRefused) {
 
 TEST(DatabaseFile, WholeFileWriteKeepsTheOldFileWhenItFails) {
     QTemporaryDir dir;
+    FaultyFileSystem files;
     const QString path = LotteryFixture().write(dir.filePath("a.db"));
     const QByteArray before = ReadAll(path);
     QList<DatabaseRecord> tooMany(MaxDatabaseRecords + 1);
-    EXPECT_EQ(ErrorNumber([&] { WriteDatabaseFile(path, tooMany); }), 6);
-    EXPECT_EQ(ErrorNumber([&] { WriteDatabaseFile(dir.filePath("no/such/folder/a.db"), {}); }), 75);
+    EXPECT_EQ(ErrorNumber([&] { WriteDatabaseFile(files, path, tooMany); }), 6);
+    EXPECT_EQ(ErrorNumber([&] { WriteDatabaseFile(files, dir.filePath("no/such/folder/a.db"), {}); }), 76);
     EXPECT_EQ(ReadAll(path), before);
 
     const QList<DatabaseRecord> records = LotteryFixture().draw(QDate(2003, 1, 8), {1, 2, 3, 4, 5, 6}).records();
-    WriteDatabaseFile(path, records);
+    WriteDatabaseFile(files, path, records);
     EXPECT_EQ(ReadAll(path), LotteryFixture().draw(QDate(2003, 1, 8), {1, 2, 3, 4, 5, 6}).bytes());
+}
+
+// Whatever stops the write (the disk filling at the first byte or part-way, a folder that takes no
+// new file, a refused rename), the old file stays byte for byte, no work file is left beside it,
+// and the error says what happened.
+TEST(DatabaseFile, WholeFileWriteThatFailsAtAnyPointLeavesTheOldFileWhole) {
+    struct Fault {
+        const char* name;
+        qint64 writeBudget;
+        bool refuseFolder;
+        int renameError;
+        int number;
+    };
+    const Fault faults[] = {
+        {"disk full at once", 0, false, 0, 61},
+        {"disk full part-way", 3 * DatabaseRecord::Length + 5, false, 0, 61},
+        {"folder refuses new files", -1, true, 0, 70},
+        {"rename refused", -1, false, EACCES, 70},
+        {"rename across volumes", -1, false, EXDEV, 75},
+    };
+    const QList<DatabaseRecord> records = LotteryFixture().draw(QDate(2003, 1, 8), {1, 2, 3, 4, 5, 6}).records();
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        QTemporaryDir dir;
+        const QString path = LotteryFixture().write(dir.filePath("Cdon649a.db"));
+        const QByteArray before = ReadAll(path);
+        FaultyFileSystem files;
+        files.writeBudget = fault.writeBudget;
+        files.renameError = fault.renameError;
+        if (fault.refuseFolder)
+            files.refuseWritesIn(dir.path());
+
+        EXPECT_EQ(ErrorNumber([&] { WriteDatabaseFile(files, path, records); }), fault.number);
+        EXPECT_EQ(ReadAll(path), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Cdon649a.db"});
+    }
+}
+
+TEST(DatabaseFile, RecordWriteThatFailsIsDiskFull) {
+    QTemporaryDir dir;
+    const QString path = LotteryFixture().write(dir.filePath("a.db"));
+    FaultyFileSystem files;
+    DatabaseFile file(files, path);
+    file.openReadWrite();
+    files.writeBudget = DatabaseRecord::Length - 1;
+    EXPECT_EQ(ErrorNumber([&] { file.writeRecord(10, DatabaseRecord::fromText("draw")); }), 61);
+    EXPECT_EQ(file.recordCount(), 9);  // the failed append did not count
 }

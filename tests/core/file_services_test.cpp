@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +27,6 @@ struct FileServicesTest : ::testing::Test {
         t.app.folders.ProgramFolder = ProgramFolderLocation();
         MakeFolders(t.app);
     }
-    ~FileServicesTest() override { SetWriteFaultForTests(-1); }
     TestApp t;
 };
 
@@ -161,6 +161,58 @@ TEST_F(FileServicesTest, DeleteFileEntryReplacesALeftoverWorkFile) {
     writeBytes(t.app.lottery.DatabasePath, records(11, 34));
     DeleteFileEntry(t.app, 10, EntryKind::Database);
     EXPECT_EQ(readBytes(t.app.lottery.DatabasePath), records(9, 34) + QByteArray(34, 'K'));
+}
+
+// A removal that fails at any step (the work file, the copy over the file, a rename) leaves the
+// file byte for byte as it was and no work file beside it, and throws the error of the fault.
+TEST_F(FileServicesTest, DeleteFileEntryThatFailsLeavesTheFileWhole) {
+    const QByteArray pool = records(24, 22);
+    const qint64 workFile = pool.size() - 11 * 22;
+    struct Fault {
+        const char* name;
+        qint64 writeBudget;
+        QString refusedFolder;
+        int renameError;
+        int number;
+    };
+    const Fault faults[] = {
+        {"work file cut short", workFile - 1, QString(), 0, 61},
+        {"copy over the file cut short", workFile + 100, QString(), 0, 61},
+        {"Standby folder refuses", -1, t.app.folders.StandbyFolder, 0, 70},
+        {"Pool folder refuses", -1, t.app.folders.PoolFolder, 0, 70},
+        {"rename refused", -1, QString(), EXDEV, 75},
+    };
+    t.app.files.BetPoolFilePath = t.app.folders.PoolFolder + "Club.bpl";
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        writeBytes(t.app.files.BetPoolFilePath, pool);
+        FaultyFileSystem files;
+        t.app.services.fileSystem = &files;
+        files.writeBudget = fault.writeBudget;
+        files.renameError = fault.renameError;
+        if (!fault.refusedFolder.isEmpty())
+            files.refuseWritesIn(fault.refusedFolder);
+
+        EXPECT_EQ(ErrorNumber([&] { DeleteFileEntry(t.app, 3, EntryKind::BetPool); }), fault.number);
+        EXPECT_EQ(readBytes(t.app.files.BetPoolFilePath), pool);
+        EXPECT_EQ(QDir(t.app.folders.PoolFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"Club.bpl"});
+        for (const QString& name : QDir(t.app.folders.StandbyFolder).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
+    }
+}
+
+TEST_F(FileServicesTest, CopyToStandbyThatFailsLeavesTheLeftoverAsItWas) {
+    const QString source = t.app.folders.DatabaseFolder + "Usny649a.db";
+    const QString copy = t.app.folders.StandbyFolder + "Usny649a.db";
+    writeBytes(source, records(12, 34));
+    writeBytes(copy, "old leftover");
+    t.fileSystem.writeBudget = 100;
+    EXPECT_EQ(ErrorNumber([&] {
+                  CopyToStandby(t.app, t.app.folders.DatabaseFolder, 408, source, t.app.folders.StandbyFolder);
+              }),
+              61);
+    EXPECT_EQ(readBytes(copy), "old leftover");
+    EXPECT_EQ(QDir(t.app.folders.StandbyFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"Usny649a.db"});
 }
 
 TEST_F(FileServicesTest, CapitalizeFirst) {

@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <tuple>
 
 namespace {
 
@@ -22,7 +24,6 @@ struct SafeRewriteTest : ::testing::Test {
         writeBytes(path, original);
         t.app.lottery.DatabasePath = path;
     }
-    ~SafeRewriteTest() override { SetWriteFaultForTests(-1); }
     TestApp t;
     QString path;
     QByteArray original;
@@ -37,10 +38,10 @@ TEST_F(SafeRewriteTest, WriteFailingPartWayLeavesTheOriginalWholeAndShowsTheMess
     const qint64 workFile = original.size() - 34;
     for (const qint64 budget : {qint64(0), standbyCopy - 1, standbyCopy + 100, standbyCopy + workFile + 500}) {
         t.messages.shown.clear();
-        SetWriteFaultForTests(budget);
+        t.fileSystem.writeBudget = budget;
         const bool done =
             RewriteWithStandby(t.app, path, [&] { DeleteFileEntry(t.app, 12, EntryKind::Database); });
-        SetWriteFaultForTests(-1);
+        t.fileSystem.writeBudget = -1;
         EXPECT_FALSE(done) << budget;
         EXPECT_EQ(readBytes(path), original) << budget;
         ASSERT_EQ(t.messages.shown.size(), 1) << budget;
@@ -70,15 +71,27 @@ TEST_F(SafeRewriteTest, ChangeThatDamagesTheFileThenFailsIsUndoneFromTheStandbyC
 }
 
 TEST_F(SafeRewriteTest, StandbyCopyThatCannotBePutBackStaysInTheStandbyFolder) {
-    const bool done = RewriteWithStandby(t.app, path, [&] {
-        writeBytes(path, "half-written");
-        SetWriteFaultForTests(0);  // the disk is full from now on
-        throw RuntimeError(RuntimeError::DiskFull);
-    });
-    SetWriteFaultForTests(-1);
-    EXPECT_FALSE(done);
-    EXPECT_EQ(t.messages.numbers(), QList<int>{10049});
-    EXPECT_EQ(readBytes(t.app.folders.StandbyFolder + "Usny649a.db"), original);
+    // From the change on, the disk is full, or the file's folder refuses every rename.
+    const std::function<void()> faults[] = {[&] { t.fileSystem.writeBudget = 0; },
+                                            [&] { t.fileSystem.renameError = EACCES; }};
+    for (const auto& fault : faults) {
+        writeBytes(path, original);
+        QFile::remove(t.app.folders.StandbyFolder + "Usny649a.db");
+        t.messages.shown.clear();
+        const bool done = RewriteWithStandby(t.app, path, [&] {
+            writeBytes(path, "half-written");
+            fault();
+            throw RuntimeError(RuntimeError::DiskFull);
+        });
+        t.fileSystem.writeBudget = -1;
+        t.fileSystem.renameError = 0;
+        EXPECT_FALSE(done);
+        EXPECT_EQ(t.messages.numbers(), QList<int>{10049});
+        EXPECT_EQ(readBytes(path), "half-written");
+        EXPECT_EQ(readBytes(t.app.folders.StandbyFolder + "Usny649a.db"), original);
+        EXPECT_EQ(QDir(t.app.folders.DatabaseFolder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"Usny649a.db"});
+    }
 }
 
 TEST_F(SafeRewriteTest, ALeftoverCopyOfAnEarlierRunIsNeverRestored) {
@@ -106,14 +119,17 @@ TEST_F(SafeRewriteTest, ALeftoverCopyOfAnEarlierRunIsNeverRestored) {
     EXPECT_FALSE(missing.restore());
 }
 
+// The folder refuses through the file system seam, so the test binds the superuser as well.
 TEST_F(SafeRewriteTest, WriteIntoAFolderThatRefusesItLeavesTheTargetWhole) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
-    QFile::setPermissions(t.app.folders.DatabaseFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_THROW(WriteFileSafely(path, "new content"), RuntimeError);
-    QFile::setPermissions(t.app.folders.DatabaseFolder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    t.fileSystem.refuseWritesIn(t.app.folders.DatabaseFolder);
+    EXPECT_EQ(ErrorNumber([&] { WriteFileSafely(t.fileSystem, path, "new content"); }), 70);
     EXPECT_EQ(readBytes(path), original);
+    EXPECT_EQ(QDir(t.app.folders.DatabaseFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"Usny649a.db"});
+
+    // The same change through the standby copy: the message names the refusal.
+    EXPECT_FALSE(RewriteWithStandby(t.app, path, [&] { DeleteFileEntry(t.app, 12, EntryKind::Database); }));
+    EXPECT_EQ(readBytes(path), original);
+    EXPECT_TRUE(t.messages.last().text.endsWith("{70} Permission denied")) << t.messages.last().text.toStdString();
 }
 
 TEST_F(SafeRewriteTest, FileErrorsCarryTheOldNumbers) {
@@ -125,4 +141,17 @@ TEST_F(SafeRewriteTest, FileErrorsCarryTheOldNumbers) {
     EXPECT_EQ(FileError(noFolder, noFolder.fileName()).number, 76);
     WriteFileSafely(path, "abc");
     EXPECT_EQ(readBytes(path), "abc");
+
+    // The system's errors: a missing file is told from a missing folder by what is on disk.
+    const QString inFolder = t.app.folders.DatabaseFolder + "None.db";
+    const QString noSuchFolder = t.path("no/such/folder/x.db");
+    const std::tuple<int, QString, int> cases[] = {
+        {ENOENT, inFolder, 53}, {ENOENT, noSuchFolder, 76}, {ENOTDIR, noSuchFolder, 76},
+        {ENOSPC, inFolder, 61}, {EDQUOT, inFolder, 61},     {EACCES, inFolder, 70},
+        {EPERM, inFolder, 70},  {EROFS, inFolder, 70},      {EEXIST, inFolder, 58},
+        {EIO, inFolder, 57},    {EBADF, inFolder, 52},      {EXDEV, inFolder, 75},
+        {EISDIR, inFolder, 75},
+    };
+    for (const auto& [error, where, number] : cases)
+        EXPECT_EQ(FileErrorOfErrno(error, where).number, number) << error << " " << where.toStdString();
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -201,6 +202,78 @@ TEST_F(StartupCheckTest, FailedMoveLeavesTheSourceAndReportsIt) {
     CheckFileIntegrity(t.app);
     EXPECT_EQ(t.messages.numbers(), (QList<int>{10008, 10025}));
     EXPECT_EQ(QFileInfo(f.DatabaseFolder + "Usny649b.db").size(), 35);
+}
+
+// A move that fails at any step (the copy cut short, a home folder that takes no new file, a
+// refused rename) leaves the source byte for byte where it was and nothing at home, and message
+// 10025 names the error and the file.
+TEST_F(StartupCheckTest, MoveThatFailsLeavesTheSourceWhole) {
+    struct Fault {
+        const char* name;
+        qint64 writeBudget;
+        bool refuseHome;
+        int renameError;
+        const char* error;
+    };
+    const Fault faults[] = {
+        {"disk full at once", 0, false, 0, "{61} Disk full"},
+        {"disk full part-way", 20, false, 0, "{61} Disk full"},
+        {"home refuses new files", -1, true, 0, "{70} Permission denied"},
+        {"rename refused", -1, false, EXDEV, "{75} Path/File access error"},
+    };
+    const Folders& f = t.app.folders;
+    const QByteArray bytes(3 * 34, 'm');
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        t.messages.shown.clear();
+        const QString source = write(f.ProgramFolder + "usny649a.db", bytes, older);
+        FaultyFileSystem files;
+        t.app.services.fileSystem = &files;
+        files.writeBudget = fault.writeBudget;
+        files.renameError = fault.renameError;
+        if (fault.refuseHome)
+            files.refuseWritesIn(f.DatabaseFolder);
+
+        MoveMisplacedFiles(t.app, "*.db", f.ProgramFolder, f.DatabaseFolder);
+
+        EXPECT_EQ(read(source), bytes);
+        EXPECT_EQ(QFileInfo(source).lastModified(), older);
+        EXPECT_TRUE(names(f.DatabaseFolder).isEmpty());
+        ASSERT_EQ(t.messages.numbers(), QList<int>{10025});
+        const QString ending = QStringLiteral("Error found  :  %1 (Usny649a.db)").arg(fault.error);
+        EXPECT_TRUE(t.messages.last().text.endsWith(ending)) << t.messages.last().text.toStdString();
+    }
+}
+
+// A file that takes the name between the check for a namesake and the rename is never replaced:
+// the move stops with error 58 and both files stay as they are.
+TEST_F(StartupCheckTest, NameTakenAtTheLastMomentIsNeverReplaced) {
+    const Folders& f = t.app.folders;
+    const QString source = write(f.ProgramFolder + "Usny649a.db", "misplaced");
+    t.fileSystem.beforeRename = [&](const QString&, const QString& to) { write(to, "arrived meanwhile"); };
+
+    MoveMisplacedFiles(t.app, "*.db", f.ProgramFolder, f.DatabaseFolder);
+
+    EXPECT_EQ(read(source), "misplaced");
+    EXPECT_EQ(read(f.DatabaseFolder + "Usny649a.db"), "arrived meanwhile");
+    EXPECT_EQ(names(f.DatabaseFolder), QStringList{"Usny649a.db"});
+    ASSERT_EQ(t.messages.numbers(), QList<int>{10025});
+    EXPECT_TRUE(t.messages.last().text.endsWith("{58} File already exists (Usny649a.db)"))
+        << t.messages.last().text.toStdString();
+}
+
+// A damaged file whose Temp folder refuses it stays in its home folder.
+TEST_F(StartupCheckTest, DamagedFileThatCannotBeSetAsideStaysWhole) {
+    const Folders& f = t.app.folders;
+    const QByteArray damaged(35, 'd');
+    write(f.DatabaseFolder + "Usny649a.db", damaged);
+    t.fileSystem.refuseWritesIn(f.TempFolder);
+    CheckFileIntegrity(t.app);
+    EXPECT_EQ(read(f.DatabaseFolder + "Usny649a.db"), damaged);
+    EXPECT_TRUE(names(f.TempFolder).isEmpty());
+    EXPECT_EQ(t.messages.numbers(), (QList<int>{10008, 10025}));
+    EXPECT_TRUE(t.messages.last().text.endsWith("{70} Permission denied (Usny649a.db)"))
+        << t.messages.last().text.toStdString();
 }
 
 TEST_F(StartupCheckTest, SymbolicLinksAreNeverFollowedMovedOrDeleted) {

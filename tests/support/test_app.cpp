@@ -43,6 +43,7 @@ TestApp::TestApp() {
     app.services.clock = &clock;
     app.services.disk = &disk;
     app.services.shell = &shell;
+    app.services.fileSystem = &fileSystem;
 }
 
 TestApp::~TestApp() {

@@ -7,6 +7,7 @@
 #include "platform/disk_space.h"
 #include "platform/message_boxes.h"
 #include "platform/shell.h"
+#include "support/faulty_file_system.h"
 
 #include <QDate>
 #include <QHash>
@@ -126,6 +127,7 @@ public:
     FakeClock clock;
     FakeDiskSpace disk;
     RecordingShell shell;
+    FaultyFileSystem fileSystem;  // no fault until a test sets one
     QTemporaryDir home;
 
     // A path inside the private home folder.

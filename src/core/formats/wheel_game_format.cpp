@@ -1,0 +1,33 @@
+#include "core/formats/wheel_game_format.h"
+
+#include "core/formats/line_file.h"
+#include "platform/runtime_error.h"
+
+namespace WheelGameFormat {
+
+namespace {
+
+constexpr int NameLine = 1;
+constexpr int GamesLine = 5;
+const QByteArray CustomName = QByteArrayLiteral("[*Custom*]");
+const QByteArray GamesKey = QByteArrayLiteral("Games=");
+
+}  // namespace
+
+QByteArray WithoutEntry(const QByteArray& content, int n) {
+    QList<QByteArray> lines = SplitLines(content);
+    if (n < 1 || n > lines.size())
+        return content;
+    if (lines.size() < GamesLine || !lines.at(GamesLine - 1).startsWith(GamesKey))
+        throw RuntimeError(RuntimeError::TypeMismatch);
+    bool ok = false;
+    const int games = lines.at(GamesLine - 1).mid(GamesKey.size()).trimmed().toInt(&ok);
+    if (!ok || games < 1)
+        throw RuntimeError(RuntimeError::TypeMismatch);
+    lines[NameLine - 1] = CustomName;
+    lines[GamesLine - 1] = GamesKey + QByteArray::number(games - 1);
+    lines.removeAt(n - 1);
+    return JoinLines(lines);
+}
+
+}  // namespace WheelGameFormat

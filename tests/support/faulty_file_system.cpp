@@ -1,0 +1,75 @@
+#include "support/faulty_file_system.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace {
+
+QString cleanFolder(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
+
+// A file whose writes draw on a budget shared with the other files of its file system.
+class BudgetedFile : public QFile {
+public:
+    explicit BudgetedFile(qint64& budget) : budget_(budget) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override {
+        if (budget_ < 0)
+            return QFile::writeData(data, length);
+        const qint64 allowed = qMin(length, budget_);
+        if (allowed <= 0)
+            return -1;
+        const qint64 written = QFile::writeData(data, allowed);
+        if (written > 0)
+            budget_ -= written;
+        return written;
+    }
+
+private:
+    qint64& budget_;
+};
+
+}  // namespace
+
+void FaultyFileSystem::refuseWritesIn(const QString& folder) { refusedFolders_ << cleanFolder(folder); }
+
+bool FaultyFileSystem::refuses(const QString& path) const {
+    return refusedFolders_.contains(cleanFolder(QFileInfo(path).absolutePath()));
+}
+
+std::unique_ptr<QFile> FaultyFileSystem::open(const QString& path, QIODevice::OpenMode mode, int& error) {
+    const bool makes = (mode & QIODevice::NewOnly) || ((mode & QIODevice::WriteOnly) && !QFileInfo::exists(path));
+    if (makes && refuses(path)) {
+        error = EACCES;
+        return nullptr;
+    }
+    auto file = std::make_unique<BudgetedFile>(writeBudget);
+    error = openInto(*file, path, mode);
+    if (error != 0)
+        return nullptr;
+    return file;
+}
+
+int FaultyFileSystem::renameFault(const QString& from, const QString& to) {
+    if (beforeRename)
+        beforeRename(from, to);
+    if (renameError != 0)
+        return renameError;
+    return refuses(from) || refuses(to) ? EACCES : 0;
+}
+
+int FaultyFileSystem::replace(const QString& from, const QString& to) {
+    if (const int error = renameFault(from, to))
+        return error;
+    return FileSystem::replace(from, to);
+}
+
+int FaultyFileSystem::renameNew(const QString& from, const QString& to) {
+    if (const int error = renameFault(from, to))
+        return error;
+    return FileSystem::renameNew(from, to);
+}
+
+int FaultyFileSystem::remove(const QString& path) { return refuses(path) ? EACCES : FileSystem::remove(path); }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/file_system.h"
+
+#include <QStringList>
+#include <functional>
+
+// The real file system, made to fail where a test says; without a fault set it works as the real
+// one. Every file it opens shares one write budget.
+class FaultyFileSystem : public FileSystem {
+public:
+    // Every write fails, as on a full disk, once this many more bytes have been written to any
+    // file it opened; -1 for no limit.
+    qint64 writeBudget = -1;
+    // Every rename fails with this errno; 0 for none.
+    int renameError = 0;
+    // Runs just before each rename is tried (to put another file in the way, say).
+    std::function<void(const QString& from, const QString& to)> beforeRename;
+
+    // The folder refuses, as one without write permission does for everyone, even the superuser:
+    // no file is made, renamed into or out of, or removed there (EACCES).
+    void refuseWritesIn(const QString& folder);
+
+    std::unique_ptr<QFile> open(const QString& path, QIODevice::OpenMode mode, int& error) override;
+    int replace(const QString& from, const QString& to) override;
+    int renameNew(const QString& from, const QString& to) override;
+    int remove(const QString& path) override;
+
+private:
+    bool refuses(const QString& path) const;
+    int renameFault(const QString& from, const QString& to);
+
+    QStringList refusedFolders_;
+};
