@@ -61,9 +61,9 @@ void CheckParameters(const LotteryHeader& h) {
     Require(keno ? h.DrawsPerDay == 1 : (h.DrawsPerDay == 1 || h.DrawsPerDay == 2));
 }
 
-// The record count of a file length: length / 34 rounded to the nearest whole number, a half
-// to the even neighbour, as the old integer conversion did. A length that is not a multiple of
-// 34 is a damaged file (the start-up check moves such files away); the count follows the old
+// The record count of a file length: length / record length rounded to the nearest whole
+// number, a half to the even neighbour, as the old integer conversion did. A length that is not
+// a multiple of the record length is a damaged file (the start-up check moves such files away); the count follows the old
 // rounding so that a reader sees the same records as before.
 qint64 RoundedRecordCount(qint64 length) {
     const qint64 whole = length / DatabaseRecord::Length;

@@ -288,10 +288,13 @@ void CapitalizeDatabaseNames(AppState& app, const StartupCheckProgress& progress
             }
             continue;
         }
-        if (!QFile::rename(oldPath, newPath)) {
+        // Never over another file: only a file system that ignores case sees the old name as the
+        // new one, and then the rename only changes the case.
+        FileSystem& files = *app.services.fileSystem;
+        const int error = occupant.exists() ? files.replace(oldPath, newPath) : files.renameNew(oldPath, newPath);
+        if (error != 0) {
             ShowMessage(app, 10025, 2,
-                        RuntimeError(RuntimeError::PathFileAccessError).braced() + QStringLiteral(" (") + newName +
-                            QLatin1Char(')'),
+                        FileErrorOfErrno(error, newPath).braced() + QStringLiteral(" (") + newName + QLatin1Char(')'),
                         0, QString(), true, MsgBox::IconStop);
             continue;
         }

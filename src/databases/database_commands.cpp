@@ -6,6 +6,7 @@
 #include "core/loaded_lottery.h"
 #include "core/texts.h"
 #include "databases/database_windows.h"
+#include "platform/file_system.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -70,7 +71,7 @@ void editLotteryInformation(CommandContext& c) {
     c.open(Windows::FrmEditData1);
     // Only the copy made here is removed; a copy left by an earlier run is never touched.
     if (!standbyCopy.isEmpty() && QFile::exists(standbyCopy))
-        QFile::remove(standbyCopy);
+        app.services.fileSystem->remove(standbyCopy);
     ReloadLottery(app);
 }
 
