@@ -1,14 +1,35 @@
 #include "core/folders.h"
 
 #include "core/app_state.h"
-#include "platform/runtime_error.h"
+#include "platform/file_system.h"
 #include "platform/installation.h"
+#include "platform/runtime_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 QString ProgramFolderLocation() { return InstalledProgramFolder(); }
+
+bool FolderTakesFiles(AppState& app, const QString& folder) {
+    FileSystem& files = *app.services.fileSystem;
+    const QString probe = QDir(folder).filePath(QStringLiteral(".quarvelline-write-test-%1")
+                                                    .arg(QCoreApplication::applicationPid()));
+    int error = 0;
+    std::unique_ptr<QFile> file = files.open(probe, QIODevice::WriteOnly | QIODevice::NewOnly, error);
+    if (!file && error == EEXIST) {
+        // A probe left by an ended run of the same number: taken away, then tried again.
+        files.remove(probe);
+        file = files.open(probe, QIODevice::WriteOnly | QIODevice::NewOnly, error);
+    }
+    if (!file)
+        return false;
+    file->close();
+    files.remove(probe);
+    return true;
+}
 
 void MakeFolders(AppState& app) {
     QString program = app.folders.ProgramFolder;

@@ -70,6 +70,9 @@ QString UnpackNumbers(const PackedText& packed, const QString& defaultText) {
 }
 
 PackedText DateCode(const QDate& date) {
+    // Four characters hold the years 100 to 9999; any other date cannot be written.
+    if (!date.isValid() || date.year() < 100 || date.year() > 9999)
+        throw RuntimeError(RuntimeError::TypeMismatch);
     return PackNumbers(QStringLiteral("%1%2%3")
                            .arg(date.year(), 4, 10, QLatin1Char('0'))
                            .arg(date.month(), 2, 10, QLatin1Char('0'))
@@ -90,7 +93,11 @@ QDate DecodeDateCode(const PackedText& code) {
         throw RuntimeError(RuntimeError::TypeMismatch);
     // Month and day beyond their ranges roll over as the old calendar functions did:
     // month 13 is January of the next year, day 31 of month 2 lies in March, 0 steps back.
-    return QDate(year, 1, 1).addMonths(values[2] - 1).addDays(values[3] - 1);
+    const QDate date = QDate(year, 1, 1).addMonths(values[2] - 1).addDays(values[3] - 1);
+    // A month or day that rolls past the last day the calendar knows is damage.
+    if (date > QDate(9999, 12, 31))
+        throw RuntimeError(RuntimeError::TypeMismatch);
+    return date;
 }
 
 QString FormatPackedDate(const PackedText& code, const QString& pattern) {

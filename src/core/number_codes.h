@@ -26,13 +26,14 @@ QByteArray TrimBlanks(const QByteArray& packed);
 // on a character outside the alphabet.
 QString UnpackNumbers(const PackedText& packed, const QString& defaultText);
 
-// A date packed as four characters: century, year in the century, month, day.
+// A date packed as four characters: century, year in the century, month, day. Throws RuntimeError
+// 13 for a date outside the years 100 to 9999, which four characters cannot hold.
 PackedText DateCode(const QDate& date);
 
 // The date of a four-character code. A day or month beyond its range rolls over as the
 // old calendar functions did (day 31 of month 2 is in March, month 13 is January of the next
 // year, day 0 is the last day of the month before). Throws RuntimeError 13 on a code that is
-// not four alphabet characters or whose year is below 100.
+// not four alphabet characters, whose year is below 100, or that rolls past 31 December 9999.
 QDate DecodeDateCode(const PackedText& code);
 
 // The date of a code as text, formatted by FormatDate (core/formatting.h) with the pattern.

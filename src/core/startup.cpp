@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "platform/installation.h"
 #include "platform/message_boxes.h"
+#include "platform/registry_store.h"
 #include "platform/single_instance.h"
 
 void DetectWindowsVersion(AppState& app) {
@@ -36,6 +37,10 @@ StartupResult RunStartupSequence(AppState& app, const StartupWindow& window) {
             ShowMessage(app, 10182, 0, QString(), 0, QString(), true, MsgBox::IconStop);
             return stopped(StartupOutcome::ProgramMissing, step);
         }
+        if (!FolderTakesFiles(app, InstalledProgramFolder())) {
+            ShowMessage(app, 30680, 3, InstalledProgramFolder(), 0, QString(), true, MsgBox::IconStop);
+            return stopped(StartupOutcome::FolderNotWritable, step);
+        }
         step = 2;
         PrepareRegistry(app);
         step = 3;
@@ -50,8 +55,12 @@ StartupResult RunStartupSequence(AppState& app, const StartupWindow& window) {
             window.centre();
         return stopped(StartupOutcome::Ready, step);
     } catch (const RuntimeError& error) {
+        // A store that could not be read is kept as it stands before the reset writes over it.
+        const QString kept = (step == 2 || step == 3) ? KeepDamagedRegistry() : QString();
         ShowMessage(app, 10180, 3, QString::number(step), 2, error.braced(), true, MsgBox::IconStop);
         ResetSettings(app);
+        if (!kept.isEmpty())
+            ShowMessage(app, 30681, 3, kept, 0, QString(), true, MsgBox::IconInformation);
         return {StartupOutcome::Failed, step, error.number};
     }
 }

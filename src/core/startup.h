@@ -10,6 +10,7 @@ enum class StartupOutcome {
     AlreadyRunning,  // another copy runs (message 10001): the program ends
     NotInstalled,    // the installation entry is missing (message 10068): the program ends
     ProgramMissing,  // the program file is gone (message 10182): the program ends
+    FolderNotWritable,  // the program folder takes no file (our message 30680): the program ends
     Failed,          // a run-time error in a step (message 10180, settings reset): the program ends
 };
 
@@ -30,9 +31,11 @@ struct StartupWindow {
 void DetectWindowsVersion(AppState& app);
 
 // The start-up sequence, in order: 1 system family, language, running-copy test (10001),
-// installation entry (10068) and program file (10182); 2 PrepareRegistry; 3 LoadSettings;
-// 4 MakeFolders; 5 the splash; 6 its centring. A run-time error in any step shows message 10180
-// with the step number and "{number} description", resets the settings and ends the sequence.
+// installation entry (10068), program file (10182) and a program folder that takes files
+// (30680, naming it); 2 PrepareRegistry; 3 LoadSettings; 4 MakeFolders; 5 the splash; 6 its
+// centring. A run-time error in any step shows message 10180 with the step number and
+// "{number} description", resets the settings and ends the sequence; when the step read the
+// settings store, the store is first kept beside itself, and message 30681 names the copy.
 // The running-copy lock stays held by this process, so running the sequence again in the same
 // process (the settings reset) is not refused.
 StartupResult RunStartupSequence(AppState& app, const StartupWindow& window = StartupWindow());

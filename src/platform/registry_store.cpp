@@ -3,6 +3,7 @@
 #include "platform/autostart.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -164,6 +165,16 @@ void DeleteRegKey(RegistryRoot root, const QString& keyPath) {
     const QString deleted = groupOf(RegistryRoot::LocalMachine, keyPath);
     if (root == RegistryRoot::LocalMachine && (run == deleted || run.startsWith(deleted + QLatin1Char('/'))))
         RemoveAutostartEntry();
+}
+
+QString KeepDamagedRegistry() {
+    const QString path = RegistryFilePath();
+    if (!QFileInfo(path).isFile())
+        return QString();
+    QString copy = path + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+        copy = path + QStringLiteral(".damaged (%1)").arg(n);
+    return QFile::copy(path, copy) ? copy : QString();
 }
 
 bool RegKeyExists(RegistryRoot root, const QString& keyPath) {

@@ -24,6 +24,11 @@ QString NotCreated();
 // The INI file that holds the store.
 QString RegistryFilePath();
 
+// Keeps a copy of the store's file beside it under the first free name of "<file>.damaged",
+// "<file>.damaged (2)", ... (before the settings are reset, so that a user can find a value
+// again). Returns the copy's path, or an empty text when there is no file or no copy was made.
+QString KeepDamagedRegistry();
+
 // Creates the key (and its missing parents), or leaves an existing one as it is.
 void CreateRegKey(RegistryRoot root, const QString& keyPath);
 // Writes a text value; the key is made when missing. A write that fails leaves the old value.

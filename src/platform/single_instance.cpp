@@ -1,8 +1,10 @@
 #include "platform/single_instance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStandardPaths>
 #include <memory>
 
 namespace {
@@ -21,8 +23,22 @@ QString normalised(const QString& path) {
 }
 }
 
+QString InstanceLockFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
+        return QDir::cleanPath(runtime);
+    QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        cache = QDir::homePath() + QStringLiteral("/.cache");
+    return QDir::cleanPath(cache + QStringLiteral("/Quarvelline"));
+}
+
 QString InstanceLockPath(const QString& programFolder) {
-    return QDir(programFolder).filePath(QStringLiteral("quarvelline.lock"));
+    const QString folder = normalised(programFolder);
+    const QByteArray digest =
+        QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return InstanceLockFolder() + QStringLiteral("/quarvelline-") + QString::fromLatin1(digest) +
+           QStringLiteral(".lock");
 }
 
 bool HoldsInstanceLock(const QString& programFolder) {

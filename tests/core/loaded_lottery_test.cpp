@@ -171,6 +171,18 @@ TEST(LoadedLottery, DamagedFilesAreRefused) {
         f.write(withBadDate);
     }
     EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(path, today); }), 13);
+
+    // A last draw past 31 December 9999 (bytes F6 F6 F6 F6: year 9999, month and day 99), or one
+    // whose next draw would fall past it, is damage too.
+    for (const QByteArray& date : {QByteArray("\xF6\xF6\xF6\xF6"), DateCode(QDate(9999, 12, 31))}) {
+        QByteArray pastTheCalendar = fixture.bytes();
+        pastTheCalendar.replace(9 * 34 + 30, 4, date);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(pastTheCalendar);
+        f.close();
+        EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(path, today); }), 13) << date.toHex().constData();
+    }
 }
 
 TEST(LoadedLottery, RecordCountIsBoundedBySixteenBits) {

@@ -103,9 +103,18 @@ TEST(NumberCodes, ImpossibleDatesRollOverAsTheCalendarDoes) {
 
 TEST(NumberCodes, DecodeRefusesDamagedCodes) {
     for (const QByteArray& code : {QByteArray("    "), QByteArray("D31"), QByteArray("D3190"), QByteArray("D3 9"),
-                                   QByteArray("D31/"), RawCode(0, 50, 1, 1)})
+                                   QByteArray("D31/"), RawCode(0, 50, 1, 1), RawCode(99, 99, 99, 99),
+                                   RawCode(99, 99, 13, 1), RawCode(99, 99, 12, 32)})
         EXPECT_EQ(ErrorNumber([&] { DecodeDateCode(code); }), 13) << code.toHex().constData();
     EXPECT_EQ(ErrorNumber([] { FormatPackedDate("D3 9", "yyyymmdd"); }), 13);
+    EXPECT_EQ(DecodeDateCode(RawCode(99, 99, 12, 31)), QDate(9999, 12, 31));
+}
+
+// Four characters hold the years 100 to 9999: a date beyond is refused, never written cut.
+TEST(NumberCodes, DateCodeRefusesDatesFourCharactersCannotHold) {
+    EXPECT_EQ(DateCode(QDate(9999, 12, 31)).size(), 4);
+    for (const QDate& date : {QDate(10000, 1, 1), QDate(99, 12, 31), QDate()})
+        EXPECT_EQ(ErrorNumber([&] { DateCode(date); }), 13) << qPrintable(date.toString(Qt::ISODate));
 }
 
 TEST(NumberCodes, FormatPackedDatePatterns) {

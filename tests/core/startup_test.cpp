@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QLockFile>
+#include <QSettings>
 #include <QSysInfo>
 #include <gtest/gtest.h>
 #include <functional>
@@ -138,9 +139,11 @@ TEST_F(Startup, RunTimeErrorShowsStepResetsSettingsAndNextStartSucceeds) {
         EXPECT_EQ(failed.outcome, StartupOutcome::Failed);
         EXPECT_EQ(failed.step, c.step);
         EXPECT_EQ(failed.errorNumber, c.error);
-        ASSERT_EQ(t.messages.numbers(), QList<int>{10180});
-        EXPECT_EQ(t.messages.last().buttons, 16);
-        const QString text = t.messages.last().text;
+        // A store that did not convert is kept beside itself first, and the copy is named.
+        const bool storeKept = c.step == 3;
+        ASSERT_EQ(t.messages.numbers(), storeKept ? QList<int>({10180, 30681}) : QList<int>{10180});
+        EXPECT_EQ(t.messages.shown.first().buttons, 16);
+        const QString text = t.messages.shown.first().text;
         EXPECT_TRUE(text.contains(QStringLiteral("niveau %1 s'est").arg(c.step))) << text.toStdString();
         EXPECT_TRUE(text.endsWith(RuntimeError(c.error).braced())) << text.toStdString();
 
@@ -164,11 +167,54 @@ TEST_F(Startup, SettingThatDoesNotConvertNamesTheStepAndTheErrorInTheMessage) {
     ASSERT_EQ(RunStartupSequence(t.app).outcome, StartupOutcome::Ready);
     WriteSetting(Setting::DrawSequence, "x");
     RunStartupSequence(t.app);
-    ASSERT_EQ(t.messages.shown.size(), 1);
-    EXPECT_EQ(t.messages.last().text,
+    ASSERT_EQ(t.messages.shown.size(), 2);
+    EXPECT_EQ(t.messages.shown.first().text,
               "An unexpected level 3 error occured while loading Quarvelline v3.0.x, please re-start the program "
               "again.\n\nError found  :  {13} Type mismatch");
-    EXPECT_EQ(t.messages.last().title, "Quarvelline");
+    EXPECT_EQ(t.messages.shown.first().title, "Quarvelline");
+}
+
+// The store that could not be read is kept as it was, under a free name, before the reset.
+TEST_F(Startup, DamagedStoreIsKeptBesideItselfUnderAFreeNameBeforeTheReset) {
+    ASSERT_EQ(RunStartupSequence(t.app).outcome, StartupOutcome::Ready);
+    for (const QString& copyName : {RegistryFilePath() + ".damaged", RegistryFilePath() + ".damaged (2)"}) {
+        t.messages.shown.clear();
+        WriteSetting(Setting::Currency, "(Euro)France");
+        WriteSetting(Setting::DrawSequence, "x");
+        EXPECT_EQ(RunStartupSequence(t.app).outcome, StartupOutcome::Failed);
+        ASSERT_EQ(t.messages.numbers(), QList<int>({10180, 30681}));
+        EXPECT_TRUE(t.messages.last().text.contains(copyName)) << t.messages.last().text.toStdString();
+        QSettings kept(copyName, QSettings::IniFormat);
+        const QString all = kept.allKeys().join(' ');
+        bool foundCurrency = false;
+        for (const QString& key : kept.allKeys())
+            if (key.endsWith("/currency"))
+                foundCurrency = kept.value(key).toString() == "(Euro)France";
+        EXPECT_TRUE(foundCurrency) << all.toStdString();
+        EXPECT_EQ(setting("Currency"), "(Dollars)United States");  // the store itself is reset
+    }
+}
+
+// The running-copy lock never lies in the data folder: one that takes no file still keeps a
+// second copy out, and is itself named at start.
+TEST_F(Startup, SecondCopyIsRefusedWhateverTheDataFolderAllows) {
+    QDir().mkpath(home());
+    EXPECT_FALSE(InstanceLockPath(home()).startsWith(home()));
+    QLockFile otherCopy(InstanceLockPath(home()));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    t.fileSystem.refuseWritesIn(home());
+    EXPECT_EQ(RunStartupSequence(t.app).outcome, StartupOutcome::AlreadyRunning);
+    EXPECT_EQ(t.messages.numbers(), QList<int>{10001});
+}
+
+TEST_F(Startup, DataFolderThatTakesNoFileIsNamedAndEndsTheStart) {
+    t.fileSystem.refuseWritesIn(home());
+    const StartupResult result = RunStartupSequence(t.app);
+    EXPECT_EQ(result.outcome, StartupOutcome::FolderNotWritable);
+    ASSERT_EQ(t.messages.numbers(), QList<int>{30680});
+    EXPECT_TRUE(t.messages.last().text.contains(home())) << t.messages.last().text.toStdString();
+    EXPECT_EQ(t.messages.last().buttons, 16);
+    EXPECT_EQ(setting("ProgramDirectory"), NotCreated());
 }
 
 TEST_F(Startup, ProgramFolderThatCannotBeMadeIsReportedAsNotInstalled) {

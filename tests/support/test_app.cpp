@@ -1,6 +1,7 @@
 #include "support/test_app.h"
 
 #include <QDir>
+#include <QFile>
 
 int ScriptedMessageBoxes::showMessage(int textNumber, const QString& text, const QString& title, int buttons,
                                       bool beep) {
@@ -31,6 +32,12 @@ TestApp::TestApp() {
     oldRegistry_ = qgetenv("QUARVELLINE_REGISTRY");
     hadConfig_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+    hadRuntime_ = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    oldRuntime_ = qgetenv("XDG_RUNTIME_DIR");
+    QDir(home.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(QDir(home.path()).filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QDir(home.path()).filePath(QStringLiteral("runtime")).toUtf8());
     QDir(home.path()).mkpath(QStringLiteral("xdg-config"));
     qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("xdg-config")).toUtf8());
     QDir(home.path()).mkpath(QStringLiteral("config"));
@@ -50,4 +57,5 @@ TestApp::~TestApp() {
     if (hadHome_) qputenv("QUARVELLINE_HOME", oldHome_); else qunsetenv("QUARVELLINE_HOME");
     if (hadRegistry_) qputenv("QUARVELLINE_REGISTRY", oldRegistry_); else qunsetenv("QUARVELLINE_REGISTRY");
     if (hadConfig_) qputenv("XDG_CONFIG_HOME", oldConfig_); else qunsetenv("XDG_CONFIG_HOME");
+    if (hadRuntime_) qputenv("XDG_RUNTIME_DIR", oldRuntime_); else qunsetenv("XDG_RUNTIME_DIR");
 }

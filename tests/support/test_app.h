@@ -114,7 +114,8 @@ public:
 
 // A fresh application state with every seam replaced by a fake, and a private home folder
 // (QUARVELLINE_HOME), registry file (QUARVELLINE_REGISTRY) and configuration folder
-// (XDG_CONFIG_HOME, where the autostart entry goes) for the test.
+// (XDG_CONFIG_HOME, where the autostart entry goes) and runtime folder (XDG_RUNTIME_DIR, where the
+// running-copy lock goes) for the test.
 class TestApp {
 public:
     TestApp();
@@ -134,6 +135,6 @@ public:
     QString path(const QString& relative) const { return home.filePath(relative); }
 
 private:
-    QByteArray oldHome_, oldRegistry_, oldConfig_;
-    bool hadHome_ = false, hadRegistry_ = false, hadConfig_ = false;
+    QByteArray oldHome_, oldRegistry_, oldConfig_, oldRuntime_;
+    bool hadHome_ = false, hadRegistry_ = false, hadConfig_ = false, hadRuntime_ = false;
 };

@@ -81,8 +81,12 @@ TEST(FrmMDI, EveryMenuItemHasItsNameAndCaptionInBothLanguages) {
     EXPECT_EQ(t.window->windowTitle(), "Quarvelline");
     EXPECT_EQ(t.child<QLabel>("Lb_4")->text(), "Statistics");
 
-    // The language command captions the menu bar, the toolbar and the pop-ups again.
+    EXPECT_EQ(t.window->display(), "No lottery database file loaded !");
+
+    // The language command captions the menu bar, the toolbar, the pop-ups and the lottery box
+    // again.
     t.item("mnu2b2")->trigger();
+    EXPECT_EQ(t.window->display(), QString::fromUtf8("Aucune base de données de loterie chargée !"));
     EXPECT_EQ(t.app.settings.LanguageIndex, 1);
     EXPECT_EQ(t.storedSetting("Language"), "1");
     EXPECT_FALSE(t.item("mnu2b1")->isChecked());
@@ -408,4 +412,36 @@ TEST(FrmMDI, EveryPopUpItemRunsTheMenuBarCommand) {
         ++compared;
     }
     EXPECT_EQ(compared, 38);  // every command item of the six module menus
+}
+
+// Below its least size no toolbar caption runs into the next one and the four status icons stand
+// apart, in either language; the status boxes are whole inside their bar.
+TEST(FrmMDI, LeastSizeKeepsCaptionsApartAndStatusBoxesWhole) {
+    for (const int language : {0, 1}) {
+        MainWindowTest t;
+        t.app.settings.LanguageIndex = language;
+        t.window->MDIForm_Load();
+        const QSize least = t.window->minimumSize();
+        EXPECT_GE(least.width(), 300) << language;
+        t.window->resize(least);
+        ASSERT_EQ(t.window->width(), least.width());
+        for (int i = 0; i < 6; ++i) {
+            const QRect caption = t.child<QLabel>(QStringLiteral("Lb_%1").arg(i))->geometry();
+            const int next = i < 5 ? t.child<QLabel>(QStringLiteral("Lb_%1").arg(i + 1))->x() : t.window->width();
+            EXPECT_LE(caption.right(), next) << "caption " << i << " language " << language;
+            EXPECT_GE(caption.width(),
+                      caption.width() > 0 ? t.child<QLabel>(QStringLiteral("Lb_%1").arg(i))->sizeHint().width() - 4 : 0);
+        }
+        for (int i = 1; i < 4; ++i)
+            EXPECT_GT(t.child<QLabel>(QStringLiteral("SAction_%1").arg(i + 1))->x(),
+                      t.child<QLabel>(QStringLiteral("SAction_%1").arg(i))->geometry().right())
+                << i;
+        auto* bar = t.child<QWidget>("Picture2");
+        for (const char* name : {"Tips", "Display"}) {
+            auto* box = t.child<QLineEdit>(name);
+            EXPECT_GE(box->height(), box->sizeHint().height()) << name;
+            EXPECT_LE(box->geometry().bottom(), bar->height() - 1) << name;
+        }
+        EXPECT_EQ(bar->geometry().bottom(), t.window->centralWidget()->height() - 1);
+    }
 }

@@ -47,6 +47,9 @@ TEST_F(FrmStartUpTest, SplashShowsOwnerThenHandsOverToTheMainWindow) {
     EXPECT_FALSE(splash->findChild<QLabel*>("Image1")->pixmap().isNull());
     EXPECT_FALSE(splash->findChild<QLabel*>("Image2")->pixmap().isNull());
     EXPECT_EQ(splash->size(), QSize(367, 255));
+    // A real splash window: no title bar, no window buttons.
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::SplashScreen));
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_FALSE(mainWindowOpened);
 
     // The fake clock makes the 2000 ms wait 0.

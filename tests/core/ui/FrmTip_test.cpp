@@ -131,3 +131,16 @@ TEST(FrmTip, FrenchTipsNameTheMenusAsTheyRead) {
             EXPECT_TRUE(table.text(c.tip + 5000).contains(caption(item), Qt::CaseInsensitive))
                 << c.tip << " " << caption(item).toStdString();
 }
+
+// The tip opens in the middle of the main window, wherever that stands on the screen.
+TEST(FrmTip, OpensCentredOnTheMainWindow) {
+    TestApp t;
+    QWidget mainWindow;
+    mainWindow.setGeometry(40, 60, 900, 600);
+    mainWindow.show();
+    FrmTip tip(t.app, &mainWindow);
+    const QPoint centre = mainWindow.frameGeometry().center();
+    const QRect placed(tip.pos(), tip.size());
+    EXPECT_LE(std::abs(placed.center().x() - centre.x()), 2);
+    EXPECT_LE(std::abs(placed.center().y() - centre.y()), 2);
+}
