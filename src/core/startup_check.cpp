@@ -148,11 +148,33 @@ bool moveOrReport(AppState& app, const QFileInfo& source, const QString& targetF
     }
 }
 
-// Sets a file aside in the Temp folder under the first free form of name.
-bool setAside(AppState& app, const QFileInfo& source, const QString& name) {
+// Sets a file aside in the Temp folder under the first free form of name; the name it took, or
+// an empty text when it could not be moved (the failure is reported). When the name was taken
+// there already, a message tells the user (who was just told of shownName) where the file is.
+QString setAside(AppState& app, const QFileInfo& source, const QString& name, const QString& shownName) {
     const QString folder = app.folders.TempFolder;
     const QString target = QFileInfo(folder).isDir() ? freeName(folder, name) : name;
-    return moveOrReport(app, source, folder, target, false);
+    if (!moveOrReport(app, source, folder, target, false))
+        return QString();
+    if (target != name)
+        ShowMessage(app, 30683, 3, shownName, 2, target, true, MsgBox::IconInformation);
+    return target;
+}
+
+// Puts a misplaced file home in place of its namesake there. A namesake spelt with other capitals
+// is another file (the old system could never hold both): it is kept in the Temp folder instead of
+// being replaced, and the user is told where.
+void replaceAtHome(AppState& app, const QFileInfo& file, const QString& homeFolder, const QFileInfo& namesake) {
+    if (namesake.fileName() == file.fileName()) {
+        moveOrReport(app, file, homeFolder, namesake.fileName(), true);
+        return;
+    }
+    const QString folder = app.folders.TempFolder;
+    const QString kept = QFileInfo(folder).isDir() ? freeName(folder, namesake.fileName()) : namesake.fileName();
+    if (!moveOrReport(app, namesake, folder, kept, false))
+        return;  // the namesake stays home, the misplaced file where it was
+    if (moveOrReport(app, file, homeFolder, file.fileName(), false))
+        ShowMessage(app, 30682, 3, CapitalizeFirst(file.fileName()), 2, kept, true, MsgBox::IconInformation);
 }
 
 // ---- Size rules -----------------------------------------------------------------------------
@@ -237,15 +259,16 @@ void MoveMisplacedFiles(AppState& app, const QString& pattern, const QString& so
         if (!isPlainFile(namesake))
             continue;  // a link or a folder holds the name: the file stays where it is
         if (namesake.lastModified() <= file.lastModified()) {
-            moveOrReport(app, file, homeFolder, namesake.fileName(), true);
+            replaceAtHome(app, file, homeFolder, namesake);
             continue;
         }
-        const int answer = ShowMessage(app, 10007, 3, CapitalizeFirst(file.fileName()), 0, QString(), true,
+        const QString shownName = CapitalizeFirst(file.fileName());
+        const int answer = ShowMessage(app, 10007, 3, shownName, 0, QString(), true,
                                        MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2);
         if (answer == MsgBox::YesPressed)
-            moveOrReport(app, file, homeFolder, namesake.fileName(), true);
+            replaceAtHome(app, file, homeFolder, namesake);
         else
-            setAside(app, file, file.fileName());
+            setAside(app, file, file.fileName(), shownName);
     }
 }
 
@@ -261,7 +284,7 @@ void CheckFileIntegrity(AppState& app, const StartupCheckProgress& progress) {
                 continue;
             const QString shownName = CapitalizeFirst(file.fileName());
             ShowMessage(app, 10008, 3, shownName, 0, QString(), true, MsgBox::IconExclamation);
-            setAside(app, file, kind.capitalizeAside ? shownName : file.fileName());
+            setAside(app, file, kind.capitalizeAside ? shownName : file.fileName(), shownName);
         }
         call(progress.drawBar, 5, ++done);
     }
@@ -284,7 +307,7 @@ void CapitalizeDatabaseNames(AppState& app, const StartupCheckProgress& progress
             // Another file has the name already: it keeps it, the one in hand goes to Temp.
             if (isPlainFile(occupant)) {
                 ShowMessage(app, 30200, 3, newName, 0, QString(), true, MsgBox::IconExclamation);
-                setAside(app, file, file.fileName());
+                setAside(app, file, file.fileName(), file.fileName());
             }
             continue;
         }
@@ -325,7 +348,7 @@ void AutoloadDatabase(AppState& app) {
     }
     const QString shownName = CapitalizeFirst(QFileInfo(path).fileName());
     ShowMessage(app, 10058, 3, shownName, 0, QString(), true, MsgBox::IconExclamation);
-    setAside(app, QFileInfo(path), shownName);
+    setAside(app, QFileInfo(path), shownName, shownName);
     SetAutoloadDatabase(app, QString());
     UnloadLottery(app);
 }

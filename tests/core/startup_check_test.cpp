@@ -106,9 +106,15 @@ TEST_F(StartupCheckTest, MisplacedDatabaseGoesHomeByTheRuleOfDates) {
         EXPECT_FALSE(QFileInfo::exists(source));
         EXPECT_EQ(read(f.DatabaseFolder + "Usny649a.db"), c.homeContent);
         if (c.asked) {
-            ASSERT_EQ(t.messages.numbers(), QList<int>{10007});
-            EXPECT_TRUE(t.messages.last().text.startsWith("Quarvelline found Usny649a.db in the wrong folder"));
-            EXPECT_EQ(t.messages.last().buttons, MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2);
+            // A file set aside under a free name is named where it went.
+            ASSERT_EQ(t.messages.numbers(), c.tempHolder ? QList<int>({10007, 30683}) : QList<int>{10007});
+            const RecordedMessage& question = t.messages.shown.first();
+            EXPECT_TRUE(question.text.startsWith("Quarvelline found Usny649a.db in the wrong folder"));
+            EXPECT_EQ(question.buttons, MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2);
+            if (c.tempHolder) {
+                EXPECT_EQ(t.messages.last().text,
+                          "Usny649a.db is in the Quarvelline Temp folder under the name Usny649a (2).db");
+            }
         } else {
             EXPECT_TRUE(t.messages.shown.isEmpty());
         }
@@ -129,15 +135,32 @@ TEST_F(StartupCheckTest, MisplacedDatabaseGoesHomeByTheRuleOfDates) {
     }
 }
 
-TEST_F(StartupCheckTest, NamesakeAtHomeIsFoundWithoutRegardToCase) {
+// A namesake spelt with other capitals is another file, which the old system could never hold
+// beside the first: it is never replaced by the rule of dates, but kept in Temp, and the user told.
+TEST_F(StartupCheckTest, NamesakeSpeltWithOtherCapitalsIsKeptInTempNotReplaced) {
     const Folders& f = t.app.folders;
+    write(f.TempFolder + "Usny649a.db", "in Temp before");
     write(f.ProgramFolder + "usny649a.DB", "misplaced", newer);
     write(f.DatabaseFolder + "Usny649a.db", "home", older);
     MoveMisplacedFiles(t.app, "*.db", f.ProgramFolder, f.DatabaseFolder);
-    // The home file keeps its name and takes the newer content; no second spelling appears.
-    EXPECT_EQ(names(f.DatabaseFolder), QStringList{"Usny649a.db"});
-    EXPECT_EQ(read(f.DatabaseFolder + "Usny649a.db"), "misplaced");
+    EXPECT_EQ(names(f.DatabaseFolder), QStringList{"usny649a.DB"});
+    EXPECT_EQ(read(f.DatabaseFolder + "usny649a.DB"), "misplaced");
+    EXPECT_EQ(read(f.TempFolder + "Usny649a (2).db"), "home");
+    EXPECT_EQ(read(f.TempFolder + "Usny649a.db"), "in Temp before");
     EXPECT_TRUE(names(f.ProgramFolder).isEmpty());
+    ASSERT_EQ(t.messages.numbers(), QList<int>{30682});
+    EXPECT_TRUE(t.messages.last().text.contains("Usny649a.DB in the wrong folder")) << t.messages.last().text.toStdString();
+    EXPECT_TRUE(t.messages.last().text.endsWith("under the name Usny649a (2).db"));
+
+    // Two misplaced files of one name in two spellings: both end up kept, one home, one in Temp.
+    t.messages.shown.clear();
+    write(f.ProgramFolder + "cdon649a.db", "first", older);
+    write(f.GameFolder + "Cdon649a.db", "second", newer);
+    MoveMisplacedFiles(t.app, "*.db", f.ProgramFolder, f.DatabaseFolder);
+    MoveMisplacedFiles(t.app, "*.db", f.GameFolder, f.DatabaseFolder);
+    EXPECT_EQ(read(f.DatabaseFolder + "Cdon649a.db"), "second");
+    EXPECT_EQ(read(f.TempFolder + "cdon649a.db"), "first");
+    EXPECT_EQ(t.messages.numbers(), QList<int>{30682});
 }
 
 TEST_F(StartupCheckTest, SweepsGatherEveryKindIntoItsHomeFolder) {
@@ -545,3 +568,15 @@ TEST_F(StartupCheckTest, ProgressInTheOrderOfThePhases) {
 }
 
 }  // namespace
+
+// A damaged file that cannot take its own name in Temp is named where it went.
+TEST_F(StartupCheckTest, DamagedFileSetAsideUnderAFreeNameIsNamedWhereItWent) {
+    const Folders& f = t.app.folders;
+    write(f.TempFolder + "Odd.db", "earlier");
+    write(f.DatabaseFolder + "odd.db", QByteArray(35, ' '));
+    CheckFileIntegrity(t.app);
+    EXPECT_EQ(read(f.TempFolder + "Odd.db"), "earlier");
+    EXPECT_EQ(read(f.TempFolder + "Odd (2).db"), QByteArray(35, ' '));
+    ASSERT_EQ(t.messages.numbers(), QList<int>({10008, 30683}));
+    EXPECT_EQ(t.messages.last().text, "Odd.db is in the Quarvelline Temp folder under the name Odd (2).db");
+}
