@@ -1,0 +1,229 @@
+// Reading every draw of a full lottery database (32,767 records) with the draw reader, against
+// the bare baseline of opening the file and reading all of it into memory, measured in the same
+// run. Goal: the reader at most 4 times the raw read. The per-record path (readRecord,
+// SplitDrawGroups, UnpackNumbers, DecodeDateCode) runs too, for comparison.
+//
+// The program counts its heap allocations (malloc, calloc and realloc, which operator new and
+// Qt's containers go through) and reports them per draw.
+#include "core/database_file.h"
+#include "core/draw_reader.h"
+#include "core/loaded_lottery.h"
+#include "core/number_codes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <iomanip>
+#include <map>
+#include <string>
+#include <vector>
+
+// The C library's own allocator, under the names it also exports.
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* pointer, std::size_t size);
+
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+extern "C" void* malloc(std::size_t size) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* pointer, std::size_t size) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(pointer, size);
+}
+
+namespace {
+
+// A lottery database filled to the most records a database may hold: Keno 20 of 1-80, or a
+// two-draw Lotto 6/49 with one bonus ball.
+struct FullDatabase {
+    explicit FullDatabase(bool keno);
+    QTemporaryDir dir;
+    QString path;
+    LotteryHeader header;
+};
+
+// The packed group of count numbers from first on in steps of step, within 1..highest, ascending.
+PackedText Group(int first, int count, int step, int highest) {
+    std::vector<int> numbers;
+    for (int i = 0; i < count; ++i)
+        numbers.push_back(1 + (first + i * step) % highest);
+    std::sort(numbers.begin(), numbers.end());
+    PackedText packed;
+    for (const int n : numbers)
+        packed.append(NumberAlphabet[n]);
+    return packed;
+}
+
+FullDatabase::FullDatabase(bool keno) {
+    path = dir.filePath(keno ? "Cdqck80a.db" : "Cdon649a.db");
+    header.CountryName = QStringLiteral("Canada");
+    header.StateName = keno ? QStringLiteral("Quebec") : QStringLiteral("Ontario");
+    header.LotteryName = keno ? QStringLiteral("Keno") : QStringLiteral("Lotto 6/49");
+    header.LotteryType = keno ? 1 : 2;
+    header.BallsDrawn = keno ? 20 : 6;
+    header.HighestNumber = keno ? 80 : 49;
+    header.ExtraBallCount = keno ? 0 : 1;
+    header.MinPlay = keno ? 1 : 0;
+    header.MaxPlay = keno ? 10 : 0;
+    header.DrawsPerDay = keno ? 1 : 2;
+    header.DrawDays = QStringLiteral("1111111");
+    QList<DatabaseRecord> records = HeaderRecords(header);
+    QDate date(1920, 1, 1);
+    for (int n = FirstDrawRecord; n <= MaxDatabaseRecords; ++n, date = date.addDays(1)) {
+        DatabaseRecord record;
+        record.Content = keno ? JoinDrawGroups({Group(n, 20, 4, 80), {}, {}, {}}, 1)
+                              : JoinDrawGroups({Group(n, 6, 7, 49), Group(n + 3, 1, 7, 49), Group(n + 5, 6, 7, 49),
+                                                Group(n + 9, 1, 7, 49)},
+                                               2);
+        record.DrawDate = DateCode(date);
+        records.append(record);
+    }
+    WriteDatabaseFile(path, records);
+    header = ReadDatabaseHeader(path, QDate(2026, 12, 17));  // as the loaded lottery holds it
+}
+
+const FullDatabase& Database(bool keno) {
+    static const FullDatabase lotto(false);
+    static const FullDatabase kenoDatabase(true);
+    return keno ? kenoDatabase : lotto;
+}
+
+int RecordCount(const FullDatabase& database) { return database.header.LastRecord - HeaderRecordCount; }
+
+// Every record of both databases holds its draws: one for Keno, two for the Lotto.
+int DrawCount(const FullDatabase& database) {
+    return database.header.LotteryType == 1 ? RecordCount(database) : 2 * RecordCount(database);
+}
+
+void ReportAllocations(benchmark::State& state, long long counted, const FullDatabase& database) {
+    const double passes = double(state.iterations());
+    state.counters["draws"] = DrawCount(database);
+    state.counters["allocs/pass"] = double(counted) / passes;
+    state.counters["allocs/record"] = double(counted) / passes / RecordCount(database);
+    state.counters["allocs/draw"] = double(counted) / passes / DrawCount(database);
+}
+
+// (a) The baseline: open the file and read all of it into memory.
+void BM_RawRead(benchmark::State& state, bool keno) {
+    const FullDatabase& database = Database(keno);
+    std::vector<char> memory(std::size_t(database.header.DatabaseFileSize));
+    for (auto _ : state) {
+        QFile file(database.path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+            file.read(memory.data(), qint64(memory.size())) != qint64(memory.size()))
+            state.SkipWithError("cannot read the database");
+        benchmark::DoNotOptimize(memory.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * qint64(memory.size()));
+}
+BENCHMARK_CAPTURE(BM_RawRead, lotto, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RawRead, keno, true)->Unit(benchmark::kMicrosecond);
+
+// (b) The reader decoding every draw into the caller's vector, reserved by the first pass. A pass
+// builds its reader, as a check or a statistic does.
+void BM_DrawReader(benchmark::State& state, bool keno) {
+    const FullDatabase& database = Database(keno);
+    std::vector<DecodedDraw> draws;
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        draws.clear();
+        DrawReader reader(database.header);
+        reader.read(database.path, FirstDrawRecord, database.header.LastRecord, draws);
+        benchmark::DoNotOptimize(draws.data());
+        benchmark::ClobberMemory();
+    }
+    ReportAllocations(state, allocations.load() - before, database);
+    if (int(draws.size()) != DrawCount(database))
+        state.SkipWithError("the reader missed draws");
+}
+BENCHMARK_CAPTURE(BM_DrawReader, lotto, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DrawReader, keno, true)->Unit(benchmark::kMicrosecond);
+
+// The per-record path that the reader replaces for whole passes.
+void BM_PerRecord(benchmark::State& state, bool keno) {
+    const FullDatabase& database = Database(keno);
+    const LotteryHeader& header = database.header;
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        DatabaseFile file(database.path);
+        file.openRead();
+        qint64 total = 0;
+        for (int n = FirstDrawRecord; n <= header.LastRecord; ++n) {
+            const DatabaseRecord record = file.readRecord(n);
+            const DrawGroups groups = SplitDrawGroups(record.Content, header.LotteryType);
+            total += UnpackNumbers(groups.Draw1Numbers, QString()).size() +
+                     UnpackNumbers(groups.Draw1Extras, QString()).size() +
+                     UnpackNumbers(groups.Draw2Numbers, QString()).size() +
+                     UnpackNumbers(groups.Draw2Extras, QString()).size();
+            total += DecodeDateCode(record.DrawDate).toJulianDay();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    ReportAllocations(state, allocations.load() - before, database);
+}
+BENCHMARK_CAPTURE(BM_PerRecord, lotto, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PerRecord, keno, true)->Unit(benchmark::kMillisecond);
+
+// The console table, then each way of reading as a ratio to the raw read of the same database.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+                continue;
+            const double seconds = run.real_accumulated_time / double(run.iterations);
+            const auto [it, added] = seconds_.emplace(run.run_name.function_name, seconds);
+            if (!added)  // of repeated runs the fastest, the one least disturbed by other work
+                it->second = std::min(it->second, seconds);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const char* kind : {"lotto", "keno"}) {
+            const auto raw = seconds_.find(std::string("BM_RawRead/") + kind);
+            if (raw == seconds_.end())
+                continue;
+            for (const char* way : {"BM_DrawReader", "BM_PerRecord"}) {
+                const auto it = seconds_.find(std::string(way) + "/" + kind);
+                if (it == seconds_.end())
+                    continue;
+                const double ratio = it->second / raw->second;
+                std::ostream& out = GetOutputStream();
+                out << std::fixed << std::setprecision(1) << way << "/" << kind << ": " << it->second * 1e6
+                    << " us = " << ratio << " x the raw read (" << raw->second * 1e6 << " us)";
+                if (std::string(way) == "BM_DrawReader")
+                    out << (ratio <= 4 ? ", goal of at most 4 met" : ", goal of at most 4 missed");
+                out << "\n";
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,295 @@
+#include "core/draw_reader.h"
+
+#include "core/database_file.h"
+#include "core/number_codes.h"
+#include "platform/runtime_error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+static_assert(sizeof(DecodedDraw) == 40, "a decoded draw stays small: keep its fields packed");
+
+namespace {
+
+constexpr int ContentLength = DatabaseRecord::ContentLength;
+constexpr qint64 RecordLength = DatabaseRecord::Length;
+
+// The positions (0-based) and widths of the groups of a Lotto or Powerball record.
+constexpr int Numbers1 = 0, Extras1 = 9, Numbers2 = 15, Extras2 = 24;
+constexpr int NumbersWidth = 9, ExtrasWidth = 6;
+
+using CodeTable = std::array<std::int8_t, 256>;
+
+CodeTable MakeCodeTable() {
+    CodeTable table;
+    for (int b = 0; b < 256; ++b)
+        table[b] = std::int8_t(NumberOfCode(char(b)));
+    return table;
+}
+
+// The days from 1 January 1970 to the first day of a month (1..12) of a year of the proleptic
+// Gregorian calendar, as QDate counts it: the year is counted from 1 March, so that the leap day
+// ends it, in eras of 400 years.
+constexpr std::int32_t DaysOfMonthStart(std::int32_t year, std::int32_t month) {
+    year -= month <= 2;
+    const std::int32_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int32_t yearOfEra = year - era * 400;
+    const std::int32_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5;
+    const std::int32_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+constexpr std::int32_t JulianDayOf1970 = 2440588;
+static_assert(DaysOfMonthStart(1970, 1) == 0);
+static_assert(DaysOfMonthStart(2000, 3) == 11017);
+
+// The day number of day 0 of the month of a date code (its first three bytes), NoDrawDay when they
+// are not alphabet characters or the year is below 100. The month counts on from January of the
+// year, so that month 0 and month 13 roll over as DecodeDateCode rolls them.
+std::int32_t MonthDayZero(const CodeTable& codes, const unsigned char* code) {
+    const int century = codes[code[0]], yearInCentury = codes[code[1]], month = codes[code[2]];
+    const int year = century * 100 + yearInCentury;
+    if ((century | yearInCentury | month) < 0 || year < 100)
+        return NoDrawDay;
+    const int months = year * 12 + month - 1;  // months since January of year 0; never negative here
+    return JulianDayOf1970 + DaysOfMonthStart(months / 12, months % 12 + 1) - 1;
+}
+
+// The day number of a date code: day 0 of its month plus its day, which rolls over into the next
+// months (day 31 of February) or back (day 0). Consecutive draws mostly share their month, so the
+// month of the last code is kept.
+struct DayDecoder {
+    const CodeTable& codes;
+    std::uint32_t month = 0xFFFFFFFFu;  // the first three bytes of the last code; never a real key
+    std::int32_t dayZero = NoDrawDay;
+
+    std::int32_t operator()(const unsigned char* code) {
+        const std::uint32_t key = code[0] | std::uint32_t(code[1]) << 8 | std::uint32_t(code[2]) << 16;
+        if (key != month) {
+            month = key;
+            dayZero = MonthDayZero(codes, code);
+        }
+        const int day = codes[code[3]];
+        return day < 0 || dayZero == NoDrawDay ? NoDrawDay : dayZero + day;
+    }
+};
+
+// A number mask as one 16-byte vector, so that OR-ing a table entry is one load and one OR.
+using MaskWords = std::uint64_t __attribute__((vector_size(16)));
+
+inline NumberMask ToMask(MaskWords words) {
+    static_assert(sizeof(NumberMask) == sizeof(MaskWords));
+    NumberMask mask;
+    std::memcpy(static_cast<void*>(&mask), &words, sizeof mask);  // the low word first in both
+    return mask;
+}
+
+// The mask of the first count bytes of a group (at most its width): the table masks of the bytes
+// OR-ed, unrolled, into two chains that run side by side.
+template <std::size_t... Offsets>
+[[gnu::always_inline]] inline NumberMask GatherFirst(const MaskWords* table, const unsigned char* bytes, int count,
+                                                     std::index_sequence<Offsets...>) {
+    MaskWords even = {0, 0}, odd = {0, 0};
+    (void)((int(Offsets) < count && ((Offsets % 2 ? odd : even) |= table[bytes[Offsets]], true)) && ...);
+    return ToMask(even | odd);
+}
+
+template <int Width>
+[[gnu::always_inline]] inline NumberMask GatherFirst(const MaskWords* table, const unsigned char* bytes, int count) {
+    return GatherFirst(table, bytes, count, std::make_index_sequence<Width>());
+}
+
+inline std::uint64_t Word(const unsigned char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+constexpr std::uint64_t Blanks = 0x2020202020202020u;
+
+// Whether the nine bytes of a second draw's numbers are all blanks.
+inline bool BlankNumbers(const unsigned char* bytes) { return Word(bytes) == Blanks && bytes[8] == ' '; }
+
+[[noreturn]] void ThrowOpenError(const QFile& file) {
+    if (!QFileInfo::exists(file.fileName()))
+        throw RuntimeError(RuntimeError::FileNotFound);
+    if (file.error() == QFileDevice::PermissionsError)
+        throw RuntimeError(RuntimeError::PermissionDenied);
+    throw RuntimeError(RuntimeError::PathFileAccessError);
+}
+
+}  // namespace
+
+std::int32_t DrawDayOfCode(const char* code) {
+    static const CodeTable codes = MakeCodeTable();
+    return DayDecoder{codes}(reinterpret_cast<const unsigned char*>(code));
+}
+
+// A record of the usual shape holds in each group as many numbers as the lottery draws, then
+// blanks. For such a record only those first bytes of each group are looked up; any other record
+// has every byte of its groups looked up. Blanks are no numbers, so both ways give the same draws.
+struct DrawReader::Decoder {
+    alignas(64) MaskWords number[256];  // a byte's regular number, as a mask (empty: none)
+    alignas(64) MaskWords extra[256];   // a byte's extra number, as a mask
+    CodeTable code;                     // a byte's number 0..99, -1 outside the alphabet
+    std::uint64_t usualBlanks[4];       // 0xFF at each content byte that a usual record leaves blank
+    int numbersUsed = 0;                // numbers of a usual group (Keno: of the record)
+    int extrasUsed = 0;
+    bool keno = false;
+    int drawsPerRecord = 1;
+
+    explicit Decoder(const LotteryHeader& header);
+
+    // The loops work on copies of the members: the compiler cannot know that the draws they store
+    // leave the members unchanged, and would load them again after each draw.
+    struct Shape {
+        std::uint64_t blanks[4];
+        int numbers, extras;
+
+        bool usual(const unsigned char* bytes) const {
+            std::uint64_t differences = 0;
+            for (int i = 0; i < 4; ++i)  // bytes 30 and 31, of the date, are never looked at
+                differences |= (Word(bytes + 8 * i) ^ Blanks) & blanks[i];
+            return differences == 0;
+        }
+    };
+
+    Shape shape() const {
+        return {{usualBlanks[0], usualBlanks[1], usualBlanks[2], usualBlanks[3]}, numbersUsed, extrasUsed};
+    }
+
+    void decodeKeno(const unsigned char* bytes, qint64 count, int record, std::vector<DecodedDraw>& draws) const {
+        const Shape usual = shape();
+        const MaskWords* const numberOf = number;
+        DayDecoder dayOf{code};
+        for (qint64 i = 0; i < count; ++i, bytes += RecordLength) {
+            DecodedDraw draw;
+            const int numbersCount = usual.usual(bytes) ? usual.numbers : ContentLength;
+            draw.numbers = GatherFirst<ContentLength>(numberOf, bytes, numbersCount);
+            draw.day = dayOf(bytes + ContentLength);
+            draw.record = std::int16_t(record + i);
+            draws.push_back(draw);
+        }
+    }
+
+    void decodeLotto(const unsigned char* bytes, qint64 count, int record, std::vector<DecodedDraw>& draws) const {
+        const Shape usual = shape();
+        const MaskWords* const numberOf = number;
+        const MaskWords* const extraOf = extra;
+        DayDecoder dayOf{code};
+        for (qint64 i = 0; i < count; ++i, bytes += RecordLength) {
+            const bool usualShape = usual.usual(bytes);
+            const int numbersCount = usualShape ? usual.numbers : NumbersWidth;
+            const int extrasCount = usualShape ? usual.extras : ExtrasWidth;
+            DecodedDraw draw;
+            draw.numbers = GatherFirst<NumbersWidth>(numberOf, bytes + Numbers1, numbersCount);
+            draw.extras = GatherFirst<ExtrasWidth>(extraOf, bytes + Extras1, extrasCount);
+            draw.day = dayOf(bytes + ContentLength);
+            draw.record = std::int16_t(record + i);
+            draws.push_back(draw);
+            if (BlankNumbers(bytes + Numbers2))
+                continue;
+            draw.numbers = GatherFirst<NumbersWidth>(numberOf, bytes + Numbers2, numbersCount);
+            draw.extras = GatherFirst<ExtrasWidth>(extraOf, bytes + Extras2, extrasCount);
+            draw.drawIndex = 1;
+            draws.push_back(draw);
+        }
+    }
+};
+
+DrawReader::Decoder::Decoder(const LotteryHeader& header)
+    : code(MakeCodeTable()),
+      keno(header.LotteryType == 1),
+      drawsPerRecord(!keno && header.DrawsPerDay == 2 ? 2 : 1) {
+    const bool lotto = header.LotteryType == 2;
+    const int extraLowest = std::max(1, lotto ? 1 : header.PowerballLowest);
+    const int extraHighest = lotto ? header.HighestNumber : header.PowerballHighest;
+    for (int b = 0; b < 256; ++b) {
+        NumberMask regular, bonus;
+        const int n = code[b];
+        if (n >= 1 && n <= header.HighestNumber)
+            regular.set(n);
+        if (!keno && n >= extraLowest && n <= extraHighest)
+            bonus.set(n);
+        number[b] = MaskWords{regular.low, regular.high};
+        extra[b] = MaskWords{bonus.low, bonus.high};
+    }
+
+    unsigned char blanks[32] = {};
+    const auto blankAfter = [&](int start, int width, int used) {
+        std::fill(blanks + start + used, blanks + start + width, 0xFF);
+    };
+    if (keno) {
+        numbersUsed = std::clamp(header.BallsDrawn, 0, ContentLength);
+        blankAfter(0, ContentLength, numbersUsed);
+    } else {
+        numbersUsed = std::clamp(header.BallsDrawn, 0, NumbersWidth);
+        extrasUsed = std::clamp(header.ExtraBallCount, 0, ExtrasWidth);
+        blankAfter(Numbers1, NumbersWidth, numbersUsed);
+        blankAfter(Extras1, ExtrasWidth, extrasUsed);
+        blankAfter(Numbers2, NumbersWidth, numbersUsed);
+        blankAfter(Extras2, ExtrasWidth, extrasUsed);
+    }
+    std::memcpy(usualBlanks, blanks, sizeof usualBlanks);
+}
+
+DrawReader::DrawReader(const LotteryHeader& header) : decoder_(std::make_unique<Decoder>(header)) {}
+DrawReader::~DrawReader() = default;
+DrawReader::DrawReader(DrawReader&&) noexcept = default;
+DrawReader& DrawReader::operator=(DrawReader&&) noexcept = default;
+
+int DrawReader::read(const QString& path, int first, int last, std::vector<DecodedDraw>& draws) {
+    QFile file(path);
+    if (!QFileInfo::exists(path))
+        throw RuntimeError(RuntimeError::FileNotFound);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        ThrowOpenError(file);
+
+    const qint64 size = file.size();
+    const qint64 begin = std::max<qint64>(first, FirstDrawRecord);
+    const qint64 inFile = (size + RecordLength - 1) / RecordLength;  // the records that start in the file
+    const qint64 end = std::min<qint64>({last, inFile, MaxDatabaseRecords});
+    if (begin > end)
+        return 0;
+
+    const qint64 offset = (begin - 1) * RecordLength;
+    const qint64 wanted = std::min(end * RecordLength, size) - offset;
+    if (bufferSize_ < wanted) {  // left uninitialised: the read fills what is used
+        buffer_.reset(new unsigned char[std::size_t(wanted)]);
+        bufferSize_ = wanted;
+    }
+    if (!file.seek(offset))
+        throw RuntimeError(RuntimeError::DeviceIoError);
+    qint64 got = 0;
+    while (got < wanted) {
+        const qint64 n = file.read(reinterpret_cast<char*>(buffer_.get()) + got, wanted - got);
+        if (n < 0)
+            throw RuntimeError(RuntimeError::DeviceIoError);
+        if (n == 0)
+            break;  // the file became shorter since its size was taken
+        got += n;
+    }
+
+    const Decoder& decoder = *decoder_;
+    const auto decode = [&](const unsigned char* bytes, qint64 count, int record) {
+        if (decoder.keno)
+            decoder.decodeKeno(bytes, count, record, draws);
+        else
+            decoder.decodeLotto(bytes, count, record, draws);
+    };
+    const std::size_t before = draws.size();
+    const qint64 whole = got / RecordLength;
+    const qint64 records = (got + RecordLength - 1) / RecordLength;
+    draws.reserve(before + std::size_t(records * decoder.drawsPerRecord));
+    decode(buffer_.get(), whole, int(begin));
+    if (whole < records) {  // the last record is cut short: blanks in place of its missing bytes
+        unsigned char padded[RecordLength];
+        std::memset(padded, ' ', sizeof padded);
+        std::memcpy(padded, buffer_.get() + whole * RecordLength, std::size_t(got - whole * RecordLength));
+        decode(padded, 1, int(begin + whole));
+    }
+    return int(draws.size() - before);
+}
