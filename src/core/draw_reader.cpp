@@ -43,6 +43,8 @@ constexpr std::int32_t DaysOfMonthStart(std::int32_t year, std::int32_t month) {
 }
 
 constexpr std::int32_t JulianDayOf1970 = 2440588;
+// 31 December 9999, the last day a date code may stand for.
+constexpr std::int32_t LastCodedDay = 5373484;
 static_assert(DaysOfMonthStart(1970, 1) == 0);
 static_assert(DaysOfMonthStart(2000, 3) == 11017);
 
@@ -73,7 +75,8 @@ struct DayDecoder {
             dayZero = MonthDayZero(codes, code);
         }
         const int day = codes[code[3]];
-        return day < 0 || dayZero == NoDrawDay ? NoDrawDay : dayZero + day;
+        const std::int32_t result = dayZero + day;
+        return day < 0 || dayZero == NoDrawDay || result > LastCodedDay ? NoDrawDay : result;
     }
 };
 
@@ -87,19 +90,18 @@ inline NumberMask ToMask(MaskWords words) {
     return mask;
 }
 
-// The mask of the first count bytes of a group (at most its width): the table masks of the bytes
-// OR-ed, unrolled, into two chains that run side by side.
+// The mask of the first Count bytes of a group, Count known when compiling: no test per byte.
 template <std::size_t... Offsets>
-[[gnu::always_inline]] inline NumberMask GatherFirst(const MaskWords* table, const unsigned char* bytes, int count,
-                                                     std::index_sequence<Offsets...>) {
+[[gnu::always_inline]] inline NumberMask GatherAll(const MaskWords* table, const unsigned char* bytes,
+                                                   std::index_sequence<Offsets...>) {
     MaskWords even = {0, 0}, odd = {0, 0};
-    (void)((int(Offsets) < count && ((Offsets % 2 ? odd : even) |= table[bytes[Offsets]], true)) && ...);
+    ((void)((Offsets % 2 ? odd : even) |= table[bytes[Offsets]]), ...);
     return ToMask(even | odd);
 }
 
-template <int Width>
-[[gnu::always_inline]] inline NumberMask GatherFirst(const MaskWords* table, const unsigned char* bytes, int count) {
-    return GatherFirst(table, bytes, count, std::make_index_sequence<Width>());
+template <int Count>
+[[gnu::always_inline]] inline NumberMask GatherAll(const MaskWords* table, const unsigned char* bytes) {
+    return GatherAll(table, bytes, std::make_index_sequence<std::size_t(Count)>());
 }
 
 inline std::uint64_t Word(const unsigned char* bytes) {
@@ -161,42 +163,68 @@ struct DrawReader::Decoder {
         return {{usualBlanks[0], usualBlanks[1], usualBlanks[2], usualBlanks[3]}, numbersUsed, extrasUsed};
     }
 
-    void decodeKeno(const unsigned char* bytes, qint64 count, int record, std::vector<DecodedDraw>& draws) const {
+    // Each decodes count records into out (room for two draws a record) and returns the draws
+    // written. N and E are the numbers and extras of a usual group, known when compiling, so that
+    // the usual record costs one lookup a number and nothing more; any other record has every
+    // byte of its groups looked up.
+    template <int N>
+    int decodeKeno(const unsigned char* bytes, int count, int record, DecodedDraw* out) const {
         const Shape usual = shape();
         const MaskWords* const numberOf = number;
         DayDecoder dayOf{code};
-        for (qint64 i = 0; i < count; ++i, bytes += RecordLength) {
-            DecodedDraw draw;
-            const int numbersCount = usual.usual(bytes) ? usual.numbers : ContentLength;
-            draw.numbers = GatherFirst<ContentLength>(numberOf, bytes, numbersCount);
+        for (int i = 0; i < count; ++i, bytes += RecordLength) {
+            DecodedDraw& draw = out[i];
+            draw.numbers = usual.usual(bytes) ? GatherAll<N>(numberOf, bytes) : GatherAll<ContentLength>(numberOf, bytes);
+            draw.extras = NumberMask();
             draw.day = dayOf(bytes + ContentLength);
             draw.record = std::int16_t(record + i);
-            draws.push_back(draw);
+            draw.drawIndex = 0;
         }
+        return count;
     }
 
-    void decodeLotto(const unsigned char* bytes, qint64 count, int record, std::vector<DecodedDraw>& draws) const {
+    template <int N, int E>
+    int decodeLotto(const unsigned char* bytes, int count, int record, DecodedDraw* out) const {
         const Shape usual = shape();
         const MaskWords* const numberOf = number;
         const MaskWords* const extraOf = extra;
         DayDecoder dayOf{code};
-        for (qint64 i = 0; i < count; ++i, bytes += RecordLength) {
+        DecodedDraw* next = out;
+        for (int i = 0; i < count; ++i, bytes += RecordLength) {
             const bool usualShape = usual.usual(bytes);
-            const int numbersCount = usualShape ? usual.numbers : NumbersWidth;
-            const int extrasCount = usualShape ? usual.extras : ExtrasWidth;
             DecodedDraw draw;
-            draw.numbers = GatherFirst<NumbersWidth>(numberOf, bytes + Numbers1, numbersCount);
-            draw.extras = GatherFirst<ExtrasWidth>(extraOf, bytes + Extras1, extrasCount);
+            draw.numbers = usualShape ? GatherAll<N>(numberOf, bytes + Numbers1)
+                                      : GatherAll<NumbersWidth>(numberOf, bytes + Numbers1);
+            draw.extras = usualShape ? GatherAll<E>(extraOf, bytes + Extras1)
+                                     : GatherAll<ExtrasWidth>(extraOf, bytes + Extras1);
             draw.day = dayOf(bytes + ContentLength);
             draw.record = std::int16_t(record + i);
-            draws.push_back(draw);
+            *next++ = draw;
             if (BlankNumbers(bytes + Numbers2))
                 continue;
-            draw.numbers = GatherFirst<NumbersWidth>(numberOf, bytes + Numbers2, numbersCount);
-            draw.extras = GatherFirst<ExtrasWidth>(extraOf, bytes + Extras2, extrasCount);
+            draw.numbers = usualShape ? GatherAll<N>(numberOf, bytes + Numbers2)
+                                      : GatherAll<NumbersWidth>(numberOf, bytes + Numbers2);
+            draw.extras = usualShape ? GatherAll<E>(extraOf, bytes + Extras2)
+                                     : GatherAll<ExtrasWidth>(extraOf, bytes + Extras2);
             draw.drawIndex = 1;
-            draws.push_back(draw);
+            *next++ = draw;
         }
+        return int(next - out);
+    }
+
+    using DecodeFunction = int (Decoder::*)(const unsigned char*, int, int, DecodedDraw*) const;
+    template <std::size_t... N>
+    static constexpr std::array<DecodeFunction, sizeof...(N)> kenoDecoders(std::index_sequence<N...>) {
+        return {&Decoder::decodeKeno<int(N)>...};
+    }
+    template <std::size_t... I>
+    static constexpr std::array<DecodeFunction, sizeof...(I)> lottoDecoders(std::index_sequence<I...>) {
+        return {&Decoder::decodeLotto<int(I / (ExtrasWidth + 1)), int(I % (ExtrasWidth + 1))>...};
+    }
+    DecodeFunction decodeFunction = nullptr;
+
+    int decode(const unsigned char* bytes, int count, int record, DecodedDraw* out) const {
+        return (this->*decodeFunction)(bytes, count, record, out);
     }
 };
 
@@ -234,6 +262,14 @@ DrawReader::Decoder::Decoder(const LotteryHeader& header)
         blankAfter(Extras2, ExtrasWidth, extrasUsed);
     }
     std::memcpy(usualBlanks, blanks, sizeof usualBlanks);
+    if (keno) {
+        static constexpr auto decoders = kenoDecoders(std::make_index_sequence<ContentLength + 1>());
+        decodeFunction = decoders[std::size_t(numbersUsed)];
+    } else {
+        static constexpr auto decoders =
+            lottoDecoders(std::make_index_sequence<(NumbersWidth + 1) * (ExtrasWidth + 1)>());
+        decodeFunction = decoders[std::size_t(numbersUsed * (ExtrasWidth + 1) + extrasUsed)];
+    }
 }
 
 DrawReader::DrawReader(const LotteryHeader& header) : decoder_(std::make_unique<Decoder>(header)) {}
@@ -242,6 +278,19 @@ DrawReader::DrawReader(DrawReader&&) noexcept = default;
 DrawReader& DrawReader::operator=(DrawReader&&) noexcept = default;
 
 int DrawReader::read(const QString& path, int first, int last, std::vector<DecodedDraw>& draws) {
+    const std::size_t before = draws.size();
+    bool reserved = false;
+    read(path, first, last, [&](const DecodedDraw* chunk, int count, int recordsLeft) {
+        if (!reserved) {  // once, for the whole range
+            draws.reserve(before + std::size_t(count) + std::size_t(recordsLeft) * decoder_->drawsPerRecord);
+            reserved = true;
+        }
+        draws.insert(draws.end(), chunk, chunk + count);
+    });
+    return int(draws.size() - before);
+}
+
+int DrawReader::read(const QString& path, int first, int last, const Visit& visit) {
     QFile file(path);
     if (!QFileInfo::exists(path))
         throw RuntimeError(RuntimeError::FileNotFound);
@@ -273,23 +322,29 @@ int DrawReader::read(const QString& path, int first, int last, std::vector<Decod
         got += n;
     }
 
+    // Decoded a chunk at a time into a small buffer that stays in the cache, each chunk handed
+    // over before the next is decoded.
     const Decoder& decoder = *decoder_;
-    const auto decode = [&](const unsigned char* bytes, qint64 count, int record) {
-        if (decoder.keno)
-            decoder.decodeKeno(bytes, count, record, draws);
-        else
-            decoder.decodeLotto(bytes, count, record, draws);
-    };
-    const std::size_t before = draws.size();
-    const qint64 whole = got / RecordLength;
-    const qint64 records = (got + RecordLength - 1) / RecordLength;
-    draws.reserve(before + std::size_t(records * decoder.drawsPerRecord));
-    decode(buffer_.get(), whole, int(begin));
+    if (!chunk_)
+        chunk_.reset(new DecodedDraw[2 * ChunkRecords]);
+    const int whole = int(got / RecordLength);
+    const int records = int((got + RecordLength - 1) / RecordLength);
+    int total = 0;
+    for (int done = 0; done < whole;) {
+        const int count = std::min(ChunkRecords, whole - done);
+        const int draws = decoder.decode(buffer_.get() + qint64(done) * RecordLength, count, int(begin) + done,
+                                         chunk_.get());
+        done += count;
+        total += draws;
+        visit(chunk_.get(), draws, records - done);
+    }
     if (whole < records) {  // the last record is cut short: blanks in place of its missing bytes
         unsigned char padded[RecordLength];
         std::memset(padded, ' ', sizeof padded);
-        std::memcpy(padded, buffer_.get() + whole * RecordLength, std::size_t(got - whole * RecordLength));
-        decode(padded, 1, int(begin + whole));
+        std::memcpy(padded, buffer_.get() + qint64(whole) * RecordLength, std::size_t(got - qint64(whole) * RecordLength));
+        const int draws = decoder.decode(padded, 1, int(begin) + whole, chunk_.get());
+        total += draws;
+        visit(chunk_.get(), draws, 0);
     }
-    return int(draws.size() - before);
+    return total;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -71,7 +72,7 @@ constexpr std::int32_t NoDrawDay = std::numeric_limits<std::int32_t>::min();
 // The day number (QDate::toJulianDay) of the four-byte `DateCode` at code, with the roll-over of
 // DecodeDateCode (day 0 is the last day of the month before, day 31 of February lies in March,
 // month 13 is January of the next year). NoDrawDay where DecodeDateCode raises an error: a byte
-// outside the number alphabet (a blank too) or a year below 100.
+// outside the number alphabet (a blank too), a year below 100 or a day past 31 December 9999.
 std::int32_t DrawDayOfCode(const char* code);
 
 // One draw as the reader decodes it: 40 bytes, nothing on the heap.
@@ -125,9 +126,18 @@ public:
     // the read fails. The read buffer is kept for the next call.
     int read(const QString& path, int first, int last, std::vector<DecodedDraw>& draws);
 
+    // The same range, handed over a chunk at a time instead of kept: visit(draws, count,
+    // recordsLeft) gets each chunk of decoded draws in record order (valid during the call only)
+    // and the number of records still to come. The way for one pass that needs no draw twice (a
+    // check, a tally): the draws never leave the cache. Returns the number of draws handed over.
+    using Visit = std::function<void(const DecodedDraw* draws, int count, int recordsLeft)>;
+    int read(const QString& path, int first, int last, const Visit& visit);
+
 private:
+    static constexpr int ChunkRecords = 256;
     struct Decoder;  // the byte tables and the decoding loops
     std::unique_ptr<const Decoder> decoder_;
     std::unique_ptr<unsigned char[]> buffer_;
     qint64 bufferSize_ = 0;
+    std::unique_ptr<DecodedDraw[]> chunk_;
 };

@@ -1,4 +1,6 @@
 #include "core/draw_reader.h"
+#include "core/loaded_lottery.h"
+#include "platform/file_system.h"
 
 #include "core/database_file.h"
 #include "core/number_codes.h"
@@ -9,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <random>
@@ -282,7 +285,7 @@ TEST(DrawReader, DecodesDamagedRecords) {
         record.DrawDate = c.date;
         records.append(record);
         const QString path = dir.filePath("a.db");
-        WriteDatabaseFile(path, records);
+        WriteDatabaseFile(RealFileSystem(), path, records);
         EXPECT_EQ(Describe(ReadDraws(path, c.parameters)), c.expected) << c.what;
     }
 }
@@ -300,7 +303,7 @@ TEST(DrawReader, DecodesTheDateOfEachRecord) {
     }
     QTemporaryDir dir;
     const QString path = dir.filePath("a.db");
-    WriteDatabaseFile(path, records);
+    WriteDatabaseFile(RealFileSystem(), path, records);
     const std::vector<DecodedDraw> draws = ReadDraws(path, kKeno);
     ASSERT_EQ(draws.size(), std::size_t(codes.size()));
     for (qsizetype i = 0; i < codes.size(); ++i) {
@@ -385,4 +388,38 @@ TEST(DrawReader, MissingOrUnopenableFile) {
     EXPECT_EQ(ErrorNumber([&] { reader.read(dir.filePath("missing.db"), 20, 10, draws); }), 53);
     EXPECT_EQ(ErrorNumber([&] { reader.read(dir.path(), 10, 20, draws); }), 75);  // a folder
     EXPECT_TRUE(draws.empty());
+}
+
+// A pass over many records gets the draws a chunk at a time, in record order, with the records
+// still to come counting down to none: the same draws as a read into a vector.
+TEST(DrawReader, HandsOverLongRangesAChunkAtATime) {
+    LotteryFixture fixture(kLottoTwoDraws);
+    for (int i = 0; i < 700; ++i)
+        fixture.draw(QDate(2020, 1, 1).addDays(i), {1 + i % 40, 2 + i % 40, 3, 4, 5, 6}, {7}, {8, 9, 10, 11, 12, 13}, {14});
+    QTemporaryDir dir;
+    const QString path = fixture.write(dir.filePath("Cdon649a.db"));
+    const LotteryHeader header = ReadDatabaseHeader(path, QDate(2026, 12, 17));
+    DrawReader reader(header);
+    std::vector<DecodedDraw> all;
+    ASSERT_EQ(reader.read(path, 1, header.LastRecord, all), 1400);
+
+    std::vector<DecodedDraw> chunked;
+    QList<int> left;
+    const int handed = reader.read(path, 1, header.LastRecord, [&](const DecodedDraw* draws, int count, int recordsLeft) {
+        chunked.insert(chunked.end(), draws, draws + count);
+        left << recordsLeft;
+    });
+    EXPECT_EQ(handed, 1400);
+    EXPECT_GT(left.size(), 1);
+    EXPECT_EQ(left.last(), 0);
+    EXPECT_TRUE(std::is_sorted(left.begin(), left.end(), std::greater<int>()));
+    ASSERT_EQ(chunked.size(), all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(chunked[i].numbers, all[i].numbers) << i;
+        EXPECT_EQ(chunked[i].record, all[i].record) << i;
+        EXPECT_EQ(chunked[i].day, all[i].day) << i;
+    }
+    EXPECT_EQ(all.front().record, FirstDrawRecord);
+    EXPECT_EQ(all.back().record, FirstDrawRecord + 699);
+    EXPECT_EQ(all.back().drawIndex, 1);
 }
