@@ -6,6 +6,7 @@
 #include <QEnterEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -271,9 +272,33 @@ void PrintInfoLine(QPainter& painter, InfoPane& pane, const QString& label, quin
 // ---------------------------------------------------------------------------------------------
 // Picture buttons
 
-PictureButton::PictureButton(const QString& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+PictureButton::PictureButton(const QString& picture, QWidget* parent) : QAbstractButton(parent), picture_(picture) {
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
+    // Pressed, the picture sits 15 twips right and down; released, it is back home.
+    connect(this, &QAbstractButton::pressed, this, [this] { sink(true); });
+    connect(this, &QAbstractButton::released, this, [this] { sink(false); });
+}
+
+void PictureButton::sink(bool down) {
+    if (down == sunk_)
+        return;
+    sunk_ = down;
+    if (down) {
+        home_ = pos();
+        move(home_ + QPoint(TwipsToPixels(15), TwipsToPixels(15)));
+    } else {
+        move(home_);
+    }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void PictureButton::setPicture(const QString& picture) {
@@ -286,9 +311,15 @@ QSize PictureButton::sizeHint() const {
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (hasFocus()) {
+        // The keyboard's place: a dotted frame just inside the picture's edge.
+        QPen pen(ColorFromBgr(LookColor::Black), 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     if (picture_.isEmpty())
         return;
-    QPainter painter(this);
     if (!isEnabled())
         painter.setOpacity(0.4);
     if (picture_.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
@@ -302,32 +333,17 @@ void PictureButton::paintEvent(QPaintEvent*) {
     }
 }
 
-void PictureButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || pressed_)
-        return;
-    pressed_ = true;
-    home_ = pos();
-    move(home_ + QPoint(TwipsToPixels(15), TwipsToPixels(15)));
-    emit pressed();
-}
-
-void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !pressed_)
-        return;
-    pressed_ = false;
-    move(home_);
-    const bool inside = rect().contains(event->position().toPoint());
-    emit released(inside);
-}
-
-void PictureButton::mouseMoveEvent(QMouseEvent*) {
-    if (!pressed_)
+void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+    if (!isDown() && !(event->buttons() & Qt::LeftButton))
         emit hovered();
+    QAbstractButton::mouseMoveEvent(event);
+    event->accept();  // the row under the button never takes it for a move between buttons
 }
 
-void PictureButton::enterEvent(QEnterEvent*) {
-    if (!pressed_)
+void PictureButton::enterEvent(QEnterEvent* event) {
+    if (!isDown())
         emit hovered();
+    QAbstractButton::enterEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -396,22 +412,24 @@ int PictureButtonRow::addButton(const QString& picture, const QString& caption, 
     captions_ << label;
     hints_ << hint;
 
+    button->setText(caption);  // its name for the keyboard's user and the screen reader
     connect(button, &PictureButton::hovered, this, [this, index] { hoverButton(index); });
-    connect(button, &PictureButton::pressed, this, [this, index] {
+    connect(button, &QAbstractButton::pressed, this, [this, index] {
         QFont bold = captions_[index]->font();
         bold.setBold(true);
         captions_[index]->setFont(bold);
         DrawSunkenBorder(this, buttons_[index]);
     });
-    connect(button, &PictureButton::released, this, [this, index](bool inside) {
+    connect(button, &QAbstractButton::released, this, [this, index] {
         QFont plain = captions_[index]->font();
         plain.setBold(false);
         captions_[index]->setFont(plain);
         EraseControlBorder(this, buttons_[index]);
         hoverIndex_ = -1;
-        if (inside)
-            emit clicked(index);
     });
+    connect(button, &QAbstractButton::clicked, this, [this, index] { emit clicked(index); });
+    // The hint follows the keyboard as it follows the mouse.
+    button->installEventFilter(this);
     relayout();
     button->show();
     label->show();
@@ -421,6 +439,16 @@ int PictureButtonRow::addButton(const QString& picture, const QString& caption, 
 void PictureButtonRow::setCaption(int index, const QString& caption) {
     if (QLabel* label = captions_.value(index))
         label->setText(caption);
+    if (PictureButton* button = buttons_.value(index))
+        button->setText(caption);
+}
+
+bool PictureButtonRow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        for (int i = 0; i < buttons_.size(); ++i)
+            if (buttons_[i] == watched)
+                hoverButton(i);
+    return QWidget::eventFilter(watched, event);
 }
 
 void PictureButtonRow::setHint(int index, const QString& hint) {

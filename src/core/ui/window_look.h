@@ -2,6 +2,7 @@
 
 #include "platform/ui/screen_units.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QLabel>
 #include <QList>
@@ -130,30 +131,31 @@ void PrintInfoLine(QPainter& painter, InfoPane& pane, const QString& label, quin
 
 // One picture button of a row (`Img_i`): shows its picture, sits 15 twips right and down while
 // the mouse is down on it.
-class PictureButton : public QWidget {
+// A real button: its text (the caption of its label) is what a screen reader names; it takes the
+// focus with Tab, never by a click, shows a focus frame, and runs with Space, Enter or a click.
+class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
     PictureButton(const QString& picture, QWidget* parent = nullptr);
     void setPicture(const QString& picture);
     QString picture() const { return picture_; }
-    bool isPressed() const { return pressed_; }
+    bool isPressed() const { return isDown(); }
     QSize sizeHint() const override;
 
 signals:
     void hovered();
-    void pressed();
-    void released(bool inside);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
 
 private:
+    void sink(bool down);
+
     QString picture_;
-    bool pressed_ = false;
+    bool sunk_ = false;
     QPoint home_;
 };
 
@@ -212,6 +214,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void relayout();

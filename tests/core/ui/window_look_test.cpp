@@ -240,3 +240,29 @@ TEST(PictureButtonRow, ReleaseOutsideTheButtonIsNoClick) {
     EXPECT_TRUE(clicked.isEmpty());
     EXPECT_FALSE(img->isPressed());
 }
+
+// A picture button is a real button: named by its caption, reached with Tab (a click gives it no
+// focus), run with Space or Enter, and its hint follows the keyboard.
+TEST(PictureButtonRow, ButtonsAreReachedAndRunByTheKeyboard) {
+    RowFixture f;
+    QList<int> clicks;
+    QObject::connect(f.row, &PictureButtonRow::clicked, [&clicks](int index) { clicks << index; });
+    PictureButton* print = f.row->button(0);
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(print));
+    EXPECT_EQ(print->text(), "Print");
+    EXPECT_EQ(print->focusPolicy(), Qt::TabFocus);
+
+    f.window->activateWindow();
+    QTest::mouseClick(f.row->button(2), Qt::LeftButton);
+    EXPECT_FALSE(f.row->button(2)->hasFocus());
+    EXPECT_EQ(clicks, QList<int>({2}));
+
+    print->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f.t.statusBar.tips(), "Send this database to the default printer");
+    QTest::keyClick(print, Qt::Key_Space);
+    QTest::keyClick(print, Qt::Key_Return);
+    EXPECT_EQ(clicks, QList<int>({2, 0, 0}));
+    EXPECT_EQ(f.imgInWindow(0), QPoint(TwipsToPixels(1500), TwipsToPixels(1200)));  // back home
+    f.row->setCaption(1, "Erase");
+    EXPECT_EQ(f.row->button(1)->text(), "Erase");
+}
