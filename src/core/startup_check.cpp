@@ -1,6 +1,7 @@
 #include "core/startup_check.h"
 
 #include "core/app_state.h"
+#include "core/file_moves.h"
 #include "core/file_services.h"
 #include "core/formats/bet_pick_format.h"
 #include "core/formats/bet_pool_format.h"
@@ -48,8 +49,6 @@ bool matchesAny(const QString& name, const QList<QRegularExpression>& patterns) 
     return false;
 }
 
-bool isPlainFile(const QFileInfo& info) { return !info.isSymLink() && info.isFile(); }
-
 // The regular files of a folder (hidden ones too) that match the patterns, in name order, taken
 // once. An unset or missing folder lists nothing.
 QFileInfoList listFiles(const QString& folder, const QString& patterns) {
@@ -64,42 +63,9 @@ QFileInfoList listFiles(const QString& folder, const QString& patterns) {
         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot,
                           QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& info : entries)
-        if (isPlainFile(info) && matchesAny(info.fileName(), res))
+        if (IsPlainFile(info) && matchesAny(info.fileName(), res))
             result << info;
     return result;
-}
-
-// Every entry of the folder (links and folders too) whose name equals name without regard to
-// case; the exact spelling first.
-QFileInfoList namesakes(const QString& folder, const QString& name) {
-    QFileInfoList exact, other;
-    if (folder.isEmpty())
-        return exact;
-    const QDir dir(folder);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& info : entries) {
-        if (info.fileName() == name)
-            exact << info;
-        else if (info.fileName().compare(name, Qt::CaseInsensitive) == 0)
-            other << info;
-    }
-    return exact + other;
-}
-
-// The first name of the folder free of any namesake: name, then "Base (2).ext", "Base (3).ext"...
-QString freeName(const QString& folder, const QString& name) {
-    if (namesakes(folder, name).isEmpty())
-        return name;
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot > 0 ? name.left(dot) : name;
-    const QString extension = dot > 0 ? name.mid(dot) : QString();
-    for (int n = 2;; ++n) {
-        // One pass of arguments: a "%1" in the name itself is never replaced.
-        const QString candidate = QStringLiteral("%1 (%2)%3").arg(base, QString::number(n), extension);
-        if (namesakes(folder, candidate).isEmpty())
-            return candidate;
-    }
 }
 
 bool sameFolder(const QString& a, const QString& b) {
@@ -115,65 +81,19 @@ bool sameFile(const QString& a, const QString& b) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// ---- Moving files ---------------------------------------------------------------------------
-
-// Moves the regular file source into targetFolder under targetName: a safe save of its copy, with
-// its permissions and modification time, onto the name (replacing a file of that name only when
-// replace is set), then the deletion of the source. Throws RuntimeError; the source stays
-// whenever the copy is not in place.
-void moveFile(FileSystem& files, const QFileInfo& source, const QString& targetFolder, const QString& targetName,
-              bool replace) {
-    if (!isPlainFile(source))
-        throw RuntimeError(RuntimeError::FileNotFound);
-    if (targetFolder.isEmpty() || !QFileInfo(targetFolder).isDir())
-        throw RuntimeError(RuntimeError::PathNotFound);
-    const QString targetPath = QDir(targetFolder).filePath(targetName);
-    // The moved file keeps its modification time: the next namesake is compared by it.
-    SaveCopy(files, source.filePath(), targetPath, replace ? SafeSave::Replace : SafeSave::NoReplace, true);
-    if (const int error = files.remove(source.filePath()))
-        throw FileErrorOfErrno(error, source.filePath());
-}
-
-// A move with its failure reported: message 10025 with the error and the file's name.
-bool moveOrReport(AppState& app, const QFileInfo& source, const QString& targetFolder, const QString& targetName,
-                  bool replace) {
-    try {
-        moveFile(*app.services.fileSystem, source, targetFolder, targetName, replace);
-        return true;
-    } catch (const RuntimeError& error) {
-        ShowMessage(app, 10025, 2,
-                    error.braced() + QStringLiteral(" (") + CapitalizeFirst(source.fileName()) + QLatin1Char(')'),
-                    0, QString(), true, MsgBox::IconStop);
-        return false;
-    }
-}
-
-// Sets a file aside in the Temp folder under the first free form of name; the name it took, or
-// an empty text when it could not be moved (the failure is reported). When the name was taken
-// there already, a message tells the user (who was just told of shownName) where the file is.
-QString setAside(AppState& app, const QFileInfo& source, const QString& name, const QString& shownName) {
-    const QString folder = app.folders.TempFolder;
-    const QString target = QFileInfo(folder).isDir() ? freeName(folder, name) : name;
-    if (!moveOrReport(app, source, folder, target, false))
-        return QString();
-    if (target != name)
-        ShowMessage(app, 30683, 3, shownName, 2, target, true, MsgBox::IconInformation);
-    return target;
-}
-
 // Puts a misplaced file home in place of its namesake there. A namesake spelt with other capitals
 // is another file (the old system could never hold both): it is kept in the Temp folder instead of
 // being replaced, and the user is told where.
 void replaceAtHome(AppState& app, const QFileInfo& file, const QString& homeFolder, const QFileInfo& namesake) {
     if (namesake.fileName() == file.fileName()) {
-        moveOrReport(app, file, homeFolder, namesake.fileName(), true);
+        MoveOrReport(app, file, homeFolder, namesake.fileName(), true);
         return;
     }
     const QString folder = app.folders.TempFolder;
-    const QString kept = QFileInfo(folder).isDir() ? freeName(folder, namesake.fileName()) : namesake.fileName();
-    if (!moveOrReport(app, namesake, folder, kept, false))
+    const QString kept = QFileInfo(folder).isDir() ? FreeName(folder, namesake.fileName()) : namesake.fileName();
+    if (!MoveOrReport(app, namesake, folder, kept, false))
         return;  // the namesake stays home, the misplaced file where it was
-    if (moveOrReport(app, file, homeFolder, file.fileName(), false))
+    if (MoveOrReport(app, file, homeFolder, file.fileName(), false))
         ShowMessage(app, 30682, 3, CapitalizeFirst(file.fileName()), 2, kept, true, MsgBox::IconInformation);
 }
 
@@ -230,8 +150,8 @@ QString resolveAutoload(const AppState& app) {
     const QString name = stored.fileName();
     if (!name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
         return QString();
-    for (const QFileInfo& info : namesakes(folder, name))
-        if (isPlainFile(info))
+    for (const QFileInfo& info : Namesakes(folder, name))
+        if (IsPlainFile(info))
             return QDir(folder).filePath(info.fileName());
     return QString();
 }
@@ -248,15 +168,15 @@ void MoveMisplacedFiles(AppState& app, const QString& pattern, const QString& so
         return;
     for (const QFileInfo& listed : listFiles(sourceFolder, pattern)) {
         const QFileInfo file(listed.filePath());
-        if (!isPlainFile(file))
+        if (!IsPlainFile(file))
             continue;
-        const QFileInfoList home = namesakes(homeFolder, file.fileName());
+        const QFileInfoList home = Namesakes(homeFolder, file.fileName());
         if (home.isEmpty()) {
-            moveOrReport(app, file, homeFolder, file.fileName(), false);
+            MoveOrReport(app, file, homeFolder, file.fileName(), false);
             continue;
         }
         const QFileInfo& namesake = home.first();
-        if (!isPlainFile(namesake))
+        if (!IsPlainFile(namesake))
             continue;  // a link or a folder holds the name: the file stays where it is
         if (namesake.lastModified() <= file.lastModified()) {
             replaceAtHome(app, file, homeFolder, namesake);
@@ -268,7 +188,7 @@ void MoveMisplacedFiles(AppState& app, const QString& pattern, const QString& so
         if (answer == MsgBox::YesPressed)
             replaceAtHome(app, file, homeFolder, namesake);
         else
-            setAside(app, file, file.fileName(), shownName);
+            SetAsideInTemp(app, file, file.fileName(), shownName);
     }
 }
 
@@ -277,14 +197,14 @@ void CheckFileIntegrity(AppState& app, const StartupCheckProgress& progress) {
     for (const DataKind& kind : DataKinds) {
         for (const QFileInfo& listed : listFiles(app.folders.*kind.folder, QLatin1String(kind.pattern))) {
             const QFileInfo file(listed.filePath());
-            if (!isPlainFile(file))
+            if (!IsPlainFile(file))
                 continue;
             clearAttributes(file);
             if (isSound(kind, file))
                 continue;
             const QString shownName = CapitalizeFirst(file.fileName());
             ShowMessage(app, 10008, 3, shownName, 0, QString(), true, MsgBox::IconExclamation);
-            setAside(app, file, kind.capitalizeAside ? shownName : file.fileName(), shownName);
+            SetAsideInTemp(app, file, kind.capitalizeAside ? shownName : file.fileName(), shownName);
         }
         call(progress.drawBar, 5, ++done);
     }
@@ -298,16 +218,16 @@ void CapitalizeDatabaseNames(AppState& app, const StartupCheckProgress& progress
         const QString newName = CapitalizeFirst(file.fileName());
         call(progress.drawBar, int(files.size()), i);
         call(progress.nameChanged, newName);
-        if (newName == file.fileName() || !isPlainFile(file))
+        if (newName == file.fileName() || !IsPlainFile(file))
             continue;
         const QString oldPath = file.filePath();
         const QString newPath = QDir(folder).filePath(newName);
         const QFileInfo occupant(newPath);
         if ((occupant.exists() || occupant.isSymLink()) && !sameFile(oldPath, newPath)) {
             // Another file has the name already: it keeps it, the one in hand goes to Temp.
-            if (isPlainFile(occupant)) {
+            if (IsPlainFile(occupant)) {
                 ShowMessage(app, 30200, 3, newName, 0, QString(), true, MsgBox::IconExclamation);
-                setAside(app, file, file.fileName(), file.fileName());
+                SetAsideInTemp(app, file, file.fileName(), file.fileName());
             }
             continue;
         }
@@ -348,7 +268,7 @@ void AutoloadDatabase(AppState& app) {
     }
     const QString shownName = CapitalizeFirst(QFileInfo(path).fileName());
     ShowMessage(app, 10058, 3, shownName, 0, QString(), true, MsgBox::IconExclamation);
-    setAside(app, QFileInfo(path), shownName, shownName);
+    SetAsideInTemp(app, QFileInfo(path), shownName, shownName);
     SetAutoloadDatabase(app, QString());
     UnloadLottery(app);
 }
