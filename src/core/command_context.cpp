@@ -1,5 +1,6 @@
 #include "core/command_context.h"
 
+#include "core/command_registry.h"
 #include "core/file_services.h"
 #include "core/formatting.h"
 #include "core/texts.h"
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 
 namespace {
+// The menu item of the lottery-information editor, which the selection window's Edit asks for.
+constexpr const char* kEditInformationItem = "mnu1b2";
 // A draw database holds nine header records; LastRecord 9 means no draw, below 19 fewer than ten.
 constexpr int kNoDrawRecord = 9;
 constexpr int kTenDrawsRecord = 19;
@@ -31,12 +34,25 @@ void CommandContext::beep() {
         hooks_.beep();
 }
 
+bool CommandContext::runCommand(const QString& item) {
+    return registry_ && registry_->run(item, *this);
+}
+
+Windows::LoadOutcome CommandContext::openSelectionWindow() {
+    const Windows::LoadOutcome outcome = openWindow(Windows::FrmLoad).value_or(Windows::LoadOutcome::Closed);
+    // The lottery-information editor of the database just loaded, once; the command that is that
+    // editor's own simply goes on with it.
+    if (outcome == Windows::LoadOutcome::Edit && currentItem_ != QLatin1String(kEditInformationItem))
+        runCommand(QLatin1String(kEditInformationItem));
+    return outcome;
+}
+
 CommandContext::DatabaseGuard CommandContext::guardDatabase(int messageNumber) {
     if (!app.lottery.DatabasePath.isEmpty())
         return DatabaseGuard::AlreadyLoaded;
     ShowMessage(app, messageNumber == 10150 ? 10150 : 10018);
     resetToolbarLook();
-    open(Windows::FrmLoad);
+    openSelectionWindow();
     return app.lottery.DatabasePath.isEmpty() ? DatabaseGuard::Stop : DatabaseGuard::LoadedNow;
 }
 

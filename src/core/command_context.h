@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/window_factory.h"
+#include "core/window_names.h"
 
 #include <QString>
 #include <functional>
@@ -13,6 +14,8 @@ struct CommandHooks {
     std::function<void()> beforeWindow;
     std::function<void()> beep;
 };
+
+class CommandRegistry;
 
 // What a menu command runs with: the application, the main window's hooks, and the guards that
 // the commands of every subsystem share before their chains of windows. Windows are opened by
@@ -27,6 +30,16 @@ public:
     void resetToolbarLook();
     void beforeWindow();
     void beep();
+
+    // The menu item whose command runs now (empty outside the registry), and another item's
+    // command run from within it, through the registry that runs this one.
+    QString currentItem() const { return currentItem_; }
+    bool runCommand(const QString& item);
+
+    // The selection window, opened by File > Load or a guard: when it is left with Edit, the
+    // lottery-information command runs next (unless it is the command that opened the window,
+    // which then simply goes on). Returns how the window was left.
+    Windows::LoadOutcome openSelectionWindow();
 
     // C: opens a window modally; true when the chain goes on afterwards (DialogCancelled clear).
     // A window that does not exist yet sets DialogCancelled.
@@ -68,5 +81,8 @@ public:
     bool askHighestNumber();
 
 private:
+    friend class CommandRegistry;
     CommandHooks hooks_;
+    const CommandRegistry* registry_ = nullptr;
+    QString currentItem_;
 };

@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "platform/runtime_error.h"
 
+#include <QScopeGuard>
 #include <stdexcept>
 
 namespace {
@@ -35,6 +36,16 @@ bool CommandRegistry::run(const QString& item, CommandContext& context) const {
     const auto it = handlers_.constFind(item);
     if (it == handlers_.constEnd())
         return false;
+    // The context knows the command it runs, and the registry that runs it, for the commands run
+    // from within this one; both are given back afterwards.
+    const CommandRegistry* outerRegistry = context.registry_;
+    const QString outerItem = context.currentItem_;
+    context.registry_ = this;
+    context.currentItem_ = item;
+    const auto restore = qScopeGuard([&] {
+        context.registry_ = outerRegistry;
+        context.currentItem_ = outerItem;
+    });
     try {
         it.value()(context);
     } catch (const RuntimeError& error) {

@@ -13,7 +13,7 @@ namespace {
 
 void loadDatabase(CommandContext& c) {
     try {
-        c.open(Windows::FrmLoad);
+        c.openSelectionWindow();
     } catch (const RuntimeError&) {
         // The selection window reports its own errors; nothing more is said here.
     }

@@ -12,7 +12,10 @@ inline constexpr WindowKey<> FrmSetup{"FrmSetup"};
 inline constexpr WindowKey<> FrmWebsite{"FrmWebsite"};
 inline constexpr WindowKey<> FrmAbout{"FrmAbout"};
 inline constexpr WindowKey<> FrmProducts{"FrmProducts"};
-// Lottery databases: the selection window and the draw entry.
-inline constexpr WindowKey<> FrmLoad{"FrmLoad"};
+// Lottery databases: the selection window and the draw entry. The selection window tells how it
+// was left: closed (DatabasePath as it was), Load, or Edit (loaded, and the lottery-information
+// editor wanted next).
+enum class LoadOutcome { Closed, Loaded, Edit };
+inline constexpr WindowKey<NoArgument, LoadOutcome> FrmLoad{"FrmLoad"};
 inline constexpr WindowKey<> FrmAddEntry{"FrmAddEntry"};
 }  // namespace Windows

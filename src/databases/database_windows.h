@@ -8,4 +8,6 @@ namespace Windows {
 inline constexpr WindowKey<> FrmEditEntry{"FrmEditEntry"};
 inline constexpr WindowKey<> FrmEditData1{"FrmEditData1"};
 inline constexpr WindowKey<> FrmNewData1{"FrmNewData1"};
+// The print dialog of a database's draws; it takes the database's path (also `HandOverText`).
+inline constexpr WindowKey<QString> FrmPrintData{"FrmPrintData"};
 }  // namespace Windows

@@ -365,8 +365,10 @@ PictureButtonRow::PictureButtonRow(AppState& app, QWidget* window, const ButtonR
 }
 
 QRect PictureButtonRow::buttonTwips(int index) const {
-    return QRect(layout_.left + index * layout_.pitch - originTwips_.x(), layout_.top - originTwips_.y(),
-                 layout_.imageWidth, layout_.imageHeight);
+    const int step = index * layout_.pitch;
+    return QRect(layout_.left + (layout_.column ? 0 : step) - originTwips_.x(),
+                 layout_.top + (layout_.column ? step : 0) - originTwips_.y(), layout_.imageWidth,
+                 layout_.imageHeight);
 }
 
 QRect PictureButtonRow::captionTwips(int index) const {
@@ -379,12 +381,13 @@ void PictureButtonRow::relayout() {
     const int left = std::min(layout_.left, layout_.left + layout_.captionLeft) - kMarginLeft;
     originTwips_ = QPoint(left, layout_.top - kMarginTop);
     const int n = std::max<int>(0, buttons_.size() - 1);
-    const int right = std::max(layout_.left + n * layout_.pitch + layout_.imageWidth,
-                               layout_.left + n * layout_.pitch + layout_.captionLeft + layout_.captionWidth) +
+    const int across = layout_.column ? 0 : n * layout_.pitch, down = layout_.column ? n * layout_.pitch : 0;
+    const int right = std::max(layout_.left + across + layout_.imageWidth,
+                               layout_.left + across + layout_.captionLeft + layout_.captionWidth) +
                       kMarginRight;
-    const int bottom =
-        std::max(layout_.top + layout_.imageHeight, layout_.top + layout_.captionTop + layout_.captionHeight) +
-        kMarginBottom;
+    const int bottom = std::max(layout_.top + down + layout_.imageHeight,
+                                layout_.top + down + layout_.captionTop + layout_.captionHeight) +
+                       kMarginBottom;
     setGeometry(TwipsToPixels(originTwips_.x()), TwipsToPixels(originTwips_.y()),
                 TwipsToPixels(right - originTwips_.x()), TwipsToPixels(bottom - originTwips_.y()));
     for (int i = 0; i < buttons_.size(); ++i) {
@@ -402,9 +405,9 @@ void PictureButtonRow::relayout() {
 int PictureButtonRow::addButton(const QString& picture, const QString& caption, const QString& hint) {
     const int index = buttons_.size();
     auto* button = new PictureButton(picture, this);
-    button->setObjectName(QStringLiteral("Img_%1").arg(index));
+    button->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(layout_.imageName)).arg(index));
     auto* label = new QLabel(caption, this);
-    label->setObjectName(QStringLiteral("Lb_%1").arg(index));
+    label->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(layout_.captionName)).arg(index));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -489,6 +492,20 @@ void PictureButtonRow::resetLook() {
     if (hoverIndex_ >= 0)
         EraseControlBorder(this, buttons_.value(hoverIndex_));
     hoverIndex_ = -1;
+}
+
+void PictureButtonRow::markChosen(int index) {
+    for (int i = 0; i < captions_.size(); ++i) {
+        QFont font = captions_[i]->font();
+        font.setBold(i == index);
+        captions_[i]->setFont(font);
+    }
+    if (index >= 0 && index < buttons_.size()) {
+        if (hoverIndex_ >= 0 && hoverIndex_ != index)
+            EraseControlBorder(this, buttons_.value(hoverIndex_));
+        hoverIndex_ = index;
+        DrawRaisedBorder(this, buttons_[index]);
+    }
 }
 
 void PictureButtonRow::paintEvent(QPaintEvent*) {

@@ -163,7 +163,7 @@ private:
 struct ButtonRowLayout {
     int left = 0;            // Img(0).Left
     int top = 0;             // Img(0).Top
-    int pitch = 800;         // from one button's left to the next one's
+    int pitch = 800;         // from one button's left (top, for a column) to the next one's
     int imageWidth = 480;
     int imageHeight = 480;
     int captionLeft = -180;  // Lb(i).Left - Img(i).Left
@@ -171,6 +171,9 @@ struct ButtonRowLayout {
     int captionWidth = 840;
     int captionHeight = 195;
     bool framed = true;      // the etched frame of DrawButtonBarFrame
+    bool column = false;     // the buttons stand one under the other
+    const char* imageName = "Img";  // the buttons are named imageName_0, imageName_1, ...
+    const char* captionName = "Lb";  // and their captions captionName_0, ...
 };
 
 // A window's row of commands: picture buttons (`Img_0`...) with a caption label under each
@@ -204,6 +207,9 @@ public:
     int hoverIndex() const { return hoverIndex_; }
     // Takes the hover border off (as when the mouse moves onto the window's background).
     void resetLook();
+    // Marks one button as the one chosen: its caption bold (every other caption not) and its
+    // raised border; -1 marks none.
+    void markChosen(int index);
 
     const ButtonRowLayout& rowLayout() const { return layout_; }
 

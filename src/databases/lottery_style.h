@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+struct AppState;
+struct LotteryHeader;
+
+// The type of a lottery as one line of text in the current language: "Keno 20", "Lotto 6 on 49
+// {bonus ball}", "Powerball 5"; empty for an unknown type. Numbers are plain decimals.
+QString GetStyle(const AppState& app, const LotteryHeader& header);
