@@ -494,8 +494,10 @@ void PictureButtonRow::resetLook() {
     hoverIndex_ = -1;
 }
 
-void PictureButtonRow::markChosen(int index) {
+void PictureButtonRow::markChosen(int index, bool exclusive) {
     for (int i = 0; i < captions_.size(); ++i) {
+        if (!exclusive && i != index)
+            continue;
         QFont font = captions_[i]->font();
         font.setBold(i == index);
         captions_[i]->setFont(font);

@@ -207,9 +207,9 @@ public:
     int hoverIndex() const { return hoverIndex_; }
     // Takes the hover border off (as when the mouse moves onto the window's background).
     void resetLook();
-    // Marks one button as the one chosen: its caption bold (every other caption not) and its
-    // raised border; -1 marks none.
-    void markChosen(int index);
+    // Marks one button as a chosen one: its caption bold (every other caption not, when exclusive)
+    // and its raised border; -1 marks none.
+    void markChosen(int index, bool exclusive = true);
 
     const ButtonRowLayout& rowLayout() const { return layout_; }
 

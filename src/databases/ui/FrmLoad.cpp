@@ -137,7 +137,7 @@ FrmLoad::FrmLoad(AppState& app, QWidget* parent)
     flags_ = new PictureButtonRow(app_, this, flagColumn);
     for (const Region& region : kRegions)
         flags_->addButton(QLatin1String(region.picture), QString(), QString());
-    flags_->setDefaultHint(QStringLiteral(" "));
+    flags_->setDefaultHint(LoadText(app_, 51));
     connect(flags_, &PictureButtonRow::clicked, this, &FrmLoad::ImgFlag_Click);
 
     Label1 = new QLabel(this);
@@ -419,10 +419,11 @@ void FrmLoad::showNoDatabaseInformation() {
 }
 
 void FrmLoad::markLoadedRegion() {
+    // Marked beside the region shown, which keeps its bold caption.
     const QString tag = fileNameOf(app_.lottery.DatabasePath).left(2);
     for (int i = 0; i < 5; ++i)
         if (tag.compare(QLatin1String(kRegions[i].prefix), Qt::CaseInsensitive) == 0)
-            flags_->markChosen(i);
+            flags_->markChosen(i, false);
 }
 
 // ---- Regions and commands ---------------------------------------------------------------------
