@@ -14,7 +14,9 @@
 #include "platform/runtime_error.h"
 #include "platform/ui/tray_icon.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -71,6 +73,29 @@ QIcon programIcon() {
 }
 
 }
+
+// A toolbar button: the area of one picture and its caption, which it covers. It is a real button,
+// named by its caption, reached with Tab and run with Space or Enter; it paints only the keyboard's
+// focus frame, the picture and the caption being drawn by their labels under it.
+class ToolbarButton : public QAbstractButton {
+public:
+    explicit ToolbarButton(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::TabFocus); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(ColorFromBgr(LookColor::Black), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier)
+            click();
+        else
+            QAbstractButton::keyPressEvent(event);
+    }
+};
 
 // The toolbar's bar: grey, with two lines under the menu bar (Line1 dark grey, Line2 white).
 // Hover borders are kept by the bar's WindowDrawing and vanish when it is erased.
@@ -179,8 +204,9 @@ void FrmMDI::buildToolbar(QWidget* central) {
     QFont captionFont(QStringLiteral("Arial"));
     captionFont.setPointSizeF(9.75);
     for (int i = 0; i < 6; ++i) {
-        auto* img = new QWidget(back_);
+        auto* img = new ToolbarButton(back_);
         img->setObjectName(QStringLiteral("Img_%1").arg(i));
+        connect(img, &QAbstractButton::clicked, this, [this, i] { toolbarClick(i); });
         img->setGeometry(0, TwipsToPixels(kImgTop), TwipsToPixels(kImgWidth), TwipsToPixels(kImgHeight));
         auto* pic = new QLabel(back_);
         pic->setObjectName(QStringLiteral("Pic_%1").arg(i));
@@ -193,11 +219,12 @@ void FrmMDI::buildToolbar(QWidget* central) {
         palette.setColor(QPalette::WindowText, Qt::black);
         lb->setPalette(palette);
         lb->setGeometry(0, TwipsToPixels(kLbTop), TwipsToPixels(i == 0 ? kLbFirstWidth : kLbWidth), TwipsToPixels(kLbHeight));
-        for (QWidget* part : {img, static_cast<QWidget*>(pic), static_cast<QWidget*>(lb)}) {
-            part->setCursor(Qt::PointingHandCursor);
-            part->setMouseTracking(true);
-            part->installEventFilter(this);
-        }
+        // The picture and the caption let the mouse through to the button that covers them.
+        for (QWidget* part : {static_cast<QWidget*>(pic), static_cast<QWidget*>(lb)})
+            part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        img->setCursor(Qt::PointingHandCursor);
+        img->setMouseTracking(true);
+        img->installEventFilter(this);
         img_[i] = img;
         pic_[i] = pic;
         lb_[i] = lb;
@@ -289,9 +316,14 @@ void FrmMDI::MeLangue() {
     for (int i = 0; i < 6; ++i) {
         pic_[i]->setPixmap(picture(kButtonPicture[i], TwipsToPixels(kPicSize)));
         lb_[i]->setText(LoadText(app_, kButtonText[i]));
+        static_cast<QAbstractButton*>(img_[i])->setText(lb_[i]->text());
     }
-    for (int i = 0; i < 4; ++i)
+    // The status icons are named by what they do.
+    const int iconNames[4] = {Txt(20501), Txt(20504), Txt(20506), Txt(20507)};
+    for (int i = 0; i < 4; ++i) {
+        sAction_[i]->setAccessibleName(LoadText(app_, iconNames[i]));
         sAction_[i]->setPixmap(picture(kIconPicture[i], TwipsToPixels(kIconSize)));
+    }
     for (const MenuEntry& entry : MainMenuTree())
         if (QAction* action = actions_.value(QString::fromLatin1(entry.name)))
             action->setText(LoadText(app_, entry.text));
@@ -477,14 +509,8 @@ bool FrmMDI::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < 6; ++i) {
         if (watched != img_[i] && watched != pic_[i] && watched != lb_[i])
             continue;
-        if (moved) {
+        if (moved || type == QEvent::FocusIn)
             hoverButton(i);
-        } else if (type == QEvent::MouseButtonRelease) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            auto* widget = static_cast<QWidget*>(watched);
-            if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
-                toolbarClick(i);
-        }
         return QMainWindow::eventFilter(watched, event);
     }
     return QMainWindow::eventFilter(watched, event);

@@ -10,6 +10,7 @@
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -167,14 +168,25 @@ TEST(FrmMDI, ToolbarButtonsOpenTheirPopUpMenusWhoseItemsRunTheSameCommands) {
     t.window->MDIForm_Load();
     const char* menus[] = {"mnu1a", "mnu1b", "mnu1c", "mnu1d", "mnu1e", "mnu1f"};
     for (int i = 0; i < 6; ++i) {
+        // A click on the picture or the caption reaches the button under them, as the mouse does.
         for (const QString part : {"Img_%1", "Pic_%1", "Lb_%1"}) {
             QWidget* control = t.child(part.arg(i));
             ASSERT_NE(control, nullptr);
-            QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(3, 3));
+            const QPoint inWindow = control->mapTo(t.window.get(), QPoint(3, 3));
+            QTest::mouseClick(t.window->windowHandle(), Qt::LeftButton, {}, inWindow);
             QMenu* menu = t.window->popUp()->menu(menus[i]);
             EXPECT_TRUE(menu->isVisible()) << part.arg(i).toStdString();
             menu->hide();
         }
+        // The keyboard's user reaches the same button with Tab and opens the menu with Space.
+        auto* button = t.child<QAbstractButton>(QStringLiteral("Img_%1").arg(i));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), t.child<QLabel>(QStringLiteral("Lb_%1").arg(i))->text());
+        EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_TRUE(t.window->popUp()->menu(menus[i])->isVisible());
+        t.window->popUp()->menu(menus[i])->hide();
     }
     // The Wheel menu hangs from the right edge of its button.
     QWidget* wheel = t.child("Img_5");
