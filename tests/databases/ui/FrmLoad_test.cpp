@@ -281,3 +281,34 @@ TEST(FrmLoad, EditRunsTheInformationEditorOnceThroughTheCommands) {
         EXPECT_EQ(t.app.lottery.DatabasePath, file);
     }
 }
+
+// The pane describes each kind of lottery from its own header.
+TEST(FrmLoad, PaneDescribesEveryKindOfLottery) {
+    const struct {
+        const char* parameters;
+        const char* style;
+        QList<int> numbers, extras, numbers2;
+    } cases[] = {
+        {"2064901000000001", "Lotto 6 on 49 {bonus ball}", {3, 9, 17, 25, 33, 41}, {7}, {}},
+        {"2064900000000002", "Lotto 6 on 49 {no bonus ball}", {3, 9, 17, 25, 33, 41}, {}, {1, 2, 3, 4, 5, 6}},
+        {"1208000000001101", "Keno 20", {1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49, 53, 57, 61, 65, 69, 73, 77}, {}, {}},
+        {"3053901014500001", "Powerball 5", {2, 4, 6, 8, 10}, {44}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        LoadTest t;
+        LotteryFixture fixture(c.parameters);
+        fixture.draw(QDate(2026, 12, 12), c.numbers, c.extras, c.numbers2);
+        fixture.draw(QDate(2026, 12, 16), c.numbers, c.extras, c.numbers2);
+        fixture.write(t.database("Cdxx649a.db"));
+        FrmLoad window(t.app);
+        window.ImgFlag_Click(1);
+        t.choose(window, "Cdxx649a.db");
+        const QStringList values = t.paneValues(window);
+        ASSERT_EQ(values.size(), 9);
+        EXPECT_EQ(values.at(3), c.style);
+        EXPECT_EQ(values.at(4), "2");
+        EXPECT_TRUE(values.at(6).contains("2026"));
+        EXPECT_TRUE(t.messages.shown.isEmpty());
+    }
+}
