@@ -1,6 +1,17 @@
 #pragma once
 
+#include "core/database_file.h"
 #include "core/window_names.h"
+
+// The draw-date picker works for the window that adds draws or for the one that edits them.
+enum class PickerMode { Add, Edit };
+
+// What the picker leaves behind when it closes (also in the loaded lottery and the chain): the
+// draw's date and whether the database must be resorted once the draw is written.
+struct PickedDate {
+    PackedText EntryDrawDate;
+    bool ResortRequested = false;
+};
 
 // The windows of the lottery databases. The selection window `FrmLoad` and the draw entry
 // `FrmAddEntry` are keyed in core/window_names.h, since the shared guards open them too.
@@ -8,4 +19,5 @@ namespace Windows {
 inline constexpr WindowKey<> FrmEditEntry{"FrmEditEntry"};
 inline constexpr WindowKey<> FrmEditData1{"FrmEditData1"};
 inline constexpr WindowKey<> FrmNewData1{"FrmNewData1"};
+inline constexpr WindowKey<PickerMode, PickedDate> FrmDate{"FrmDate"};
 }  // namespace Windows
