@@ -127,6 +127,8 @@ struct ChainState {
     bool DatePickerMode = false;
     // The picked date asks for a resort of the database once the draw is written.
     bool ResortRequested = false;
+    // The draw preview's answer: true writes the draw, false writes nothing.
+    bool PreviewConfirmed = false;
 };
 
 // The side effects behind small seams. Each points at a working default; the program and the

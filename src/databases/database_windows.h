@@ -13,6 +13,17 @@ struct PickedDate {
     bool ResortRequested = false;
 };
 
+// The draw the preview shows before it is written: its packed groups and its date code.
+struct DrawPreview {
+    DrawGroups draw;
+    PackedText EntryDrawDate;
+};
+
+// The preview's answer: write the draw or not.
+struct PreviewAnswer {
+    bool PreviewConfirmed = false;
+};
+
 // The windows of the lottery databases. The selection window `FrmLoad` and the draw entry
 // `FrmAddEntry` are keyed in core/window_names.h, since the shared guards open them too.
 namespace Windows {
@@ -20,4 +31,5 @@ inline constexpr WindowKey<> FrmEditEntry{"FrmEditEntry"};
 inline constexpr WindowKey<> FrmEditData1{"FrmEditData1"};
 inline constexpr WindowKey<> FrmNewData1{"FrmNewData1"};
 inline constexpr WindowKey<PickerMode, PickedDate> FrmDate{"FrmDate"};
+inline constexpr WindowKey<DrawPreview, PreviewAnswer> FrmShowUpdate{"FrmShowUpdate"};
 }  // namespace Windows
