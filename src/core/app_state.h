@@ -122,6 +122,13 @@ struct ChainState {
     bool PageBroken = false;
     int SavedExtraOption = 0;
     QString HandOverText;
+    // The draw-date picker's mode: true for the date of a draw to add, false for a new date of a
+    // recorded draw.
+    bool DatePickerMode = false;
+    // The picked date asks for a resort of the database once the draw is written.
+    bool ResortRequested = false;
+    // The draw preview's answer: true writes the draw, false writes nothing.
+    bool PreviewConfirmed = false;
 };
 
 // The side effects behind small seams. Each points at a working default; the program and the

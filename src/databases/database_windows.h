@@ -1,6 +1,28 @@
 #pragma once
 
+#include "core/database_file.h"
 #include "core/window_names.h"
+
+// The draw-date picker works for the window that adds draws or for the one that edits them.
+enum class PickerMode { Add, Edit };
+
+// What the picker leaves behind when it closes (also in the loaded lottery and the chain): the
+// draw's date and whether the database must be resorted once the draw is written.
+struct PickedDate {
+    PackedText EntryDrawDate;
+    bool ResortRequested = false;
+};
+
+// The draw the preview shows before it is written: its packed groups and its date code.
+struct DrawPreview {
+    DrawGroups draw;
+    PackedText EntryDrawDate;
+};
+
+// The preview's answer: write the draw or not.
+struct PreviewAnswer {
+    bool PreviewConfirmed = false;
+};
 
 // The windows of the lottery databases. The selection window `FrmLoad` and the draw entry
 // `FrmAddEntry` are keyed in core/window_names.h, since the shared guards open them too.
@@ -10,4 +32,6 @@ inline constexpr WindowKey<> FrmEditData1{"FrmEditData1"};
 inline constexpr WindowKey<> FrmNewData1{"FrmNewData1"};
 // The print dialog of a database's draws; it takes the database's path (also `HandOverText`).
 inline constexpr WindowKey<QString> FrmPrintData{"FrmPrintData"};
+inline constexpr WindowKey<PickerMode, PickedDate> FrmDate{"FrmDate"};
+inline constexpr WindowKey<DrawPreview, PreviewAnswer> FrmShowUpdate{"FrmShowUpdate"};
 }  // namespace Windows

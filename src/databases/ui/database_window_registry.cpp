@@ -2,12 +2,25 @@
 
 #include "core/ui/ui_window_factory.h"
 #include "core/window_names.h"
+#include "databases/database_windows.h"
+#include "databases/ui/FrmDate.h"
 #include "databases/ui/FrmLoad.h"
+#include "databases/ui/FrmShowUpdate.h"
 
 void RegisterDatabaseWindows(UiWindowFactory& factory) {
     factory.add(Windows::FrmLoad, [](AppState& app, QWidget* parent, const NoArgument&) {
         FrmLoad window(app, parent);
         window.exec();
         return window.outcome();
+    });
+    factory.add(Windows::FrmDate, [](AppState& app, QWidget* parent, const PickerMode& mode) {
+        FrmDate window(app, mode, parent);
+        window.exec();
+        return PickedDate{app.lottery.EntryDrawDate, app.chain.ResortRequested};
+    });
+    factory.add(Windows::FrmShowUpdate, [](AppState& app, QWidget* parent, const DrawPreview& preview) {
+        FrmShowUpdate window(app, preview, parent);
+        window.exec();
+        return PreviewAnswer{app.chain.PreviewConfirmed};
     });
 }

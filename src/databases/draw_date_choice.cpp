@@ -1,0 +1,108 @@
+#include "databases/draw_date_choice.h"
+
+#include "core/draw_reader.h"
+#include "core/loaded_lottery.h"
+#include "core/number_codes.h"
+#include "core/safe_rewrite.h"
+#include "core/safe_save.h"
+#include "core/texts.h"
+#include "core/windows1252.h"
+#include "platform/message_boxes.h"
+#include "platform/runtime_error.h"
+
+namespace {
+
+constexpr int kDrawDaysRecord = 5;
+constexpr int kQuestion = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2;
+
+bool Asked(AppState& app, int textNumber, int firstMode = 0, const QString& first = QString()) {
+    return ShowMessage(app, textNumber, firstMode, first, 0, QString(), true, kQuestion) == MsgBox::YesPressed;
+}
+
+void Warn(AppState& app, int textNumber) {
+    ShowMessage(app, textNumber, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+}
+
+}  // namespace
+
+int DrawDayNumber(const QDate& date) { return date.dayOfWeek() % 7 + 1; }
+
+bool IsDrawDay(const QString& drawDays, int weekday) {
+    return weekday >= 1 && weekday <= drawDays.size() && drawDays.at(weekday - 1) == QLatin1Char('1');
+}
+
+bool DatabaseHasDrawOn(const LotteryHeader& header, const QString& path, const QDate& date) {
+    const qint64 day = date.toJulianDay();
+    bool found = false;
+    DrawReader reader(header);
+    reader.read(path, FirstDrawRecord, MaxDatabaseRecords, [&](const DecodedDraw* draws, int count, int) {
+        for (int i = 0; i < count && !found; ++i)
+            found = draws[i].day == day;
+    });
+    return found;
+}
+
+DatabaseRecord DrawDaysRecord(const DatabaseRecord& fromFile, int weekday) {
+    QByteArray flags = fromFile.Content.mid(1, 27);
+    flags[weekday - 1] = '1';
+    DatabaseRecord record;
+    record.Content = "0" + flags + "  ";
+    return record;
+}
+
+void AddDrawDay(AppState& app, int weekday) {
+    if (weekday < 1 || weekday > 7)
+        throw RuntimeError(RuntimeError::SubscriptOutOfRange);
+    FileSystem& files = *app.services.fileSystem;
+    const QString path = app.lottery.DatabasePath;
+    QByteArray bytes = ReadWholeFile(files, path);
+    if (bytes.size() < HeaderRecordCount * DatabaseRecord::Length)
+        throw RuntimeError(RuntimeError::TypeMismatch);
+    const qint64 start = qint64(kDrawDaysRecord - 1) * DatabaseRecord::Length;
+    const DatabaseRecord record =
+        DrawDaysRecord(DatabaseRecord::fromBytes(bytes.mid(start, DatabaseRecord::Length)), weekday);
+    bytes.replace(start, DatabaseRecord::Length, record.toBytes());
+    WriteFileSafely(files, path, bytes);
+    app.lottery.DrawDays = FromWindows1252(record.Content.mid(1, 7));
+}
+
+void AcceptNewDrawDate(AppState& app, const QDate& chosen) {
+    const int weekday = DrawDayNumber(chosen);
+    try {
+        const PackedText code = DateCode(chosen);
+        if (chosen <= DecodeDateCode(app.lottery.LastDrawDate)) {
+            if (DatabaseHasDrawOn(app.lottery, app.lottery.DatabasePath, chosen)) {
+                Warn(app, 10046);
+                return;
+            }
+            if (!Asked(app, 10047))
+                return;
+            app.chain.ResortRequested = true;
+        }
+        app.lottery.EntryDrawDate = code;
+    } catch (const RuntimeError& error) {
+        ShowErrorMessage(app, 10025, error);
+        return;
+    }
+    if (IsDrawDay(app.lottery.DrawDays, weekday) || !Asked(app, 10048, 3, DescribeDrawDays(app, app.lottery.DrawDays)))
+        return;
+    try {
+        AddDrawDay(app, weekday);
+    } catch (const RuntimeError& error) {
+        ShowErrorMessage(app, 10096, error);
+    }
+}
+
+void AcceptEditedDrawDate(AppState& app, const QDate& chosen) {
+    try {
+        const PackedText code = DateCode(chosen);
+        if (DatabaseHasDrawOn(app.lottery, app.lottery.DatabasePath, chosen)) {
+            Warn(app, 10055);
+            return;
+        }
+        app.lottery.EntryDrawDate = code;
+        app.chain.ResortRequested = true;
+    } catch (const RuntimeError& error) {
+        ShowErrorMessage(app, 10025, error);
+    }
+}
