@@ -2,6 +2,7 @@
 
 #include "core/database_file.h"
 #include "core/window_names.h"
+#include "databases/database_resort.h"
 
 // The draw-date picker works for the window that adds draws or for the one that edits them.
 enum class PickerMode { Add, Edit };
@@ -34,4 +35,6 @@ inline constexpr WindowKey<> FrmNewData1{"FrmNewData1"};
 inline constexpr WindowKey<QString> FrmPrintData{"FrmPrintData"};
 inline constexpr WindowKey<PickerMode, PickedDate> FrmDate{"FrmDate"};
 inline constexpr WindowKey<DrawPreview, PreviewAnswer> FrmShowUpdate{"FrmShowUpdate"};
+// The resort: handed the writer's standby copy, tells whether the database was resorted.
+inline constexpr WindowKey<ResortArgument, ResortResult> FrmRebuild{"FrmRebuild"};
 }  // namespace Windows

@@ -5,6 +5,7 @@
 #include "databases/database_windows.h"
 #include "databases/ui/FrmDate.h"
 #include "databases/ui/FrmLoad.h"
+#include "databases/ui/FrmRebuild.h"
 #include "databases/ui/FrmShowUpdate.h"
 
 void RegisterDatabaseWindows(UiWindowFactory& factory) {
@@ -22,5 +23,10 @@ void RegisterDatabaseWindows(UiWindowFactory& factory) {
         FrmShowUpdate window(app, preview, parent);
         window.exec();
         return PreviewAnswer{app.chain.PreviewConfirmed};
+    });
+    factory.add(Windows::FrmRebuild, [](AppState& app, QWidget* parent, const ResortArgument& argument) {
+        FrmRebuild window(app, argument, parent);
+        window.exec();
+        return window.outcome();
     });
 }

@@ -1,0 +1,143 @@
+#include "databases/ui/FrmRebuild.h"
+
+#include "core/app_state.h"
+#include "core/file_services.h"
+#include "core/loaded_lottery.h"
+#include "core/safe_rewrite.h"
+#include "core/texts.h"
+#include "core/ui/window_look.h"
+#include "platform/runtime_error.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QIcon>
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+const QString kPicture = QStringLiteral(":/pictures/resort.svg");
+const QString kWindowIcon = QStringLiteral(":/pictures/quarvelline.svg");
+
+// The design size of the window and its labels' column, in twips.
+constexpr int kWidth = 3165;
+constexpr int kHeight = 945;
+constexpr int kLabelLeft = 720;
+constexpr int kLabelWidth = 2325;
+
+QLabel* label(QWidget* parent, const char* name, double points, quint32 colour) {
+    auto* control = new QLabel(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setTextFormat(Qt::PlainText);
+    QFont font = control->font();
+    font.setPointSizeF(points);
+    control->setFont(font);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, ColorFromBgr(colour));
+    control->setPalette(palette);
+    return control;
+}
+
+}  // namespace
+
+FrmRebuild::FrmRebuild(AppState& app, const ResortArgument& argument, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      app_(app),
+      standby_(argument.standby) {
+    setObjectName(QStringLiteral("FrmRebuild"));
+    setModal(true);
+    SetWindowColours(this);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    PlaceTwips(Image1, 120, 165, 480, 480);
+    Label1 = label(this, "Label1", 11.25, LookColor::Black);
+    PlaceTwips(Label1, kLabelLeft, 135, kLabelWidth, 300);
+    Label2 = label(this, "Label2", 9.75, LookColor::DarkBlue);
+    PlaceTwips(Label2, kLabelLeft, 510, kLabelWidth, 255);
+
+    // Captions, icon and picture in the current language.
+    setWindowTitle(LoadText(app_, 51));
+    setWindowIcon(QIcon(kWindowIcon));
+    Image1->setPixmap(LoadPicture(kPicture, Image1->size()));
+    Image1->setAccessibleName(LoadText(app_, 30516));
+    Label1->setText(LoadText(app_, 1401));
+    Label2->setText(LoadText(app_, 1402));
+    Label1->setAccessibleName(Label1->text());
+    Label2->setAccessibleName(Label2->text());
+    // The window holds nothing to act on: a screen reader reads what it says as it appears.
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(Label1->text() + QLatin1Char('\n') + Label2->text());
+
+    // The labels take their whole text: where the font is wider than the design allows, the
+    // labels and the window grow by the difference.
+    const int column = std::max({TwipsToPixels(kLabelWidth), Label1->sizeHint().width(), Label2->sizeHint().width()});
+    Label1->resize(column, qMax(Label1->height(), Label1->sizeHint().height()));
+    Label2->resize(column, qMax(Label2->height(), Label2->sizeHint().height()));
+    setFixedSize(TwipsToPixels(kWidth) + column - TwipsToPixels(kLabelWidth),
+                 qMax(TwipsToPixels(kHeight), Label2->geometry().bottom() + TwipsToPixels(120)));
+
+    CentreForm(this);
+    app_.chain.DialogCancelled = false;
+}
+
+void FrmRebuild::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!started_) {
+        started_ = true;
+        // The work starts once the window is on the screen.
+        QTimer::singleShot(0, this, &FrmRebuild::Form_Activate);
+    }
+}
+
+void FrmRebuild::reject() {
+    if (finished_)
+        QDialog::reject();
+}
+
+void FrmRebuild::closeEvent(QCloseEvent* event) {
+    if (finished_)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void FrmRebuild::Form_Activate() {
+    // The pointer goes onto the caption, where the hourglass tells that the program works.
+    QCursor::setPos(Label1->mapToGlobal(Label1->rect().center()));
+    SetHourglass();
+    QCoreApplication::processEvents();
+    Pause(app_, 0.5);
+    ResortDatabase();
+    Pause(app_, 0.5);
+    finished_ = true;
+    done(QDialog::Accepted);
+}
+
+void FrmRebuild::ResortDatabase() {
+    try {
+        ResortLoadedDatabase(app_);
+        outcome_.resorted = true;
+    } catch (const RuntimeError& error) {
+        SetDefaultPointer();
+        app_.chain.DialogCancelled = true;
+        ShowErrorMessage(app_, 10049, error);
+        // The database goes back to the copy its writer made before the change, the draw just
+        // written with it; a copy that cannot be put back stays in the Standby folder, and the
+        // database stays whole as the failed resort left it.
+        if (standby_) {
+            try {
+                standby_->restore();
+            } catch (const RuntimeError&) {
+            }
+        }
+        try {
+            ReloadLottery(app_);
+        } catch (const RuntimeError&) {
+        }
+    }
+    SetDefaultPointer();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "databases/database_resort.h"
+
+#include <QDialog>
+
+class QLabel;
+struct AppState;
+
+// The wait box of the database resort. A window that wrote a draw out of date order shows it
+// modally with the standby copy it made of the database: once shown it resorts the loaded
+// database by itself (databases/database_resort.h), reads the header again and closes; the user
+// cannot close it. On a failure it shows message 10049 with the error and puts back that standby
+// copy (only that one), then reads the header again.
+class FrmRebuild : public QDialog {
+    Q_OBJECT
+public:
+    FrmRebuild(AppState& app, const ResortArgument& argument, QWidget* parent = nullptr);
+
+    // How the resort ended; resorted stays false until it went through.
+    ResortResult outcome() const { return outcome_; }
+
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+
+public slots:
+    void reject() override;  // the user cannot close it
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Activate();
+    void ResortDatabase();
+
+    AppState& app_;
+    StandbyCopy* standby_;
+    ResortResult outcome_;
+    bool started_ = false;
+    bool finished_ = false;
+};
