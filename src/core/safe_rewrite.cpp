@@ -63,7 +63,7 @@ void StandbyCopy::make() {
         throw RuntimeError(RuntimeError::FileNotFound);
     made_ = false;
     // A leftover of an earlier run is simply replaced: it is never the copy this object restores.
-    digest_ = SaveCopy(files_, filePath_, copyPath_);
+    digest_ = SaveCopy(files_, filePath_, copyPath_, SafeSave::Replace, false, true);
     made_ = true;
 }
 

@@ -131,7 +131,7 @@ void SaveFile(FileSystem& files, const QString& path, const QByteArray& content,
 }
 
 QByteArray SaveCopy(FileSystem& files, const QString& sourcePath, const QString& targetPath,
-                    SafeSave::Placing placing, bool keepSourceAttributes) {
+                    SafeSave::Placing placing, bool keepSourceAttributes, bool digest) {
     int error = 0;
     const std::unique_ptr<QFile> source = files.open(sourcePath, QIODevice::ReadOnly, error);
     if (!source)
@@ -146,11 +146,12 @@ QByteArray SaveCopy(FileSystem& files, const QString& sourcePath, const QString&
             throw FileErrorOfErrno(EIO, sourcePath);
         if (read == 0)
             break;
-        hash.addData(QByteArrayView(buffer.constData(), read));
+        if (digest)
+            hash.addData(QByteArrayView(buffer.constData(), read));
         save.write(buffer.constData(), read);
     }
     if (keepSourceAttributes)
         save.keepAttributesOf(*source);
     save.commit();
-    return hash.result();
+    return digest ? hash.result() : QByteArray();
 }

@@ -64,6 +64,8 @@ void SaveFile(FileSystem& files, const QString& path, const QByteArray& content,
               SafeSave::Placing placing = SafeSave::Replace);
 
 // Saves a copy of sourcePath as targetPath through a SafeSave; with keepSourceAttributes the copy
-// has the source's permissions and times. Returns the SHA-256 digest of the bytes copied.
+// has the source's permissions and times. With digest, returns the SHA-256 digest of the bytes
+// copied (what a standby copy keeps to know itself again); else an empty text.
 QByteArray SaveCopy(FileSystem& files, const QString& sourcePath, const QString& targetPath,
-                    SafeSave::Placing placing = SafeSave::Replace, bool keepSourceAttributes = false);
+                    SafeSave::Placing placing = SafeSave::Replace, bool keepSourceAttributes = false,
+                    bool digest = false);

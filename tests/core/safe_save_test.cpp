@@ -112,7 +112,7 @@ TEST(SafeSave, CopyKeepsTheSourcesPermissionsAndTimesOnlyWhenAsked) {
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner;
     ASSERT_TRUE(QFile::setPermissions(source, ownerOnly));
 
-    const QByteArray digest = SaveCopy(files, source, dir.filePath("kept.db"), SafeSave::NoReplace, true);
+    const QByteArray digest = SaveCopy(files, source, dir.filePath("kept.db"), SafeSave::NoReplace, true, true);
     EXPECT_EQ(readBytes(dir.filePath("kept.db")), records(3, 34));
     EXPECT_EQ(QFileInfo(dir.filePath("kept.db")).lastModified(), stamp);
     EXPECT_EQ(modeOf(dir.filePath("kept.db")), ownerOnly);
