@@ -7,6 +7,7 @@
 // bare read and write on a file system whose sync returns at once (a save also makes its bytes
 // durable with fsync, which the bare write does not, and which measures the disk rather than the
 // program; the durable resort runs too, for comparison). The sort alone runs as well.
+#include "bench_support.h"
 #include "core/database_file.h"
 #include "core/number_codes.h"
 #include "databases/database_resort.h"
@@ -14,11 +15,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <iomanip>
-#include <map>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -41,17 +37,7 @@ struct FullDatabase {
 FullDatabase::FullDatabase() {
     path = dir.filePath("Cdon649a.db");
     workPath = dir.filePath(ResortWorkFileName);
-    LotteryHeader header;
-    header.CountryName = QStringLiteral("Canada");
-    header.StateName = QStringLiteral("Ontario");
-    header.LotteryName = QStringLiteral("Lotto 6/49");
-    header.LotteryType = 2;
-    header.BallsDrawn = 6;
-    header.HighestNumber = 49;
-    header.ExtraBallCount = 1;
-    header.DrawsPerDay = 2;
-    header.DrawDays = QStringLiteral("1111111");
-    QList<DatabaseRecord> records = HeaderRecords(header);
+    QList<DatabaseRecord> records = HeaderRecords(BenchHeader());
     QDate date(1940, 1, 1);
     for (int n = FirstDrawRecord; n <= MaxDatabaseRecords; ++n, date = date.addDays(1)) {
         DatabaseRecord record;
@@ -122,51 +108,12 @@ void BM_Resort(benchmark::State& state, bool durable) {
 BENCHMARK_CAPTURE(BM_Resort, without_sync, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Resort, durable, true)->Unit(benchmark::kMicrosecond);
 
-// The console table, then each way as a ratio to the bare read and write.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
-                continue;
-            const double seconds = run.real_accumulated_time / double(run.iterations);
-            const auto [it, added] = seconds_.emplace(run.benchmark_name(), seconds);
-            if (!added)  // of repeated runs the fastest, the one least disturbed by other work
-                it->second = std::min(it->second, seconds);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto bare = seconds_.find("BM_BareReadWrite");
-        if (bare == seconds_.end())
-            return;
-        std::ostream& out = GetOutputStream();
-        for (const char* way : {"BM_SortInMemory", "BM_Resort/without_sync", "BM_Resort/durable"}) {
-            const auto it = seconds_.find(way);
-            if (it == seconds_.end())
-                continue;
-            const double ratio = it->second / bare->second;
-            out << std::fixed << std::setprecision(1) << way << ": " << it->second * 1e6 << " us = " << ratio
-                << " x the bare read and write (" << bare->second * 1e6 << " us)";
-            if (std::string(way) == "BM_Resort/without_sync")
-                out << (ratio <= 6 ? ", goal of at most 6 met" : ", goal of at most 6 missed");
-            out << "\n";
-        }
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    RatioReporter reporter("the bare read and write",
+                           {{"BM_SortInMemory", "BM_BareReadWrite"},
+                            {"BM_Resort/without_sync", "BM_BareReadWrite", 6},
+                            {"BM_Resort/durable", "BM_BareReadWrite"}});
+    return RunBenchmarks(argc, argv, reporter);
 }

@@ -5,6 +5,7 @@
 //
 // The program counts its heap allocations (malloc, calloc and realloc, which operator new and
 // Qt's containers go through) and reports them per draw.
+#include "bench_support.h"
 #include "core/database_file.h"
 #include "core/draw_reader.h"
 #include "platform/file_system.h"
@@ -55,44 +56,9 @@ struct FullDatabase {
     LotteryHeader header;
 };
 
-// The packed group of count numbers from first on in steps of step, within 1..highest, ascending.
-PackedText Group(int first, int count, int step, int highest) {
-    std::vector<int> numbers;
-    for (int i = 0; i < count; ++i)
-        numbers.push_back(1 + (first + i * step) % highest);
-    std::sort(numbers.begin(), numbers.end());
-    PackedText packed;
-    for (const int n : numbers)
-        packed.append(NumberAlphabet[n]);
-    return packed;
-}
-
 FullDatabase::FullDatabase(bool keno) {
     path = dir.filePath(keno ? "Cdqck80a.db" : "Cdon649a.db");
-    header.CountryName = QStringLiteral("Canada");
-    header.StateName = keno ? QStringLiteral("Quebec") : QStringLiteral("Ontario");
-    header.LotteryName = keno ? QStringLiteral("Keno") : QStringLiteral("Lotto 6/49");
-    header.LotteryType = keno ? 1 : 2;
-    header.BallsDrawn = keno ? 20 : 6;
-    header.HighestNumber = keno ? 80 : 49;
-    header.ExtraBallCount = keno ? 0 : 1;
-    header.MinPlay = keno ? 1 : 0;
-    header.MaxPlay = keno ? 10 : 0;
-    header.DrawsPerDay = keno ? 1 : 2;
-    header.DrawDays = QStringLiteral("1111111");
-    QList<DatabaseRecord> records = HeaderRecords(header);
-    QDate date(1920, 1, 1);
-    for (int n = FirstDrawRecord; n <= MaxDatabaseRecords; ++n, date = date.addDays(1)) {
-        DatabaseRecord record;
-        record.Content = keno ? JoinDrawGroups({Group(n, 20, 4, 80), {}, {}, {}}, 1)
-                              : JoinDrawGroups({Group(n, 6, 7, 49), Group(n + 3, 1, 7, 49), Group(n + 5, 6, 7, 49),
-                                                Group(n + 9, 1, 7, 49)},
-                                               2);
-        record.DrawDate = DateCode(date);
-        records.append(record);
-    }
-    WriteDatabaseFile(RealFileSystem(), path, records);
-    header = ReadDatabaseHeader(path, QDate(2026, 12, 17));  // as the loaded lottery holds it
+    header = WriteFullDatabase(path, keno);
 }
 
 const FullDatabase& Database(bool keno) {
@@ -202,53 +168,16 @@ void BM_PerRecord(benchmark::State& state, bool keno) {
 BENCHMARK_CAPTURE(BM_PerRecord, lotto, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PerRecord, keno, true)->Unit(benchmark::kMillisecond);
 
-// The console table, then each way of reading as a ratio to the raw read of the same database.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
-                continue;
-            const double seconds = run.real_accumulated_time / double(run.iterations);
-            const auto [it, added] = seconds_.emplace(run.run_name.function_name, seconds);
-            if (!added)  // of repeated runs the fastest, the one least disturbed by other work
-                it->second = std::min(it->second, seconds);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char* kind : {"lotto", "keno"}) {
-            const auto raw = seconds_.find(std::string("BM_RawRead/") + kind);
-            if (raw == seconds_.end())
-                continue;
-            for (const char* way : {"BM_DrawPass", "BM_DrawReader", "BM_PerRecord"}) {
-                const auto it = seconds_.find(std::string(way) + "/" + kind);
-                if (it == seconds_.end())
-                    continue;
-                const double ratio = it->second / raw->second;
-                std::ostream& out = GetOutputStream();
-                out << std::fixed << std::setprecision(1) << way << "/" << kind << ": " << it->second * 1e6
-                    << " us = " << ratio << " x the raw read (" << raw->second * 1e6 << " us)";
-                if (std::string(way) == "BM_DrawPass")
-                    out << (ratio <= 4 ? ", goal of at most 4 met" : ", goal of at most 4 missed");
-                out << "\n";
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    std::vector<RatioLine> lines;
+    for (const std::string kind : {"lotto", "keno"}) {
+        const std::string raw = "BM_RawRead/" + kind;
+        lines.push_back({"BM_DrawPass/" + kind, raw, 4});
+        lines.push_back({"BM_DrawReader/" + kind, raw});
+        lines.push_back({"BM_PerRecord/" + kind, raw});
+    }
+    RatioReporter reporter("the raw read", lines);
+    return RunBenchmarks(argc, argv, reporter);
 }

@@ -1,0 +1,98 @@
+#include "bench_support.h"
+
+#include "core/database_file.h"
+#include "core/loaded_lottery.h"
+#include "core/number_codes.h"
+#include "platform/file_system.h"
+
+#include <algorithm>
+#include <iomanip>
+
+LotteryHeader BenchHeader(bool keno) {
+    LotteryHeader header;
+    header.CountryName = QStringLiteral("Canada");
+    header.StateName = keno ? QStringLiteral("Quebec") : QStringLiteral("Ontario");
+    header.LotteryName = keno ? QStringLiteral("Keno") : QStringLiteral("Lotto 6/49");
+    header.LotteryType = keno ? 1 : 2;
+    header.BallsDrawn = keno ? 20 : 6;
+    header.HighestNumber = keno ? 80 : 49;
+    header.ExtraBallCount = keno ? 0 : 1;
+    header.MinPlay = keno ? 1 : 0;
+    header.MaxPlay = keno ? 10 : 0;
+    header.DrawsPerDay = keno ? 1 : 2;
+    header.DrawDays = QStringLiteral("1111111");
+    return header;
+}
+
+namespace {
+// The packed group of count numbers from first on in steps of step, within 1..highest, ascending.
+PackedText Group(int first, int count, int step, int highest) {
+    std::vector<int> numbers;
+    for (int i = 0; i < count; ++i)
+        numbers.push_back(1 + (first + i * step) % highest);
+    std::sort(numbers.begin(), numbers.end());
+    PackedText packed;
+    for (const int n : numbers)
+        packed.append(NumberAlphabet[n]);
+    return packed;
+}
+}  // namespace
+
+LotteryHeader WriteFullDatabase(const QString& path, bool keno) {
+    QList<DatabaseRecord> records = HeaderRecords(BenchHeader(keno));
+    QDate date(1920, 1, 1);
+    for (int n = FirstDrawRecord; n <= MaxDatabaseRecords; ++n, date = date.addDays(1)) {
+        DatabaseRecord record;
+        record.Content = keno ? JoinDrawGroups({Group(n, 20, 4, 80), {}, {}, {}}, 1)
+                              : JoinDrawGroups({Group(n, 6, 7, 49), Group(n + 3, 1, 7, 49), Group(n + 5, 6, 7, 49),
+                                                Group(n + 9, 1, 7, 49)},
+                                               2);
+        record.DrawDate = DateCode(date);
+        records.append(record);
+    }
+    WriteDatabaseFile(RealFileSystem(), path, records);
+    return ReadDatabaseHeader(path, QDate(2026, 12, 17));
+}
+
+RatioReporter::RatioReporter(std::string baselineText, std::vector<RatioLine> lines)
+    : baselineText_(std::move(baselineText)), lines_(std::move(lines)) {}
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    for (const Run& run : runs) {
+        if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+            continue;
+        const double seconds = run.real_accumulated_time / double(run.iterations);
+        const auto [it, added] = seconds_.emplace(run.benchmark_name(), seconds);
+        if (!added)
+            it->second = std::min(it->second, seconds);
+    }
+    ConsoleReporter::ReportRuns(runs);
+}
+
+void RatioReporter::Finalize() {
+    ConsoleReporter::Finalize();
+    std::ostream& out = GetOutputStream();
+    for (const RatioLine& line : lines_) {
+        const auto it = seconds_.find(line.name);
+        const auto base = seconds_.find(line.baseline);
+        if (it == seconds_.end() || base == seconds_.end())
+            continue;
+        const double ratio = it->second / base->second;
+        out << std::fixed << std::setprecision(1) << line.name << ": " << it->second * 1e6 << " us = " << ratio
+            << " x " << baselineText_ << " (" << base->second * 1e6 << " us)";
+        if (line.goal > 0) {
+            out << ", goal of at most " << std::setprecision(0) << line.goal
+                << (ratio <= line.goal ? " met" : " missed");
+        }
+        out << "\n";
+    }
+}
+
+int RunBenchmarks(int argc, char** argv, RatioReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

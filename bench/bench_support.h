@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/app_state.h"
+
+#include <benchmark/benchmark.h>
+#include <map>
+#include <string>
+#include <vector>
+
+// What the benchmark programs share: the header of the full databases they build, and the
+// reporter that states each way of working as a ratio to its bare baseline, measured in the same
+// run.
+
+// The header of a full test database: a two-draw Lotto 6/49 with one bonus ball drawn every day,
+// or (keno) a Keno 20 of 1-80.
+LotteryHeader BenchHeader(bool keno = false);
+
+// Writes a database filled to the most records a database may hold, every record holding its
+// draws (two for the Lotto), dated day after day from 1920; returns its header as the loaded
+// lottery would hold it.
+LotteryHeader WriteFullDatabase(const QString& path, bool keno = false);
+
+// One line of the ratios: a benchmark (as Google Benchmark names its runs), the baseline it is
+// measured against, and its goal as a greatest ratio (0: none, given for comparison).
+struct RatioLine {
+    std::string name;
+    std::string baseline;
+    double goal = 0;
+};
+
+// The console table, then each line as a ratio to its baseline; of repeated runs the fastest, the
+// one least disturbed by other work, counts.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter(std::string baselineText, std::vector<RatioLine> lines);
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+private:
+    std::string baselineText_;
+    std::vector<RatioLine> lines_;
+    std::map<std::string, double> seconds_;
+};
+
+// Runs the benchmarks of the program with the reporter; the value main() returns.
+int RunBenchmarks(int argc, char** argv, RatioReporter& reporter);
