@@ -35,7 +35,7 @@ void FloodGauge::paintEvent(QPaintEvent*) {
 }
 
 FrmCheck::FrmCheck(AppState& app, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app), mainWindow_(mainWindow) {
+    : WaitWindow(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("FrmCheck"));
     setModal(true);
     setWindowTitle(LoadText(app_, 551));
@@ -110,18 +110,6 @@ void FrmCheck::showEvent(QShowEvent* event) {
     }
 }
 
-void FrmCheck::reject() {
-    if (finished_)
-        QDialog::reject();
-}
-
-void FrmCheck::closeEvent(QCloseEvent* event) {
-    if (finished_)
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
-}
-
 void FrmCheck::letEventsRun() {
     QCoreApplication::processEvents();
     sinceEvents_.restart();
@@ -167,7 +155,7 @@ void FrmCheck::timer1Timer() {
         letEventsRun();
         OpenWindow(app_, Windows::FrmTip);
     }
-    finished_ = true;
+    finish();
     done(QDialog::Accepted);
     // The setting is read now, so a choice saved in the first-run preferences counts.
     if (app_.settings.MaximizeWindow && mainWindow_)

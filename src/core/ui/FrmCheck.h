@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/wait_window.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -32,7 +34,7 @@ private:
 // modally by the main window's load: 350 ms after it appears it runs the check, 500 ms later it
 // opens the preferences and the download window on the first run, or the tip of the day when tips
 // are on, closes itself and maximises the main window when that setting is on.
-class FrmCheck : public QDialog {
+class FrmCheck : public WaitWindow {
     Q_OBJECT
 public:
     FrmCheck(AppState& app, QWidget* mainWindow);
@@ -44,12 +46,9 @@ public:
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 
-public slots:
-    void reject() override;  // the user cannot close it
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void timer2Timer();
@@ -62,5 +61,4 @@ private:
     QCheckBox* checks_[3] = {};
     QElapsedTimer sinceEvents_;
     bool started_ = false;
-    bool finished_ = false;
 };

@@ -44,7 +44,7 @@ QLabel* label(QWidget* parent, const char* name, double points, quint32 colour) 
 }  // namespace
 
 FrmRebuild::FrmRebuild(AppState& app, const ResortArgument& argument, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : WaitWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       app_(app),
       standby_(argument.standby) {
     setObjectName(QStringLiteral("FrmRebuild"));
@@ -93,18 +93,6 @@ void FrmRebuild::showEvent(QShowEvent* event) {
     }
 }
 
-void FrmRebuild::reject() {
-    if (finished_)
-        QDialog::reject();
-}
-
-void FrmRebuild::closeEvent(QCloseEvent* event) {
-    if (finished_)
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
-}
-
 void FrmRebuild::Form_Activate() {
     // The pointer goes onto the caption, where the hourglass tells that the program works.
     QCursor::setPos(Label1->mapToGlobal(Label1->rect().center()));
@@ -113,7 +101,7 @@ void FrmRebuild::Form_Activate() {
     Pause(app_, 0.5);
     ResortDatabase();
     Pause(app_, 0.5);
-    finished_ = true;
+    finish();
     done(QDialog::Accepted);
 }
 

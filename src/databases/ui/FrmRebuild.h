@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/wait_window.h"
+
 #include "databases/database_resort.h"
 
 #include <QDialog>
@@ -12,7 +14,7 @@ struct AppState;
 // database by itself (databases/database_resort.h), reads the header again and closes; the user
 // cannot close it. On a failure it shows message 10049 with the error and puts back that standby
 // copy (only that one), then reads the header again.
-class FrmRebuild : public QDialog {
+class FrmRebuild : public WaitWindow {
     Q_OBJECT
 public:
     FrmRebuild(AppState& app, const ResortArgument& argument, QWidget* parent = nullptr);
@@ -24,12 +26,9 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
 
-public slots:
-    void reject() override;  // the user cannot close it
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Activate();
@@ -39,5 +38,4 @@ private:
     StandbyCopy* standby_;
     ResortResult outcome_;
     bool started_ = false;
-    bool finished_ = false;
 };
