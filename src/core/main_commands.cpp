@@ -2,7 +2,7 @@
 
 #include "core/command_context.h"
 #include "core/command_registry.h"
-#include "core/file_services.h"
+#include "core/help.h"
 #include "core/settings.h"
 #include "core/texts.h"
 #include "core/window_names.h"
@@ -26,12 +26,8 @@ void showLocation(CommandContext& c) {
 void preferences(CommandContext& c) { c.open(Windows::FrmSetup); }
 
 void help(CommandContext& c) {
-    AppState& app = c.app;
-    const QString helpFile = LoadText(app, 67);
     c.beforeWindow();
-    Pause(app, 0.5);
-    OpenDocument(app, 1, app.folders.ProgramFolder + helpFile, app.folders.ProgramFolder, 10004, helpFile);
-    Pause(app, 0.5);
+    ShowHelp(c.app);
 }
 
 void about(CommandContext& c) { c.open(Windows::FrmAbout); }

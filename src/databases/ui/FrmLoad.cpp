@@ -75,44 +75,6 @@ QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
 }  // namespace
 
-// ---- The information pane ---------------------------------------------------------------------
-
-DatabaseInfoPane::DatabaseInfoPane(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ColorFromBgr(LookColor::White));
-    setPalette(palette);
-    setMouseTracking(true);
-    // The pane's nine lines of 210 twips hold a small type, as the old panes did.
-    QFont small = font();
-    small.setPointSizeF(std::min(small.pointSizeF(), 8.0));
-    setFont(small);
-}
-
-void DatabaseInfoPane::setLines(const QList<Line>& lines) {
-    lines_ = lines;
-    QStringList text;
-    for (const Line& line : lines)
-        text << (line.value.isEmpty() ? line.label : line.label + QLatin1Char(' ') + line.value);
-    setAccessibleDescription(text.join(QLatin1Char('\n')));
-    update();
-}
-
-void DatabaseInfoPane::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setPen(ColorFromBgr(LookColor::DarkGrey));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    InfoPane pane;
-    pane.InfoValueX = 2080;
-    for (const Line& line : lines_) {
-        pane.InfoLineY += line.extraTop;
-        QFont font = painter.font();
-        font.setBold(line.boldLabel);
-        painter.setFont(font);
-        PrintInfoLine(painter, pane, line.label, LookColor::Black, shown(line.value), line.valueColour);
-    }
-}
-
 // ---- The window -------------------------------------------------------------------------------
 
 FrmLoad::FrmLoad(AppState& app, QWidget* parent)
@@ -154,7 +116,8 @@ FrmLoad::FrmLoad(AppState& app, QWidget* parent)
     rule.setColor(QPalette::Window, ColorFromBgr(LookColor::DarkRed));
     line1->setPalette(rule);
 
-    Backgrnd = new DatabaseInfoPane(this);
+    Backgrnd = new InfoPaneView(this);
+    Backgrnd->setColumns(80, 2080);
     Backgrnd->setObjectName(QStringLiteral("Backgrnd"));
     PlaceTwips(Backgrnd, 1350, 450, 4605, 2040);
     Backgrnd->installEventFilter(this);
@@ -386,7 +349,7 @@ void FrmLoad::showDatabaseInformation() {
     };
     const quint32 blue = LookColor::DarkBlue;
     const QString fileName = fileNameOf(app_.lottery.SelectedDatabasePath);
-    QList<DatabaseInfoPane::Line> lines = {
+    QList<InfoPaneView::Line> lines = {
         {LoadText(app_, kRowLabels[0]), h.CountryName, blue},
         {LoadText(app_, kRowLabels[1]), h.StateName, blue},
         {LoadText(app_, kRowLabels[2]), h.LotteryName, blue},
@@ -410,7 +373,7 @@ void FrmLoad::showNoDatabaseInformation() {
         folder.entryList({QStringLiteral("*.db"), QStringLiteral("*.DB"), QStringLiteral("*.Db"), QStringLiteral("*.dB")},
                          QDir::Files | QDir::Hidden)
             .isEmpty();
-    QList<DatabaseInfoPane::Line> lines;
+    QList<InfoPaneView::Line> lines;
     for (int i = 0; i < 9; ++i)
         lines.append({LoadText(app_, kRowLabels[i]), i == 0 ? LoadText(app_, noneAtAll ? 30500 : 780) : QString(),
                       LookColor::DarkBlue, i == 6, i == 6 || i == 7 ? 40 : 0});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/info_pane.h"
 #include "core/window_names.h"
 
 #include <QDialog>
@@ -13,29 +14,6 @@ class QFrame;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
-
-// The information pane of the selection window: label and value lines painted as the old panes
-// were, and the same lines given to a screen reader as its description.
-class DatabaseInfoPane : public QWidget {
-    Q_OBJECT
-public:
-    struct Line {
-        QString label;
-        QString value;
-        quint32 valueColour;
-        bool boldLabel = false;
-        int extraTop = 0;  // twips above the line, besides the step
-    };
-    explicit DatabaseInfoPane(QWidget* parent = nullptr);
-    void setLines(const QList<Line>& lines);
-    const QList<Line>& lines() const { return lines_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QList<Line> lines_;
-};
 
 // The window in which the user chooses the lottery database to work with: the databases of one
 // region at a time, the information of the file whose line is chosen (read into a preview the
@@ -58,7 +36,7 @@ public:
 
     QTreeWidget* LstData = nullptr;
     QCheckBox* ChkLoad = nullptr;
-    DatabaseInfoPane* Backgrnd = nullptr;
+    InfoPaneView* Backgrnd = nullptr;
     PictureButtonRow* flags() const { return flags_; }
     PictureButtonRow* commands() const { return commands_; }
 
