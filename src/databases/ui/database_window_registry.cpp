@@ -3,6 +3,7 @@
 #include "core/ui/ui_window_factory.h"
 #include "core/window_names.h"
 #include "databases/database_windows.h"
+#include "databases/ui/FrmAddEntry.h"
 #include "databases/ui/FrmDate.h"
 #include "databases/ui/FrmLoad.h"
 #include "databases/ui/FrmRebuild.h"
@@ -14,6 +15,7 @@ void RegisterDatabaseWindows(UiWindowFactory& factory) {
         window.exec();
         return window.outcome();
     });
+    factory.addDialog<FrmAddEntry>(Windows::FrmAddEntry);
     factory.add(Windows::FrmDate, [](AppState& app, QWidget* parent, const PickerMode& mode) {
         FrmDate window(app, mode, parent);
         window.exec();
