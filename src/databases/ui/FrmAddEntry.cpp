@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -87,14 +88,24 @@ FrmAddEntry::FrmAddEntry(AppState& app, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmAddEntry"));
-    setFixedSize(TwipsToPixels(9150), TwipsToPixels(3930));
     SetWindowColours(this);
     setMouseTracking(true);
 
+    // The panes and the notes use the small type of the old windows; the right half widens when
+    // the status pane's longest line (fifteen Keno numbers) needs more room in this type.
+    Back1 = new InfoPaneView(this);
+    Back2 = new InfoPaneView(this);
+    QFont small = Back2->font();
+    const int keno = 600 + PixelsToTwips(QFontMetrics(small).horizontalAdvance(QStringLiteral("00 ").repeated(15))) + 120;
+    const int widen = qMax(0, keno - 4350);
+    const int right = 4680 + widen / 2;  // the left half takes its share too, for long dates
+    setFixedSize(TwipsToPixels(9150 + widen), TwipsToPixels(3930));
+
     // Upper left: the entry box and the date of the draw.
-    auto* label3 = PlacedLabel(this, "Label3", 120, 90, 4320, 240, LookColor::DarkRed);
+    const int leftWidth = right - 360;
+    auto* label3 = PlacedLabel(this, "Label3", 120, 90, leftWidth, 240, LookColor::DarkRed);
     label3->setText(LoadText(app_, 1260));
-    Rule(this, "Line3", 120, 345, 4320);
+    Rule(this, "Line3", 120, 345, leftWidth);
     TxtNum = new QLineEdit(this);
     TxtNum->setObjectName(QStringLiteral("TxtNum"));
     PlaceTwips(TxtNum, 120, 480, 540, 360);
@@ -110,41 +121,45 @@ FrmAddEntry::FrmAddEntry(AppState& app, QWidget* parent)
     label3->setBuddy(TxtNum);
     connect(TxtNum, &QLineEdit::textChanged, this, &FrmAddEntry::numberTyped);
 
-    LbDraw = PlacedLabel(this, "LbDraw", 780, 555, 3660, 240, LookColor::DarkBlue);
+    // The date may take two lines in a long language.
+    LbDraw = PlacedLabel(this, "LbDraw", 780, 450, leftWidth - 660, 420, LookColor::DarkBlue);
+    LbDraw->setWordWrap(true);
+    LbDraw->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LbDraw->setMouseTracking(true);
     LbDraw->setToolTip(LoadText(app_, 30521));
     LbDraw->installEventFilter(this);
-    auto* label4 = PlacedLabel(this, "Label4", 120, 975, 4320, 210);
+    auto* label4 = PlacedLabel(this, "Label4", 120, 975, leftWidth, 210);
     label4->setText(LoadText(app_, 1261));
-    auto* label5 = PlacedLabel(this, "Label5", 120, 1185, 4320, 210);
+    auto* label5 = PlacedLabel(this, "Label5", 120, 1185, leftWidth, 210);
     label5->setText(LoadText(app_, 1268));
+    for (QLabel* label : {LbDraw, label4, label5})
+        label->setFont(small);
 
     // Lower left: the information pane.
-    auto* label2 = PlacedLabel(this, "Label2", 120, 1500, 4320, 240, LookColor::DarkRed);
+    auto* label2 = PlacedLabel(this, "Label2", 120, 1500, leftWidth, 240, LookColor::DarkRed);
     label2->setText(LoadText(app_, 1108));
-    Rule(this, "Line2", 120, 1755, 4320);
-    Back1 = new InfoPaneView(this);
+    Rule(this, "Line2", 120, 1755, leftWidth);
     Back1->setObjectName(QStringLiteral("Back1"));
     Back1->setAccessibleName(label2->text());
     Back1->setColumns(80, 1900, 90);
-    PlaceTwips(Back1, 120, 1860, 4320, 1920);
+    PlaceTwips(Back1, 120, 1860, leftWidth, 1920);
     Back1->installEventFilter(this);
 
     // Upper right: the status pane.
-    auto* label1 = PlacedLabel(this, "Label1", 4680, 90, 4350, 240, LookColor::DarkRed);
+    const int rightWidth = 4350 + widen - widen / 2;
+    auto* label1 = PlacedLabel(this, "Label1", right, 90, rightWidth, 240, LookColor::DarkRed);
     label1->setText(LoadText(app_, 1259));
-    Rule(this, "Line1", 4680, 345, 4350);
-    Back2 = new InfoPaneView(this);
+    Rule(this, "Line1", right, 345, rightWidth);
     Back2->setObjectName(QStringLiteral("Back2"));
     Back2->setAccessibleName(label1->text());
     Back2->setColumns(80, 2800, 90);
-    PlaceTwips(Back2, 4680, 480, 4350, 2160);
+    PlaceTwips(Back2, right, 480, rightWidth, 2040);
     Back2->installEventFilter(this);
 
-    // Lower right: the five commands.
+    // Lower right: the five commands, their frame flush with the pane's right edge.
     ButtonRowLayout row;
-    row.left = 5220;
-    row.top = 2850;
+    row.left = right + rightWidth - 3945;
+    row.top = 2880;
     commands_ = new PictureButtonRow(app_, this, row);
     for (const Command& command : kCommands)
         commands_->addButton(QLatin1String(command.picture), LoadText(app_, command.caption),
