@@ -369,3 +369,15 @@ TEST(FrmAddEntry, PanesCaptionsHelpAndNamesForTheKeyboardAndScreenReaders) {
     EXPECT_EQ(e.t.messages.numbers(), QList<int>{10004});
     EXPECT_TRUE(e.t.messages.last().text.contains("RE30.zez"));
 }
+
+TEST(FrmAddEntry, ADatabaseWhoseHeaderCannotBeReadIsLeftAloneAndTheWindowCloses) {
+    Entry e;
+    const QByteArray damaged = e.lottery.bytes().left(5 * 34);  // shorter than its header
+    writeBytes(e.path, damaged);
+    FrmAddEntry window(e.t.app);
+    EXPECT_EQ(e.t.messages.numbers(), QList<int>{30522});
+    EXPECT_FALSE(window.TxtNum->isEnabled());
+    QTimer::singleShot(5000, &window, [&window] { window.done(2); });
+    EXPECT_EQ(window.exec(), QDialog::Rejected);
+    EXPECT_EQ(readBytes(e.path), damaged);
+}
