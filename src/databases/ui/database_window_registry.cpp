@@ -5,6 +5,7 @@
 #include "databases/database_windows.h"
 #include "databases/ui/FrmAddEntry.h"
 #include "databases/ui/FrmDate.h"
+#include "databases/ui/FrmEditEntry.h"
 #include "databases/ui/FrmLoad.h"
 #include "databases/ui/FrmRebuild.h"
 #include "databases/ui/FrmShowUpdate.h"
@@ -16,6 +17,7 @@ void RegisterDatabaseWindows(UiWindowFactory& factory) {
         return window.outcome();
     });
     factory.addDialog<FrmAddEntry>(Windows::FrmAddEntry);
+    factory.addDialog<FrmEditEntry>(Windows::FrmEditEntry);
     factory.add(Windows::FrmDate, [](AppState& app, QWidget* parent, const PickerMode& mode) {
         FrmDate window(app, mode, parent);
         window.exec();
