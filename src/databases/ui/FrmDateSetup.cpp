@@ -385,6 +385,7 @@ void FrmDateSetup::reject() {
     // Closed without Proceed: no range.
     app_.range.RangeFirstRecord = 0;
     closed_ = true;
+    SetDefaultPointer();
     QDialog::reject();
 }
 

@@ -8,12 +8,14 @@
 #include "platform/message_boxes.h"
 #include "platform/print_surface.h"
 #include "platform/printer_query.h"
+#include "platform/runtime_error.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 #include "support/test_files.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,6 +275,31 @@ TEST(FrmPrintData, StopOrEscapeDropsTheCopyUnderWay) {
         EXPECT_TRUE(Button(&window, "CmdCancel")->isVisible());
         window.reject();
     }
+}
+
+TEST(FrmPrintData, AFailedPrintOrExportIsReportedAndLeavesNothingBehind) {
+    PrintTest t;
+    FrmPrintData window(t.app, t.database);
+    t.record(window, [](int line) {
+        if (line == 3)
+            throw RuntimeError(RuntimeError::DeviceIoError);
+    });
+    window.fillNow();
+    Button(&window, "CmdPrint")->click();
+    EXPECT_EQ(t.log, QStringList{"abort after 3"});
+    ASSERT_EQ(t.messages.numbers(), QList<int>{10025});
+    EXPECT_TRUE(t.messages.last().text.endsWith("{57} Device I/O error")) << t.messages.last().text.toStdString();
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+
+    t.messages.shown.clear();
+    t.fileSystem.refuseWritesIn(t.app.folders.TempFolder);
+    FrmPrintData exporting(t.app, t.database);
+    exporting.fillNow();
+    Find<QCheckBox>(&exporting, "ChkFile")->click();
+    Button(&exporting, "CmdPrint")->click();
+    EXPECT_EQ(t.messages.numbers(), QList<int>{10025});
+    EXPECT_FALSE(QFile::exists(exporting.exportPath()));
+    EXPECT_TRUE(t.shell.openedFiles.isEmpty());
 }
 
 TEST(FrmPrintData, APrintedRangeReadsBackFromThePdf) {
