@@ -5,8 +5,10 @@
 #include "databases/database_windows.h"
 #include "databases/ui/FrmAddEntry.h"
 #include "databases/ui/FrmDate.h"
+#include "databases/ui/FrmDateSetup.h"
 #include "databases/ui/FrmEditEntry.h"
 #include "databases/ui/FrmLoad.h"
+#include "databases/ui/FrmPrintData.h"
 #include "databases/ui/FrmRebuild.h"
 #include "databases/ui/FrmShowUpdate.h"
 
@@ -32,5 +34,15 @@ void RegisterDatabaseWindows(UiWindowFactory& factory) {
         FrmRebuild window(app, argument, parent);
         window.exec();
         return window.outcome();
+    });
+    factory.add(Windows::FrmDateSetup, [](AppState& app, QWidget* parent, const DateSetupMode& mode) {
+        FrmDateSetup window(app, mode, parent);
+        window.exec();
+        return window.range();
+    });
+    factory.add(Windows::FrmPrintData, [](AppState& app, QWidget* parent, const QString& path) {
+        FrmPrintData window(app, path, parent);
+        window.exec();
+        return NoResult();
     });
 }
