@@ -679,8 +679,12 @@ bool FrmEditEntry::eventFilter(QObject* watched, QEvent* event) {
                 continue;
             if (event->type() == QEvent::KeyPress)
                 return keyOfABox(b, static_cast<QKeyEvent*>(event));
-            if (event->type() == QEvent::FocusIn)
+            if (event->type() == QEvent::FocusIn) {
+                // At once for the keys, and again once a click that gave the focus has placed
+                // its cursor.
+                b->selectAll();
                 QTimer::singleShot(0, b, &QLineEdit::selectAll);
+            }
             if (event->type() == QEvent::FocusOut && armed_)
                 boxLeft(group, at + 1);
             break;
