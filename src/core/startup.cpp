@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include "core/app_state.h"
+#include "core/currency_list.h"
 #include "core/folders.h"
 #include "platform/runtime_error.h"
 #include "core/settings.h"
@@ -47,6 +48,8 @@ StartupResult RunStartupSequence(AppState& app, const StartupWindow& window) {
         LoadSettings(app);
         step = 4;
         MakeFolders(app);
+        if (app.settings.FirstRun)
+            InstallCurrencyLists(app);
         step = 5;
         if (window.showSplash)
             window.showSplash();
