@@ -47,6 +47,18 @@ TEST(Preferences, SaveStoresEveryChoiceAndKeepsItInMemory) {
     EXPECT_TRUE(back.maximizeWindow);
     EXPECT_TRUE(back.runAtStartup);
     EXPECT_EQ(back.currency, "Euros(France)");
+    AppState reloaded;
+    reloaded.services = t.app.services;
+    LoadSettings(reloaded);
+    const PreferenceChoice read = CurrentPreferences(reloaded);
+    EXPECT_EQ(read.datePattern, "yyyy/dd/mm");
+    EXPECT_EQ(read.drawSequence, 2);
+    EXPECT_EQ(read.decimalPlaces, 0);
+    EXPECT_FALSE(read.showTips);
+    EXPECT_FALSE(read.updateWarning);
+    EXPECT_TRUE(read.maximizeWindow);
+    EXPECT_TRUE(read.runAtStartup);
+    EXPECT_EQ(read.currency, "Euros(France)");
 
     // Saving again with start-with-the-system off removes the value and the entry.
     choice.runAtStartup = false;

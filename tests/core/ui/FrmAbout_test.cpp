@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -220,4 +222,30 @@ TEST(FrmDRX, CaptionAndLabel) {
     FrmDRX window(t.app);
     EXPECT_EQ(window.windowTitle(), LoadText(t.app, 30640));
     EXPECT_EQ(control<QLabel>(&window, "Label1")->text(), LoadText(t.app, 30641));
+}
+
+// Every control a user reaches has a name a screen reader can say, in both languages.
+TEST(AboutAndPreferenceWindows, EveryControlHasAnAccessibleName) {
+    for (const int language : {0, 1}) {
+        TestApp t;
+        t.app.settings.LanguageIndex = language;
+        t.app.settings.WindowsOwner = "Ann";
+        t.app.settings.WindowsOrganization = "Club";
+        std::vector<std::unique_ptr<QDialog>> windows;
+        windows.emplace_back(new FrmWebsite(t.app));
+        windows.emplace_back(new FrmAbout(t.app));
+        windows.emplace_back(new FrmMemberInfo(t.app));
+        windows.emplace_back(new FrmProducts(t.app));
+        windows.emplace_back(new FrmDRX(t.app));
+        for (const auto& window : windows) {
+            for (QWidget* widget : window->findChildren<QWidget*>()) {
+                if (widget->objectName().isEmpty() || widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled())
+                    continue;
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+                ASSERT_NE(face, nullptr);
+                EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty())
+                    << window->objectName().toStdString() << " " << widget->objectName().toStdString();
+            }
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "support/test_app.h"
 #include "support/test_files.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -311,4 +312,18 @@ TEST_F(FrmSetupTest, AnEmptyListOffersTheDefaultAndKeepsAnAddedCurrency) {
     t.messages.inputAnswers << "belgique" << "euros";
     click(&window, "CmdNewCurrency");
     EXPECT_EQ(readBytes(path), QByteArray("Dollars(Canada)\r\nEuros(Belgique)\r\n"));
+}
+
+TEST_F(FrmSetupTest, EveryControlHasAnAccessibleName) {
+    for (const int language : {0, 1}) {
+        t.app.settings.LanguageIndex = language;
+        FrmSetup window(t.app);
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            if (widget->objectName().isEmpty() || widget->focusPolicy() == Qt::NoFocus)
+                continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(face, nullptr);
+            EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty()) << widget->objectName().toStdString();
+        }
+    }
 }
