@@ -48,8 +48,13 @@ StartupResult RunStartupSequence(AppState& app, const StartupWindow& window) {
         LoadSettings(app);
         step = 4;
         MakeFolders(app);
-        if (app.settings.FirstRun)
-            InstallCurrencyLists(app);
+        if (app.settings.FirstRun) {
+            try {
+                InstallCurrencyLists(app);
+            } catch (const RuntimeError&) {
+                // Not worth ending the start for: the preferences say that a list is missing.
+            }
+        }
         step = 5;
         if (window.showSplash)
             window.showSplash();
