@@ -75,31 +75,35 @@ DrawPartCounts CountDrawParts(const QByteArray& content, int lotteryType) {
                           PartLength(content, 24, 6)};
 }
 
-void ReadEditListLines(const LotteryHeader& lottery, const QString& path, const QString& datePattern,
-                       std::vector<EditListLine>& lines, const std::function<void(int, int)>& progress) {
+void ReadEditListDraws(const LotteryHeader& lottery, const QString& path, std::vector<DecodedDraw>& draws,
+                       const std::function<void(int, int)>& progress) {
     DrawReader reader(lottery);
     const int records = std::max(0, lottery.LastRecord - HeaderRecordCount);
-    lines.reserve(lines.size() + records + records / 8);
-    const bool keno = lottery.LotteryType == 1;
-    bool firstHasExtras = false;
-    reader.read(path, FirstDrawRecord, lottery.LastRecord, [&](const DecodedDraw* draws, int count, int recordsLeft) {
-        for (int i = 0; i < count; ++i) {
-            const DecodedDraw& draw = draws[i];
-            EditListLine line;
-            line.record = draw.record;
-            line.secondDraw = draw.drawIndex == 1;
-            line.numbers = NumbersText(draw.numbers);
-            if (!line.secondDraw) {
-                firstHasExtras = !keno && !draw.extras.isEmpty();
-                line.date = draw.hasDate() ? FormatDate(draw.date(), datePattern) : QStringLiteral("??");
-            }
-            if (firstHasExtras)
-                line.numbers += QStringLiteral(" {") + NumbersText(draw.extras) + QLatin1Char('}');
-            lines.push_back(std::move(line));
-        }
+    // Room for a second draw in every record but Keno's, so the vector grows once.
+    draws.reserve(draws.size() + std::size_t(records) * (lottery.LotteryType == 1 ? 1 : 2));
+    reader.read(path, FirstDrawRecord, lottery.LastRecord, [&](const DecodedDraw* chunk, int count, int recordsLeft) {
+        draws.insert(draws.end(), chunk, chunk + count);
         if (progress)
             progress(records - recordsLeft, records);
     });
+}
+
+EditListLine EditListLineOf(const std::vector<DecodedDraw>& draws, std::size_t row, int lotteryType,
+                            const QString& datePattern) {
+    EditListLine line;
+    if (row >= draws.size())
+        return line;
+    const DecodedDraw& draw = draws[row];
+    line.record = draw.record;
+    line.secondDraw = draw.drawIndex == 1;
+    line.numbers = NumbersText(draw.numbers);
+    // The first draw of the record stands just before its second.
+    const DecodedDraw& first = line.secondDraw && row > 0 ? draws[row - 1] : draw;
+    if (!line.secondDraw)
+        line.date = draw.hasDate() ? FormatDate(draw.date(), datePattern) : QStringLiteral("??");
+    if (lotteryType != 1 && !first.extras.isEmpty())
+        line.numbers += QStringLiteral(" {") + NumbersText(draw.extras) + QLatin1Char('}');
+    return line;
 }
 
 std::optional<BoxRefusal> CheckRegularBoxes(const QStringList& boxes, int highest, QList<int>& numbers) {

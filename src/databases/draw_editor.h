@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/database_file.h"
+#include "core/draw_reader.h"
 
 #include <QList>
 #include <QString>
@@ -26,22 +27,25 @@ struct DrawPartCounts {
 };
 DrawPartCounts CountDrawParts(const QByteArray& content, int lotteryType);
 
-// One line of the editor's list: a draw's date (DatePattern) and its numbers ("01 02 03 {04}");
-// a second draw of the day has no date. The record it belongs to is kept with it.
+// The draws of the editor's list: every draw of the database read through the draw reader, in
+// record order, the second draw of a day after its first (each knows its record). The lines are
+// made from them only when they are shown (EditListLineOf), so a fill of a full database reads
+// and decodes, and formats no more than a screenful. progress(recordsRead, recordsInAll) runs after
+// each chunk of records. Throws RuntimeError when the file cannot be read.
+void ReadEditListDraws(const LotteryHeader& lottery, const QString& path, std::vector<DecodedDraw>& draws,
+                       const std::function<void(int, int)>& progress = {});
+
+// One line of the editor's list: a draw's date (DatePattern; "??" when its code is bad) and its
+// numbers ("01 02 03 {04}"); a second draw of the day has no date. Extras are shown for the first
+// draw when the record holds some, and for the second only when the first draw has some.
 struct EditListLine {
     QString date;
     QString numbers;
     int record = 0;
     bool secondDraw = false;
 };
-
-// Reads every draw of the database through the draw reader into list lines, in record order, the
-// second draw of a day after its first. Extras are shown for the first draw when the record holds
-// some, and for the second only when the first draw has some. A date that cannot be decoded reads
-// "??". progress(recordsRead, recordsInAll) runs after each chunk of records. Throws RuntimeError
-// when the file cannot be read.
-void ReadEditListLines(const LotteryHeader& lottery, const QString& path, const QString& datePattern,
-                       std::vector<EditListLine>& lines, const std::function<void(int, int)>& progress = {});
+EditListLine EditListLineOf(const std::vector<DecodedDraw>& draws, std::size_t row, int lotteryType,
+                            const QString& datePattern);
 
 // Why a group of number boxes was refused, and the box (0-based) that gets the focus:
 // 10056 an empty box, 10023 a value out of its range (lowest, highest), 10057 a repeated number.

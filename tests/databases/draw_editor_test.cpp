@@ -31,10 +31,13 @@ TEST(DrawEditor, ListsEveryDrawWithItsRecordTheSecondDrawUndated) {
     lottery.draw(QDate(2026, 12, 2), {1, 2, 3, 4, 5, 6}, {7}, {11, 12, 13, 14, 15, 16}, {17});
     lottery.draw(QDate(2026, 12, 5), {21, 22, 23, 24, 25, 26}, {27});
     const QString path = lottery.write(t.path("lottery.db"));
-    std::vector<EditListLine> lines;
+    std::vector<DecodedDraw> draws;
     QList<int> progress;
-    ReadEditListLines(ReadDatabaseHeader(path, QDate(2026, 12, 17)), path, "mm/dd/yyyy", lines,
+    ReadEditListDraws(ReadDatabaseHeader(path, QDate(2026, 12, 17)), path, draws,
                       [&](int done, int total) { progress << done << total; });
+    std::vector<EditListLine> lines;
+    for (std::size_t row = 0; row < draws.size(); ++row)
+        lines.push_back(EditListLineOf(draws, row, 2, "mm/dd/yyyy"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].date, "12/02/2026");
     EXPECT_EQ(lines[0].numbers, "01 02 03 04 05 06 {07}");

@@ -112,6 +112,10 @@ FrmAddEntry::FrmAddEntry(AppState& app, QWidget* parent)
     TxtNum->setMaxLength(2);
     TxtNum->setAlignment(Qt::AlignCenter);
     TxtNum->setInputMethodHints(Qt::ImhDigitsOnly);
+    // Grey once the draw is complete.
+    QPalette complete = TxtNum->palette();
+    complete.setColor(QPalette::Disabled, QPalette::Base, ColorFromBgr(LookColor::Background));
+    TxtNum->setPalette(complete);
     // Text reaches the box only as typed digits or through the window's own paste.
     TxtNum->setContextMenuPolicy(Qt::NoContextMenu);
     TxtNum->setAcceptDrops(false);

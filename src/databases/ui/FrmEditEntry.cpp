@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QIcon>
@@ -27,7 +28,9 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QTreeView>
 
 namespace {
 
@@ -56,7 +59,6 @@ constexpr BoxGroup kGroups[] = {
     {"NReg2", 9, 2835, Txt(1456)}, {"NExtra2", 6, 3735, Txt(1458)},
 };
 
-constexpr int kRecordRole = Qt::UserRole;
 // Window events run at most this long apart while the list is filled.
 constexpr int kFillEventBudgetMs = 50;
 
@@ -80,6 +82,49 @@ QLabel* PlacedLabel(QWidget* parent, const char* name, int left, int top, int wi
 QString TwoDigits(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
+
+// The lines of the list, made from the decoded draws only when the view shows them.
+class EditListModel : public QAbstractTableModel {
+public:
+    EditListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    void setDraws(std::vector<DecodedDraw> draws, int lotteryType, const QString& datePattern) {
+        beginResetModel();
+        draws_ = std::move(draws);
+        lotteryType_ = lotteryType;
+        datePattern_ = datePattern;
+        dates_.clear();
+        endResetModel();
+    }
+    // A date shown in place of the one of the file, until the next fill.
+    void setDateText(int row, const QString& text) {
+        dates_.insert(row, text);
+        emit dataChanged(index(row, 0), index(row, 0));
+    }
+    int recordOf(int row) const { return row >= 0 && std::size_t(row) < draws_.size() ? draws_[std::size_t(row)].record : 0; }
+    bool secondDraw(int row) const { return row >= 0 && std::size_t(row) < draws_.size() && draws_[std::size_t(row)].drawIndex == 1; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : int(draws_.size()); }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : 2; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || std::size_t(index.row()) >= draws_.size())
+            return QVariant();
+        if (role == Qt::UserRole)
+            return recordOf(index.row());
+        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+            return QVariant();
+        if (index.column() == 0 && dates_.contains(index.row()))
+            return dates_.value(index.row());
+        const EditListLine line = EditListLineOf(draws_, std::size_t(index.row()), lotteryType_, datePattern_);
+        return index.column() == 0 ? line.date : line.numbers;
+    }
+
+private:
+    std::vector<DecodedDraw> draws_;
+    int lotteryType_ = 2;
+    QString datePattern_;
+    QHash<int, QString> dates_;
+};
 
 FrmEditEntry::FrmEditEntry(AppState& app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -105,15 +150,19 @@ FrmEditEntry::FrmEditEntry(AppState& app, QWidget* parent)
     LbStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LbStatus->hide();
 
-    LstEdit = new QTreeWidget(this);
+    LstEdit = new QTreeView(this);
     LstEdit->setObjectName(QStringLiteral("LstEdit"));
     PlaceTwips(LstEdit, 180, 2835, 4215, 2580);
-    LstEdit->setColumnCount(2);
+    listModel_ = new EditListModel(this);
+    LstEdit->setModel(listModel_);
     LstEdit->setHeaderHidden(true);
     LstEdit->setRootIsDecorated(false);
+    LstEdit->setItemsExpandable(false);
     LstEdit->setAllColumnsShowFocus(true);
     LstEdit->setUniformRowHeights(true);
     LstEdit->setSelectionMode(QAbstractItemView::SingleSelection);
+    LstEdit->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LstEdit->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LstEdit->setCursor(Qt::PointingHandCursor);
     LstEdit->setMouseTracking(true);
     LstEdit->setAccessibleName(label1->text());
@@ -122,14 +171,16 @@ FrmEditEntry::FrmEditEntry(AppState& app, QWidget* parent)
     LstEdit->setFont(listFont);
     // The date column's width; the numbers of a Keno draw may run past the list's width.
     LstEdit->setColumnWidth(0, TwipsToPixels(1050));
-    LstEdit->header()->setStretchLastSection(false);
-    LstEdit->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    if (app_.lottery.LotteryType == 1) {
+        LstEdit->header()->setStretchLastSection(false);
+        LstEdit->setColumnWidth(1, QFontMetrics(listFont).horizontalAdvance(QStringLiteral("00 ").repeated(22)));
+    }
     LstEdit->installEventFilter(this);
     LstEdit->viewport()->installEventFilter(this);
     label1->setBuddy(LstEdit);
-    connect(LstEdit, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (armed_ && current)
-            listClick(current);
+    connect(LstEdit->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (armed_ && current.isValid())
+            listClick(current.row());
     });
 
     HideLst = new QFrame(this);
@@ -198,6 +249,10 @@ void FrmEditEntry::CreateEditNumberBoxes() {
             box->setContextMenuPolicy(Qt::NoContextMenu);
             box->setAcceptDrops(false);
             box->setInputMethodHints(Qt::ImhDigitsOnly);
+            // A closed box is grey.
+            QPalette closed = box->palette();
+            closed.setColor(QPalette::Disabled, QPalette::Base, ColorFromBgr(LookColor::DarkGrey));
+            box->setPalette(closed);
             box->setAccessibleName(QStringLiteral("%1 %2").arg(headings_[group]->text()).arg(i + 1));
             box->installEventFilter(this);
             // The boxes past the ninth of the first draw serve only Keno.
@@ -259,54 +314,46 @@ void FrmEditEntry::FillEditList() {
     HideLst->show();
     HideLst->raise();
     ClearNumberBoxes();
-    LstEdit->clear();
+    listModel_->setDraws({}, app_.lottery.LotteryType, app_.settings.DatePattern);
     selectedRecord_ = 0;
     ShowEditInfo();
     QCoreApplication::processEvents();
 
-    std::vector<EditListLine> lines;
+    std::vector<DecodedDraw> draws;
     QElapsedTimer sinceEvents;
     sinceEvents.start();
     try {
-        ReadEditListLines(app_.lottery, app_.lottery.DatabasePath, app_.settings.DatePattern, lines,
-                          [&](int done, int total) {
-                              if (sinceEvents.elapsed() < kFillEventBudgetMs)
-                                  return;
-                              LbStatus->setText(FormatNumber(total ? double(done) / total : 1.0, QStringLiteral("00 %")));
-                              QCoreApplication::processEvents();
-                              sinceEvents.restart();
-                          });
+        ReadEditListDraws(app_.lottery, app_.lottery.DatabasePath, draws, [&](int done, int total) {
+            if (sinceEvents.elapsed() < kFillEventBudgetMs)
+                return;
+            LbStatus->setText(FormatNumber(total ? double(done) / total : 1.0, QStringLiteral("00 %")));
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+        });
     } catch (const RuntimeError& error) {
         ShowErrorMessage(app_, 10025, error);
-        lines.clear();
+        draws.clear();
     }
-    QList<QTreeWidgetItem*> items;
-    items.reserve(int(lines.size()));
-    for (const EditListLine& line : lines) {
-        auto* item = new QTreeWidgetItem({line.secondDraw ? QString() : line.date, line.numbers});
-        item->setData(0, kRecordRole, line.record);
-        items << item;
-    }
-    LstEdit->addTopLevelItems(items);
+    listModel_->setDraws(std::move(draws), app_.lottery.LotteryType, app_.settings.DatePattern);
 
     LbStatus->hide();
     HideLst->hide();
     setEnabled(true);
     filling_ = false;
     armed_ = true;
-    if (LstEdit->topLevelItemCount() > 0) {
-        QTreeWidgetItem* last = LstEdit->topLevelItem(LstEdit->topLevelItemCount() - 1);
-        LstEdit->setCurrentItem(last);
-        LstEdit->scrollToItem(last);
+    if (const int rows = listModel_->rowCount(); rows > 0) {
+        const QModelIndex last = listModel_->index(rows - 1, 0);
+        LstEdit->setCurrentIndex(last);
+        LstEdit->scrollTo(last);
     }
     ShowEditInfo();
     SetDefaultPointer();
 }
 
-void FrmEditEntry::listClick(QTreeWidgetItem* item) {
+void FrmEditEntry::listClick(int row) {
     SetHourglass();
     armed_ = false;
-    const int record = item->data(0, kRecordRole).toInt();
+    const int record = listModel_->recordOf(row);
     ClearNumberBoxes();
     try {
         DatabaseFile file(*app_.services.fileSystem, app_.lottery.DatabasePath);
@@ -533,17 +580,14 @@ void FrmEditEntry::ChangeDrawDate() {
     } catch (const RuntimeError&) {
         selectedDateText_ = QStringLiteral("??");
     }
-    QTreeWidgetItem* line = LstEdit->currentItem();
-    if (line && line->text(0).isEmpty()) {
-        const int at = LstEdit->indexOfTopLevelItem(line);
-        if (at > 0)
-            line = LstEdit->topLevelItem(at - 1);
-    }
-    if (line && line->data(0, kRecordRole).toInt() == selectedRecord_) {
+    int row = LstEdit->currentIndex().row();
+    if (listModel_->secondDraw(row))
+        --row;
+    if (row >= 0 && listModel_->recordOf(row) == selectedRecord_) {
         const bool wasArmed = armed_;
         armed_ = false;
-        line->setText(0, selectedDateText_);
-        LstEdit->setCurrentItem(line);
+        listModel_->setDateText(row, selectedDateText_);
+        LstEdit->setCurrentIndex(listModel_->index(row, 0));
         armed_ = wasArmed;
     }
     ShowEditInfo();

@@ -11,8 +11,8 @@ class PictureButtonRow;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
+class EditListModel;
 
 // The window in which the user corrects, redates or deletes the draws recorded in the loaded
 // database. The list shows every draw (read through the draw reader, a moment after the window
@@ -39,7 +39,9 @@ public:
     QString SelectedDateText() const { return selectedDateText_; }
     bool filling() const { return filling_; }
 
-    QTreeWidget* LstEdit = nullptr;
+    QTreeView* LstEdit = nullptr;
+    // The list's lines: two columns (date, numbers), each line's record under Qt::UserRole.
+    EditListModel* listModel() const { return listModel_; }
     InfoPaneView* Backgrnd = nullptr;
     QFrame* HideLst = nullptr;
     QLabel* LbStatus = nullptr;
@@ -58,7 +60,7 @@ private:
     void CreateEditNumberBoxes();
     void ShowEditInfo();
     void ClearNumberBoxes();
-    void listClick(QTreeWidgetItem* item);
+    void listClick(int row);
     void boxTyped(int group, int index);
     void boxLeft(int group, int index);
     void moveFocusOn(int group, int index);
@@ -73,6 +75,7 @@ private:
 
     AppState& app_;
     PictureButtonRow* commands_ = nullptr;
+    EditListModel* listModel_ = nullptr;
     QList<QLineEdit*> boxes_[4];
     QLabel* headings_[4] = {};
     DrawPartCounts counts_;

@@ -18,7 +18,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,7 +52,12 @@ LotteryFixture Lotto(const QString& parameters = "2064901000000001") {
     return lottery;
 }
 
-void Choose(FrmEditEntry& window, int line) { window.LstEdit->setCurrentItem(window.LstEdit->topLevelItem(line)); }
+void Choose(FrmEditEntry& window, int line) { window.LstEdit->setCurrentIndex(window.LstEdit->model()->index(line, 0)); }
+int Lines(const FrmEditEntry& window) { return window.LstEdit->model()->rowCount(); }
+// Column 0 the date, 1 the numbers, or the record (Qt::UserRole).
+QVariant Line(const FrmEditEntry& window, int line, int column, int role = Qt::DisplayRole) {
+    return window.LstEdit->model()->index(line, column).data(role);
+}
 
 QStringList OpenBoxes(const FrmEditEntry& window, int group) {
     QStringList texts;
@@ -117,10 +122,10 @@ TEST(FrmEditEntry, OpensOnlyTheBoxesTheRecordHoldsAndLoadsALineChosenWithTheKeyb
     FrmEditEntry window(e.t.app);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTRY_COMPARE(window.LstEdit->topLevelItemCount(), 3);
-    EXPECT_EQ(window.LstEdit->topLevelItem(0)->text(0), "12/09/2026");
-    EXPECT_EQ(window.LstEdit->topLevelItem(0)->text(1), "01 02 03 04 05 06 {07}");
-    EXPECT_EQ(window.LstEdit->topLevelItem(1)->text(0), "");
+    QTRY_COMPARE(Lines(window), 3);
+    EXPECT_EQ(Line(window, 0, 0).toString(), "12/09/2026");
+    EXPECT_EQ(Line(window, 0, 1).toString(), "01 02 03 04 05 06 {07}");
+    EXPECT_EQ(Line(window, 1, 0).toString(), "");
     // The last draw has no second draw: its boxes stay closed, so none is ever added.
     EXPECT_EQ(OpenBoxes(window, Reg1), QStringList({"21", "22", "23", "24", "25", "26"}));
     EXPECT_EQ(OpenBoxes(window, Extra1), QStringList{"27"});
@@ -205,7 +210,7 @@ TEST(FrmEditEntry, RedatesADrawWithTheResortAtTheNextUpdate) {
     window.FillEditList();
     window.Img_Click(Date);
     // The line shows the new date; the file waits for Update.
-    EXPECT_EQ(window.LstEdit->topLevelItem(2)->text(0), "11/28/2026");
+    EXPECT_EQ(Line(window, 2, 0).toString(), "11/28/2026");
     EXPECT_EQ(window.SelectedDateText(), "11/28/2026");
     EXPECT_EQ(readBytes(e.path), e.lottery.bytes());
     window.Img_Click(Update);
@@ -214,7 +219,7 @@ TEST(FrmEditEntry, RedatesADrawWithTheResortAtTheNextUpdate) {
     EXPECT_EQ(readBytes(e.path), expected.bytes());
     EXPECT_FALSE(e.t.app.chain.ResortRequested);
     EXPECT_TRUE(e.standbyFiles().isEmpty());
-    EXPECT_EQ(window.LstEdit->topLevelItem(0)->text(0), "11/28/2026");
+    EXPECT_EQ(Line(window, 0, 0).toString(), "11/28/2026");
 }
 
 TEST(FrmEditEntry, DeletesDrawsUntilNoneIsLeft) {
@@ -235,7 +240,7 @@ TEST(FrmEditEntry, DeletesDrawsUntilNoneIsLeft) {
         window.Img_Click(Delete);
         e.lottery.draws.removeFirst();
         EXPECT_EQ(readBytes(e.path), e.lottery.bytes());
-        EXPECT_EQ(window.LstEdit->topLevelItemCount(), left);
+        EXPECT_EQ(Lines(window), left);
         EXPECT_TRUE(e.standbyFiles().isEmpty());
     }
     // No draw left: the pane says so and every command answers.
@@ -283,7 +288,7 @@ TEST(FrmEditEntry, AFailedWriteRestoresOnlyItsOwnCopy) {
         EXPECT_EQ(e.t.messages.numbers(), QList<int>{10049});
         EXPECT_EQ(readBytes(e.path), e.lottery.bytes());
         EXPECT_TRUE(e.standbyFiles().isEmpty());
-        EXPECT_EQ(window.LstEdit->topLevelItemCount(), 3);
+        EXPECT_EQ(Lines(window), 3);
     }
     for (const int command : {Update, Delete}) {
         SCOPED_TRACE(command);
@@ -313,9 +318,9 @@ TEST(FrmEditEntry, AFullDatabaseFillsItsListWithTheLastDrawChosen) {
     LoadLottery(e.t.app, e.path);
     FrmEditEntry window(e.t.app);
     window.FillEditList();
-    EXPECT_EQ(window.LstEdit->topLevelItemCount(), MaxDatabaseRecords - 9);
+    EXPECT_EQ(Lines(window), MaxDatabaseRecords - 9);
     EXPECT_EQ(window.SelectedDrawRecord(), MaxDatabaseRecords);
-    EXPECT_EQ(window.LstEdit->topLevelItem(MaxDatabaseRecords - 10)->data(0, Qt::UserRole).toInt(), MaxDatabaseRecords);
+    EXPECT_EQ(Line(window, MaxDatabaseRecords - 10, 0, Qt::UserRole).toInt(), MaxDatabaseRecords);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(window.filling());
 }
