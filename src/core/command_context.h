@@ -43,15 +43,18 @@ public:
 
     // C: opens a window modally; true when the chain goes on afterwards (DialogCancelled clear).
     // A window that does not exist yet sets DialogCancelled.
+    // whenShown runs once the window is on the screen (to close a wait box, say).
     template <typename Argument, typename Result>
-    bool open(const WindowKey<Argument, Result>& window, const Argument& argument = Argument()) {
-        return openWindow(window, argument).has_value() && !app.chain.DialogCancelled;
+    bool open(const WindowKey<Argument, Result>& window, const Argument& argument = Argument(),
+              std::function<void()> whenShown = {}) {
+        return openWindow(window, argument, std::move(whenShown)).has_value() && !app.chain.DialogCancelled;
     }
     // The same, giving the window's result (none when it does not exist).
     template <typename Argument, typename Result>
-    std::optional<Result> openWindow(const WindowKey<Argument, Result>& window, const Argument& argument = Argument()) {
+    std::optional<Result> openWindow(const WindowKey<Argument, Result>& window, const Argument& argument = Argument(),
+                                     std::function<void()> whenShown = {}) {
         beforeWindow();
-        std::optional<Result> result = OpenWindow(app, window, argument);
+        std::optional<Result> result = OpenWindow(app, window, argument, std::move(whenShown));
         if (!result)
             app.chain.DialogCancelled = true;
         return result;

@@ -2,7 +2,11 @@
 
 #include "core/command_context.h"
 #include "core/command_registry.h"
+#include "core/file_services.h"
 #include "wheels/wheel_windows.h"
+
+#include <QCoreApplication>
+#include <memory>
 
 namespace {
 
@@ -57,8 +61,16 @@ void addToGameFile(CommandContext& c) {
 }  // namespace
 
 bool ChooseWheel(CommandContext& context) {
+    // The wait box stays up until the chooser is on the screen; the chain closes it then.
+    std::shared_ptr<ModelessWindow> waitBox = OpenModeless(context.app, Windows::FrmWait);
+    Pause(context.app, 0.2);
     context.app.chain.SelectionMode.clear();
-    return context.open(Windows::FrmWSelect);
+    const bool chosen = context.open(Windows::FrmWSelect, NoArgument(), [waitBox] {
+        if (waitBox)
+            waitBox->close();
+    });
+    QCoreApplication::processEvents();
+    return chosen;
 }
 
 void RegisterWheelCommands(CommandRegistry& registry) {

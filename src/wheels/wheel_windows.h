@@ -4,6 +4,8 @@
 
 // The windows of the wheels and games.
 namespace Windows {
+// The small wait box shown, without waiting for it, while the wheel chooser opens.
+inline constexpr WindowKey<> FrmWait{"FrmWait"};
 inline constexpr WindowKey<> FrmWSelect{"FrmWSelect"};
 inline constexpr WindowKey<> FrmWAdd{"FrmWAdd"};
 inline constexpr WindowKey<> FrmWEdit{"FrmWEdit"};

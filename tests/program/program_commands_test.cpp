@@ -488,3 +488,22 @@ TEST(MenuCommands, EveryCommandItemOfTheTreeIsRegistered) {
     expected.sort();
     EXPECT_EQ(ProgramCommands().items(), expected);
 }
+
+// The wheel choice shows the wait box without waiting for it and closes it once the chooser is
+// up (or at once when there is no chooser).
+TEST(MenuCommands, TheWheelChoiceShowsTheWaitBoxUntilTheChooserIsUp) {
+    for (const char* item : {"mnu1f1a", "mnu1f1b", "mnu1f2a", "mnu1c1b"}) {
+        for (const bool chooserExists : {true, false}) {
+            SCOPED_TRACE(std::string(item) + (chooserExists ? " with a chooser" : " without"));
+            MenuTest t;
+            t.windows.modeless << "FrmWait";
+            if (chooserExists)
+                t.windows.scripts.insert("FrmWSelect", [](AppState& app) { app.chain.DialogCancelled = true; });
+            ASSERT_TRUE(t.run(item));
+            EXPECT_EQ(t.windows.openedModeless, QStringList{"FrmWait"});
+            EXPECT_EQ(t.windows.opened, QStringList{"FrmWSelect"});
+            ASSERT_EQ(t.windows.closedModeless.size(), 1);
+            EXPECT_EQ(t.windows.closedModeless[0], qMakePair(QString("FrmWait"), 1));
+        }
+    }
+}

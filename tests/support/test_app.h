@@ -88,6 +88,29 @@ public:
         return std::any();
     }
 
+    // Windows shown without waiting: those named in `modeless` exist; each one shown is recorded
+    // in openedModeless, and in closedModeless when its opener closes it, with the number of modal
+    // windows opened by then.
+    std::unique_ptr<ModelessWindow> showModeless(const QString& name, AppState&, const std::any&) override {
+        if (!modeless.contains(name))
+            return nullptr;
+        openedModeless << name;
+        struct Recorded : ModelessWindow {
+            Recorded(ScriptedWindows* windows, QString name) : windows_(windows), name_(std::move(name)) {}
+            void close() override {
+                if (windows_)
+                    windows_->closedModeless << qMakePair(name_, int(windows_->opened.size()));
+                windows_ = nullptr;
+            }
+            ScriptedWindows* windows_;
+            QString name_;
+        };
+        return std::make_unique<Recorded>(this, name);
+    }
+    QStringList modeless;
+    QStringList openedModeless;
+    QList<QPair<QString, int>> closedModeless;
+
     // A chooser that makes a choice: DialogCancelled 0, then the script's own changes.
     void choose(const QString& name, Script then = {}) {
         scripts.insert(name, [then](AppState& app) {

@@ -36,16 +36,33 @@ public:
         });
     }
 
-    bool has(const QString& name) const { return openers_.contains(name); }
+    // Registers a window shown without waiting: opener(app, parent, argument) makes it and shows it;
+    // the handle that showModeless gives back closes it.
+    template <typename Argument, typename Result, typename Opener>
+    void addModeless(const WindowKey<Argument, Result>& key, Opener opener) {
+        static_assert(std::is_invocable_r_v<QWidget*, Opener, AppState&, QWidget*, const Argument&>,
+                      "the opener makes the window and hands it back");
+        addModelessErased(key.text(), [opener](AppState& app, QWidget* parent, const std::any& argument) -> QWidget* {
+            const Argument* typed = std::any_cast<Argument>(&argument);
+            return opener(app, parent, typed ? *typed : Argument());
+        });
+    }
+
+    bool has(const QString& name) const { return openers_.contains(name) || modelessOpeners_.contains(name); }
     QStringList names() const;
     void setMainWindow(QWidget* window) { mainWindow_ = window; }
 
     std::optional<std::any> show(const QString& name, AppState& app, const std::any& argument) override;
+    std::unique_ptr<ModelessWindow> showModeless(const QString& name, AppState& app, const std::any& argument) override;
 
 private:
     using Erased = std::function<std::any(AppState& app, QWidget* parent, const std::any& argument)>;
+    using ModelessErased = std::function<QWidget*(AppState& app, QWidget* parent, const std::any& argument)>;
     void addErased(const QString& name, Erased opener);
+    void addModelessErased(const QString& name, ModelessErased opener);
+    QWidget* parentWindow() const;
 
     QHash<QString, Erased> openers_;
+    QHash<QString, ModelessErased> modelessOpeners_;
     QPointer<QWidget> mainWindow_;
 };

@@ -50,3 +50,42 @@ TEST(UiWindowFactory, AWindowNotRegisteredOpensNothingAndANameTwiceIsRefused) {
     factory.addDialog<PlainDialog>(FrmPlain);
     EXPECT_THROW(factory.addDialog<PlainDialog>(FrmPlain), std::logic_error);
 }
+
+// A wait box shown without waiting stays up until the next window is on the screen; its opener
+// then closes it through its handle.
+TEST(UiWindowFactory, AModelessWaitBoxClosesOnceTheNextWindowIsShown) {
+    TestApp t;
+    UiWindowFactory factory;
+    constexpr WindowKey<> FrmWaitBox{"FrmWaitBox"};
+    QPointer<QWidget> waitBox;
+    factory.addModeless(FrmWaitBox, [&waitBox](AppState&, QWidget*, const NoArgument&) {
+        waitBox = new QWidget;
+        return waitBox.data();
+    });
+    bool waitBoxUpWhileShown = false;
+    bool waitBoxGoneWhenClosing = false;
+    factory.add(FrmPlain, [&](AppState&, QWidget*, const NoArgument&) {
+        QDialog dialog;
+        QTimer::singleShot(0, &dialog, [&] { waitBoxUpWhileShown = dialog.isVisible(); });
+        QTimer::singleShot(20, &dialog, [&] {
+            waitBoxGoneWhenClosing = !waitBox || !waitBox->isVisible();
+            dialog.accept();
+        });
+        dialog.exec();
+        return NoResult();
+    });
+    t.app.services.windows = &factory;
+    EXPECT_TRUE(factory.has("FrmWaitBox"));
+
+    std::shared_ptr<ModelessWindow> handle = OpenModeless(t.app, FrmWaitBox);
+    ASSERT_TRUE(handle);
+    EXPECT_TRUE(waitBox && waitBox->isVisible());
+    OpenWindow(t.app, FrmPlain, NoArgument(), [handle] { handle->close(); });
+    EXPECT_TRUE(waitBoxUpWhileShown);
+    EXPECT_TRUE(waitBoxGoneWhenClosing);
+    // A window that does not exist gives no handle; the action still runs.
+    bool ran = false;
+    EXPECT_FALSE(OpenModeless(t.app, WindowKey<>{"FrmNone"}));
+    OpenWindow(t.app, WindowKey<>{"FrmNone"}, NoArgument(), [&ran] { ran = true; });
+    EXPECT_TRUE(ran);
+}
