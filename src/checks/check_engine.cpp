@@ -72,16 +72,18 @@ bool MatchPlain(const CheckEntry* entry, const CheckEntry* end, const DecodedDra
                 const std::uint8_t* table, PrizeTally& tally) {
     return MatchDraws<false>(entry, end, draws, drawCount, table, tally);
 }
-MatchFunction ChooseMatch() { return __builtin_cpu_supports("popcnt") ? &MatchWithPopcnt : &MatchPlain; }
+bool HasPopcnt() { return __builtin_cpu_supports("popcnt"); }
+MatchFunction ChooseMatch(bool hardware) { return hardware && HasPopcnt() ? &MatchWithPopcnt : &MatchPlain; }
 #else
 bool MatchNative(const CheckEntry* entry, const CheckEntry* end, const DecodedDraw* draws, int drawCount,
                  const std::uint8_t* table, PrizeTally& tally) {
     return MatchDraws<false>(entry, end, draws, drawCount, table, tally);
 }
-MatchFunction ChooseMatch() { return &MatchNative; }
+bool HasPopcnt() { return false; }
+MatchFunction ChooseMatch(bool) { return &MatchNative; }
 #endif
 
-const MatchFunction Match = ChooseMatch();
+MatchFunction Match = ChooseMatch(true);
 
 // The `DateCode` of a decoded draw's day; blanks when its date could not be decoded.
 std::array<char, 4> DateCodeOfDay(const DecodedDraw& draw) {
@@ -94,6 +96,11 @@ std::array<char, 4> DateCodeOfDay(const DecodedDraw& draw) {
 }
 
 }  // namespace
+
+bool UseHardwareBitCount(bool use) {
+    Match = ChooseMatch(use);
+    return use && HasPopcnt();
+}
 
 PrizeRule PrizeRule::ForLottery(const LotteryHeader& lottery, int numbersPlayed) {
     PrizeRule rule;
@@ -145,8 +152,8 @@ void ResetCheckResults(AppState& app, int columns) {
 
 void EraseCheckResults(AppState& app) { app.checks.erase(); }
 
-PrizeTally::PrizeTally(CheckResult& result, const PrizeRule& rule)
-    : result_(result), rule_(rule), room_(CheckResult::MaxWinEntries - result.winEntryCount()) {}
+PrizeTally::PrizeTally(CheckResult& result, const PrizeRule& rule, qint64 winEntryLimit)
+    : result_(result), rule_(rule), room_(std::min(winEntryLimit, CheckResult::MaxWinEntries) - result.winEntryCount()) {}
 
 bool PrizeTally::TallyPrize(int column, int k, bool hit, int drawIndex) {
     const PrizeLevel level = rule_.level(k, hit);
@@ -174,7 +181,7 @@ CheckOutcome RunCheck(AppState& app, const std::vector<CheckEntry>& entries, int
     const int type = lottery.LotteryType;
     const int sequence = app.settings.DrawSequence;
     const PrizeRule rule = PrizeRule::ForLottery(lottery, numbersPlayed);
-    PrizeTally tally(result, rule);
+    PrizeTally tally(result, rule, hooks.winEntryLimit);
     const CheckEntry* const first = entries.data();
     const CheckEntry* const last = first + entries.size();
     const std::uint8_t* const table = rule.table();

@@ -62,6 +62,11 @@ struct CheckEntry {
 CheckEntry MakeCheckEntry(int lotteryType, const QByteArray& numbers, char powerball, int column,
                           int numbersPlayed = 10);
 
+// The matches count bits with the processor's POPCNT instruction where it has one (the choice is
+// made once at start), else with plain bit operations. The tests run both ways; true when the
+// instruction is now used.
+bool UseHardwareBitCount(bool use);
+
 // Whether a decoded draw is matched, by the DrawSequence setting: Keno always; Lotto and
 // Powerball the first draw of a record unless the sequence is 2, the second unless it is 1.
 bool DrawTakesPart(const DecodedDraw& draw, int lotteryType, int drawSequence);
@@ -71,6 +76,8 @@ bool DrawTakesPart(const DecodedDraw& draw, int lotteryType, int drawSequence);
 struct CheckHooks {
     std::function<void(int runningCount, int totalCount)> recordDone;
     std::function<bool()> stopRequested;
+    // The most win entries the result may hold.
+    qint64 winEntryLimit = CheckResult::MaxWinEntries;
 };
 
 enum class CheckOutcome {
@@ -90,7 +97,7 @@ void EraseCheckResults(AppState& app);
 // the win entry, and the record marked as won. False when the result is full (no count made).
 class PrizeTally {
 public:
-    PrizeTally(CheckResult& result, const PrizeRule& rule);
+    PrizeTally(CheckResult& result, const PrizeRule& rule, qint64 winEntryLimit = CheckResult::MaxWinEntries);
     void startRecord(int record) { record_ = record; RecordWon = false; }
     bool TallyPrize(int column, int k, bool hit, int drawIndex);
     const PrizeRule& rule() const { return rule_; }
