@@ -27,57 +27,61 @@ template <bool Hardware>
         return NumberMask::PopCount(word);
 }
 
-// The match of one record: for each entry its draws in order. The common case, no prize, costs
-// two ANDs, two counts, a test of the extras and a table look-up; a prize goes to the tally.
+// A pair whose k may win: the extra ball, then the tally. Kept out of the loop below.
+[[gnu::noinline]] bool Settle(const CheckEntry& entry, const DecodedDraw& draw, int k, PrizeTally& tally) {
+    const bool hit = !(entry.probe & draw.extras).isEmpty();
+    return tally.TallyPrize(entry.column, k, hit, draw.drawIndex);
+}
+
+// The match of one record: for each entry its draws in order. The common case, too few numbers
+// matched for any prize, costs two ANDs, two bit counts and a comparison per draw.
 template <bool Hardware>
-[[gnu::always_inline]] inline bool MatchDraws(const CheckEntry* entry, const CheckEntry* end, const DecodedDraw* draws,
-                                              int drawCount, const std::uint8_t* table, PrizeTally& tally) {
+[[gnu::always_inline]] inline bool MatchDraws(const NumberMask* numbers, const CheckEntry* entries, int count,
+                                              const DecodedDraw* draws, int drawCount, int least, PrizeTally& tally) {
+    const std::uint64_t a0 = draws[0].numbers.low, a1 = draws[0].numbers.high;
     if (drawCount == 1) {
-        const NumberMask numbers = draws[0].numbers, extras = draws[0].extras;
-        for (; entry != end; ++entry) {
-            const int k = Bits<Hardware>(entry->numbers.low & numbers.low) + Bits<Hardware>(entry->numbers.high & numbers.high);
-            const bool hit = ((entry->probe.low & extras.low) | (entry->probe.high & extras.high)) != 0;
-            if (table[2 * k + hit] != 0) [[unlikely]] {
-                if (!tally.TallyPrize(entry->column, k, hit, draws[0].drawIndex))
+        for (int i = 0; i < count; ++i) {
+            const int k = Bits<Hardware>(numbers[i].low & a0) + Bits<Hardware>(numbers[i].high & a1);
+            if (k >= least) [[unlikely]] {
+                if (!Settle(entries[i], draws[0], k, tally))
                     return false;
             }
         }
         return true;
     }
-    for (; entry != end; ++entry) {
-        for (int j = 0; j < drawCount; ++j) {
-            const DecodedDraw& draw = draws[j];
-            const int k = Bits<Hardware>(entry->numbers.low & draw.numbers.low) +
-                          Bits<Hardware>(entry->numbers.high & draw.numbers.high);
-            const bool hit = ((entry->probe.low & draw.extras.low) | (entry->probe.high & draw.extras.high)) != 0;
-            if (table[2 * k + hit] != 0) [[unlikely]] {
-                if (!tally.TallyPrize(entry->column, k, hit, draw.drawIndex))
-                    return false;
-            }
+    const std::uint64_t b0 = draws[1].numbers.low, b1 = draws[1].numbers.high;
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t e0 = numbers[i].low, e1 = numbers[i].high;
+        const int ka = Bits<Hardware>(e0 & a0) + Bits<Hardware>(e1 & a1);
+        const int kb = Bits<Hardware>(e0 & b0) + Bits<Hardware>(e1 & b1);
+        if ((ka >= least) | (kb >= least)) [[unlikely]] {
+            if (ka >= least && !Settle(entries[i], draws[0], ka, tally))
+                return false;
+            if (kb >= least && !Settle(entries[i], draws[1], kb, tally))
+                return false;
         }
     }
     return true;
 }
 
-using MatchFunction = bool (*)(const CheckEntry*, const CheckEntry*, const DecodedDraw*, int, const std::uint8_t*,
-                               PrizeTally&);
+using MatchFunction = bool (*)(const NumberMask*, const CheckEntry*, int, const DecodedDraw*, int, int, PrizeTally&);
 
 #if defined(__x86_64__) && !defined(__POPCNT__)
-__attribute__((target("popcnt"))) bool MatchWithPopcnt(const CheckEntry* entry, const CheckEntry* end,
-                                                       const DecodedDraw* draws, int drawCount,
-                                                       const std::uint8_t* table, PrizeTally& tally) {
-    return MatchDraws<true>(entry, end, draws, drawCount, table, tally);
+__attribute__((target("popcnt"))) bool MatchWithPopcnt(const NumberMask* numbers, const CheckEntry* entries,
+                                                       int count, const DecodedDraw* draws, int drawCount, int least,
+                                                       PrizeTally& tally) {
+    return MatchDraws<true>(numbers, entries, count, draws, drawCount, least, tally);
 }
-bool MatchPlain(const CheckEntry* entry, const CheckEntry* end, const DecodedDraw* draws, int drawCount,
-                const std::uint8_t* table, PrizeTally& tally) {
-    return MatchDraws<false>(entry, end, draws, drawCount, table, tally);
+bool MatchPlain(const NumberMask* numbers, const CheckEntry* entries, int count, const DecodedDraw* draws,
+                int drawCount, int least, PrizeTally& tally) {
+    return MatchDraws<false>(numbers, entries, count, draws, drawCount, least, tally);
 }
 bool HasPopcnt() { return __builtin_cpu_supports("popcnt"); }
 MatchFunction ChooseMatch(bool hardware) { return hardware && HasPopcnt() ? &MatchWithPopcnt : &MatchPlain; }
 #else
-bool MatchNative(const CheckEntry* entry, const CheckEntry* end, const DecodedDraw* draws, int drawCount,
-                 const std::uint8_t* table, PrizeTally& tally) {
-    return MatchDraws<false>(entry, end, draws, drawCount, table, tally);
+bool MatchNative(const NumberMask* numbers, const CheckEntry* entries, int count, const DecodedDraw* draws,
+                 int drawCount, int least, PrizeTally& tally) {
+    return MatchDraws<false>(numbers, entries, count, draws, drawCount, least, tally);
 }
 bool HasPopcnt() { return false; }
 MatchFunction ChooseMatch(bool) { return &MatchNative; }
@@ -85,12 +89,15 @@ MatchFunction ChooseMatch(bool) { return &MatchNative; }
 
 MatchFunction Match = ChooseMatch(true);
 
-// The `DateCode` of a decoded draw's day; blanks when its date could not be decoded.
+// The `DateCode` of a decoded draw's day (century, year in the century, month, day as alphabet
+// characters); blanks when its date could not be decoded.
 std::array<char, 4> DateCodeOfDay(const DecodedDraw& draw) {
     std::array<char, 4> code = {' ', ' ', ' ', ' '};
     if (draw.hasDate()) {
-        const PackedText packed = DateCode(draw.date());
-        std::copy_n(packed.constData(), std::min<qsizetype>(4, packed.size()), code.begin());
+        int year = 0, month = 0, day = 0;
+        draw.date().getDate(&year, &month, &day);
+        if (year >= 100 && year <= 9999)
+            code = {NumberAlphabet[year / 100], NumberAlphabet[year % 100], NumberAlphabet[month], NumberAlphabet[day]};
     }
     return code;
 }
@@ -155,22 +162,30 @@ void EraseCheckResults(AppState& app) { app.checks.erase(); }
 PrizeTally::PrizeTally(CheckResult& result, const PrizeRule& rule, qint64 winEntryLimit)
     : result_(result), rule_(rule), room_(std::min(winEntryLimit, CheckResult::MaxWinEntries) - result.winEntryCount()) {}
 
-bool PrizeTally::TallyPrize(int column, int k, bool hit, int drawIndex) {
-    const PrizeLevel level = rule_.level(k, hit);
-    if (level == PrizeLevel::None || column < 1 || column > result_.Columns)
-        return true;
-    if (room_ <= 0)
-        return false;
-    --room_;
-    const bool extra = level == PrizeLevel::Extra;
-    ++(extra ? result_.SecondCountTable : result_.CountTable)(k, column);
-    result_.WinEntries[std::size_t(column)].emplace_back(record_, drawIndex, k, extra);
-    RecordWon = true;
-    return true;
+int PrizeRule::leastWinning() const {
+    for (int k = 0; k < Levels; ++k)
+        if (table_[std::size_t(2 * k)] != 0 || table_[std::size_t(2 * k + 1)] != 0)
+            return k;
+    return Levels;
 }
 
-bool MatchRecord(const std::vector<CheckEntry>& entries, const DecodedDraw* draws, int drawCount, PrizeTally& tally) {
-    return Match(entries.data(), entries.data() + entries.size(), draws, drawCount, tally.rule().table(), tally);
+EntryMatcher::EntryMatcher(std::vector<CheckEntry> entries, const PrizeRule& rule)
+    : entries_(std::move(entries)), least_(rule.leastWinning()) {
+    numbers_.reserve(entries_.size());
+    for (const CheckEntry& entry : entries_)
+        numbers_.push_back(entry.numbers);
+}
+
+bool EntryMatcher::matchRecord(const DecodedDraw* draws, int drawCount, PrizeTally& tally) const {
+    if (drawCount <= 0 || entries_.empty() || least_ >= PrizeRule::Levels)
+        return true;
+    if (drawCount > 2) {  // never from the reader: a record holds at most two draws
+        for (int j = 0; j < drawCount; ++j)
+            if (!matchRecord(draws + j, 1, tally))
+                return false;
+        return true;
+    }
+    return Match(numbers_.data(), entries_.data(), int(entries_.size()), draws, drawCount, least_, tally);
 }
 
 CheckOutcome RunCheck(AppState& app, const std::vector<CheckEntry>& entries, int columns, int numbersPlayed,
@@ -182,9 +197,7 @@ CheckOutcome RunCheck(AppState& app, const std::vector<CheckEntry>& entries, int
     const int sequence = app.settings.DrawSequence;
     const PrizeRule rule = PrizeRule::ForLottery(lottery, numbersPlayed);
     PrizeTally tally(result, rule, hooks.winEntryLimit);
-    const CheckEntry* const first = entries.data();
-    const CheckEntry* const last = first + entries.size();
-    const std::uint8_t* const table = rule.table();
+    const EntryMatcher matcher(entries, rule);
 
     CheckOutcome outcome = CheckOutcome::Finished;
     const auto finishRecord = [&](const DecodedDraw* draws, int count) {
@@ -194,7 +207,7 @@ CheckOutcome RunCheck(AppState& app, const std::vector<CheckEntry>& entries, int
             if (DrawTakesPart(draws[i], type, sequence))
                 chosen[taken++] = draws[i];
         tally.startRecord(draws[0].record);
-        if (taken > 0 && !Match(first, last, chosen, taken, table, tally)) {
+        if (!matcher.matchRecord(chosen, taken, tally)) {
             outcome = CheckOutcome::TooManyWins;
             return;
         }

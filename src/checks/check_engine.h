@@ -41,8 +41,8 @@ public:
     PrizeLevel level(int k, bool hit) const {
         return k < 0 || k >= Levels ? PrizeLevel::None : PrizeLevel(table_[std::size_t(2 * k + (hit ? 1 : 0))]);
     }
-    // The table by 2k + hit.
-    const std::uint8_t* table() const { return table_.data(); }
+    // The fewest regular numbers matched that win at some level; Levels when nothing wins.
+    int leastWinning() const;
 
 private:
     std::array<std::uint8_t, 2 * Levels> table_{};
@@ -99,7 +99,19 @@ class PrizeTally {
 public:
     PrizeTally(CheckResult& result, const PrizeRule& rule, qint64 winEntryLimit = CheckResult::MaxWinEntries);
     void startRecord(int record) { record_ = record; RecordWon = false; }
-    bool TallyPrize(int column, int k, bool hit, int drawIndex);
+    bool TallyPrize(int column, int k, bool hit, int drawIndex) {
+        const PrizeLevel level = rule_.level(k, hit);
+        if (level == PrizeLevel::None || column < 1 || column > result_.Columns)
+            return true;
+        if (room_ <= 0)
+            return false;
+        --room_;
+        const bool extra = level == PrizeLevel::Extra;
+        ++(extra ? result_.SecondCountTable : result_.CountTable)(k, column);
+        result_.WinEntries[std::size_t(column)].emplace_back(record_, drawIndex, k, extra);
+        RecordWon = true;
+        return true;
+    }
     const PrizeRule& rule() const { return rule_; }
     bool RecordWon = false;
 
@@ -110,10 +122,24 @@ private:
     int record_ = 0;
 };
 
-// Matches the entries against the draws of one record, entry by entry, the first draw before the
-// second, and tallies every prize. False when the result is full.
-bool MatchRecord(const std::vector<CheckEntry>& entries, const DecodedDraw* draws, int drawCount,
-                 PrizeTally& tally);
+// The entries of a check made ready for matching: their numbers kept apart, packed together, so
+// that the common case (too few numbers matched for any prize) reads only them.
+class EntryMatcher {
+public:
+    EntryMatcher(std::vector<CheckEntry> entries, const PrizeRule& rule);
+
+    // Matches every entry against the draws of one record (one or two, of the same record), entry
+    // by entry, the first draw before the second, and tallies every prize. False when the result
+    // is full.
+    bool matchRecord(const DecodedDraw* draws, int drawCount, PrizeTally& tally) const;
+
+    const std::vector<CheckEntry>& entries() const { return entries_; }
+
+private:
+    std::vector<CheckEntry> entries_;
+    std::vector<NumberMask> numbers_;
+    int least_;  // the fewest numbers matched that can win
+};
 
 // Checks the entries (columns 1 to T) against the draw range of the loaded lottery: resets the
 // results, walks the range and leaves the results in app.checks. On a read failure, a stop or a

@@ -19,7 +19,12 @@ void CheckResult::erase() {
 }
 
 void CheckResult::reset(int columns, int totalCount) {
+    // The entry columns keep their memory for the next check of the same window.
+    std::vector<std::vector<WinEntry>> columnsKept = std::move(WinEntries);
     erase();
+    WinEntries = std::move(columnsKept);
+    for (std::vector<WinEntry>& column : WinEntries)
+        column.clear();
     Columns = std::max(columns, 0);
     CountTable.reset(Columns);
     SecondCountTable.reset(Columns);
