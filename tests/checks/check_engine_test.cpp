@@ -435,6 +435,28 @@ TEST(CheckPercent, RoundsHalvesToEven) {
     EXPECT_EQ(CheckPercentText(7, 7), QStringLiteral("100%"));
 }
 
+// The percentage is shown at the first record, then on the time budget, and always at the last.
+TEST_F(CheckEngineTest, ProgressShowsOnItsBudgetAndAlwaysTheLastRecord) {
+    LotteryFixture lottery(QStringLiteral("2064901000000001"), QStringLiteral("1111111"));
+    for (int i = 0; i < 8; ++i)
+        lottery.draw(QDate(2003, 1, 1).addDays(i), {1, 2, 3, 4, 5, 6}, {7});
+    load(lottery);
+    range(10, 17);
+    t.app.chain.NumbersToPlay = 6;
+    QStringList shown;
+    CheckProgressPump pump([&](const QString& text) { shown << text; }, 3600 * 1000);
+    int asked = 0;
+    EXPECT_EQ(RunTicketsCheck(t.app, {PackGroup({1, 2, 3, 4, 5, 6})}, {}, pump.hooks([&] { return ++asked < 0; })),
+              CheckOutcome::Finished);
+    EXPECT_EQ(shown, QStringList({"12%", "100%"}));
+    EXPECT_EQ(asked, 8);
+
+    shown.clear();
+    CheckProgressPump everyRecord([&](const QString& text) { shown << text; }, 0);
+    RunTicketsCheck(t.app, {PackGroup({1, 2, 3, 4, 5, 6})}, {}, everyRecord.hooks());
+    EXPECT_EQ(shown, QStringList({"12%", "25%", "38%", "50%", "62%", "75%", "88%", "100%"}));
+}
+
 TEST(PrizeRule, ExtraFlagWinsOverRegularAndKenoUsesItsTriangle) {
     LotteryHeader lotto;
     lotto.LotteryType = 2;
