@@ -145,6 +145,17 @@ void BM_WholeCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeCheck)->Unit(benchmark::kMillisecond);
 
+// The whole check as the first of a window: the result's memory is made afresh.
+void BM_FirstCheck(benchmark::State& state) {
+    WorstCheck& check = Check();
+    for (auto _ : state) {
+        EraseCheckResults(check.app);
+        if (RunPoolCheck(check.app) != CheckOutcome::Finished)
+            state.SkipWithError("the check did not finish");
+    }
+}
+BENCHMARK(BM_FirstCheck)->Unit(benchmark::kMillisecond);
+
 // The same check counting bits without the instruction, as on a processor without it.
 void BM_WholeCheckPlainBits(benchmark::State& state) {
     WorstCheck& check = Check();
@@ -160,6 +171,7 @@ BENCHMARK(BM_WholeCheckPlainBits)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     RatioReporter reporter("the bare AND + bit-count loop", {{"BM_MatchAndTally", "BM_BareLoop", 2},
                                                              {"BM_WholeCheck", "BM_BareLoop", 2},
+                                                             {"BM_FirstCheck", "BM_BareLoop"},
                                                              {"BM_WholeCheckPlainBits", "BM_BareLoop"}});
     return RunBenchmarks(argc, argv, reporter);
 }
