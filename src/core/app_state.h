@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/check_result.h"
+#include "core/current_pool.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -158,6 +161,8 @@ struct AppState {
     DrawRange range;
     ChainState chain;
     Services services;
+    CurrentPool pool;      // the current bet pool (pools/bet_pool_file)
+    CheckResult checks;    // the last tickets check (checks/check_engine)
 
 private:
     struct Defaults;
