@@ -59,8 +59,7 @@ FrmNewData1::FrmNewData1(AppState& app, QWidget* parent)
     for (int region = 0; region < RegionCount; ++region)
         CboRegion->addItem(LoadText(app_, RegionTextNumber(region)));
     filling_ = false;
-    CboRegion->setCurrentIndex(LotteryRegion::UnitedStates);
-    CboRegion_Click(LotteryRegion::UnitedStates);
+    CboRegion->setCurrentIndex(LotteryRegion::UnitedStates);  // which runs the region choice
     setHeading(865);
     showPanel(Back1);
     CboRegion->setFocus();

@@ -145,6 +145,12 @@ void WizardWindow::showEvent(QShowEvent* event) {
     SetDefaultPointer();
 }
 
+void WizardWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        SetDefaultPointer();
+}
+
 bool WizardWindow::eventFilter(QObject* watched, QEvent* event) {
     if (captionsClick_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

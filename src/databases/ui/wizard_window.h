@@ -65,6 +65,7 @@ protected:
 
     void done(int result) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     AppState& app_;
