@@ -53,6 +53,13 @@ FrmNewData1::FrmNewData1(AppState& app, QWidget* parent)
     setTabOrder(OpStyle[3], ImgCancel);
     setTabOrder(ImgCancel, ImgNext);
 
+    // The type captions are long: the window grows where the user's font needs it.
+    int widest = 0;
+    for (int type = 1; type <= 3; ++type)
+        widest = qMax(widest, OpStyle[type]->sizeHint().width());
+    widenPanels(OpStyle[1]->x() + widest + TwipsToPixels(120));
+    for (int type = 1; type <= 3; ++type)
+        OpStyle[type]->resize(qMax(OpStyle[type]->width(), widest), OpStyle[type]->height());
     CentreForm(this);
     ScratchByte = 1;
     filling_ = true;
@@ -128,7 +135,7 @@ void FrmNewData1::buildTypePanel() {
     for (int type = 1; type <= 3; ++type) {
         OpStyle[type] = new QRadioButton(Back3);
         OpStyle[type]->setObjectName(QStringLiteral("OpStyle_%1").arg(type));
-        PlaceTwips(OpStyle[type], 300, 300 + (type - 1) * 660, 5400, 330);
+        PlaceTwips(OpStyle[type], 300, 300 + (type - 1) * 660, 5490, 330);
     }
     OpStyle[2]->setChecked(true);
 }

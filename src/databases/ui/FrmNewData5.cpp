@@ -68,10 +68,9 @@ FrmNewData5::FrmNewData5(AppState& app, const LotteryDraft& draft, Mode mode, QW
 
     Backgrnd = new InfoPaneView(this);
     Backgrnd->setObjectName(QStringLiteral("Backgrnd"));
-    PlaceTwips(Backgrnd, WizardPanel::Left, WizardPanel::Top, WizardPanel::Width, WizardPanel::Height);
+    addPanel(Backgrnd);
     Backgrnd->setFont(QFont(QStringLiteral("Times New Roman"), 9));
     Backgrnd->setFocusPolicy(Qt::TabFocus);
-    Backgrnd->hide();
 
     QWidget* previous = nullptr;
     const auto chain = [&previous](QWidget* next) {
@@ -89,6 +88,11 @@ FrmNewData5::FrmNewData5(AppState& app, const LotteryDraft& draft, Mode mode, QW
     chain(ImgNext);
 
     setCaptions();
+    // The summary's longest lines (every day ticked) fit in the user's font: the window grows
+    // where they need more than its design width.
+    LotteryHeader widest = draft_.header;
+    widest.DrawDays = QStringLiteral("1111111");
+    widenPanels(LotterySummaryWidth(*Backgrnd, app_, widest));
     CentreForm(this);
     ScratchByte = 1;
     fillDrawDays();
@@ -160,8 +164,7 @@ void FrmNewData5::ShowLotterySummary() {
     setHeading(1205);
     setNextCaption(1128);
     setNextPicture(kSavePicture);
-    Backgrnd->show();
-    Back1->hide();
+    showPanel(Backgrnd);
     ResetUnusedValues(h);
     PrintLotteryInfo(*Backgrnd, app_, h);
     ImgNext->setFocus();

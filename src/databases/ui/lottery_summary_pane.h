@@ -13,3 +13,5 @@ void PrintLottoInfo(InfoPaneView& pane, const AppState& app, const LotteryHeader
 void PrintPowerballInfo(InfoPaneView& pane, const AppState& app, const LotteryHeader& header);
 // The painter of the lottery's type.
 void PrintLotteryInfo(InfoPaneView& pane, const AppState& app, const LotteryHeader& header);
+// The width in pixels that the summary of the header needs on the pane, in the pane's font.
+int LotterySummaryWidth(const InfoPaneView& pane, const AppState& app, const LotteryHeader& header);

@@ -21,7 +21,7 @@ constexpr int kUpperRule = 375;
 constexpr int kLowerRule = WizardPanel::Top + WizardPanel::Height + 75;
 constexpr int kButtonTop = kLowerRule + 105;
 constexpr int kButtonSize = 480;
-constexpr int kCaptionWidth = 1200;
+constexpr int kCaptionWidth = 1560;
 
 QFrame* Rule(QWidget* parent, const QString& name, int top) {
     auto* rule = new QFrame(parent);
@@ -68,8 +68,8 @@ WizardWindow::WizardWindow(AppState& app, const LotteryDraft& draft, const QStri
     QPalette red = LbDisplay->palette();
     red.setColor(QPalette::WindowText, ColorFromBgr(LookColor::DarkRed));
     LbDisplay->setPalette(red);
-    Rule(this, QStringLiteral("Line1"), kUpperRule);
-    Rule(this, QStringLiteral("Line2"), kLowerRule);
+    rules_[0] = Rule(this, QStringLiteral("Line1"), kUpperRule);
+    rules_[1] = Rule(this, QStringLiteral("Line2"), kLowerRule);
 
     const int cancelLeft = WizardPanel::Left + (kCaptionWidth - kButtonSize) / 2;
     const int nextLeft = WizardPanel::Left + WizardPanel::Width - kButtonSize - (kCaptionWidth - kButtonSize) / 2;
@@ -93,10 +93,14 @@ WizardWindow::WizardWindow(AppState& app, const LotteryDraft& draft, const QStri
 QWidget* WizardWindow::addPanel(const QString& name) {
     auto* panel = new QWidget(this);
     panel->setObjectName(name);
+    addPanel(panel);
+    return panel;
+}
+
+void WizardWindow::addPanel(QWidget* panel) {
     PlaceTwips(panel, WizardPanel::Left, WizardPanel::Top, WizardPanel::Width, WizardPanel::Height);
     panel->hide();
     panels_ << panel;
-    return panel;
 }
 
 void WizardWindow::showPanel(QWidget* panel) {
@@ -104,6 +108,21 @@ void WizardWindow::showPanel(QWidget* panel) {
         if (other != panel)
             other->hide();
     panel->show();
+}
+
+void WizardWindow::widenPanels(int neededPixels) {
+    const int extra = neededPixels - TwipsToPixels(WizardPanel::Width);
+    if (extra <= 0)
+        return;
+    const auto widen = [extra](QWidget* widget) { widget->resize(widget->width() + extra, widget->height()); };
+    for (QWidget* panel : std::as_const(panels_))
+        widen(panel);
+    widen(rules_[0]);
+    widen(rules_[1]);
+    widen(LbDisplay);
+    ImgNext->move(ImgNext->x() + extra, ImgNext->y());
+    LbNext->move(LbNext->x() + extra, LbNext->y());
+    setFixedSize(width() + extra, height());
 }
 
 void WizardWindow::setHeading(int textNumber) { LbDisplay->setText(LoadText(app_, textNumber)); }

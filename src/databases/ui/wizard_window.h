@@ -57,11 +57,15 @@ protected:
 
     // A panel at the panels' place, hidden until shown.
     QWidget* addPanel(const QString& name);
+    void addPanel(QWidget* panel);
     // Shows this panel and hides the others.
     void showPanel(QWidget* panel);
     void setHeading(int textNumber);
     void setNextCaption(int textNumber);
     void setNextPicture(const QString& picture);
+    // Makes the panels, and the window with them, wider when their content needs more than the
+    // design width (a long caption in the user's font); Next keeps to the right.
+    void widenPanels(int neededPixels);
 
     void done(int result) override;
     void showEvent(QShowEvent* event) override;
@@ -74,6 +78,7 @@ protected:
 
 private:
     QList<QWidget*> panels_;
+    QFrame* rules_[2] = {};
     bool captionsClick_;
     bool stepRefused_ = false;
     bool finished_ = false;

@@ -537,3 +537,41 @@ TEST(NewDatabaseWizard, ACancelAnywhereWritesNothing) {
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.what;
     }
 }
+
+// Long captions of either language read whole: the window grows where the user's font needs it.
+TEST(NewDatabaseWizard, TextsReadWholeInBothLanguages) {
+    for (int language : {0, 1}) {
+        WizardTest t;
+        t.app.settings.LanguageIndex = language;
+        const auto fits = [](QWidget* control, const QString& text) {
+            const QRect inWindow(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+            return control->fontMetrics().horizontalAdvance(text) <= control->width() &&
+                   control->window()->rect().contains(inWindow);
+        };
+        FrmNewData1 first(t.app);
+        for (int type = 1; type <= 3; ++type) {
+            EXPECT_TRUE(fits(first.OpStyle[type], first.OpStyle[type]->text())) << language << type;
+            EXPECT_LE(first.OpStyle[type]->sizeHint().width(), first.OpStyle[type]->width()) << language << type;
+        }
+        EXPECT_TRUE(fits(first.LbNext, first.LbNext->text())) << language;
+        EXPECT_TRUE(fits(first.LbCancel, first.LbCancel->text())) << language;
+
+        LotteryDraft lotto = LottoParameters(LotteryDraft()).draft;
+        lotto.header.LotteryType = 2;
+        lotto.header.LotteryName = QString(30, 'W');
+        lotto.header.RegularPrizeFlags = "0011111110";
+        FrmNewData5 last(t.app, lotto, FrmNewData5::Mode::NewDatabase);
+        for (int day = 1; day <= 7; ++day)
+            last.Weekday[day]->setChecked(true);
+        last.ImgNext_Click();
+        const QFontMetrics metrics(last.Backgrnd->font());
+        int widest = 0;
+        for (const auto& line : last.Backgrnd->lines())
+            widest = qMax(widest, metrics.horizontalAdvance(line.label));
+        const int valueX = TwipsToPixels(qMax(3000, 250 + PixelsToTwips(widest) + 90));
+        EXPECT_LT(TwipsToPixels(250) + widest, valueX) << language;
+        for (const auto& line : last.Backgrnd->lines())
+            EXPECT_LE(valueX + metrics.horizontalAdvance(line.value), last.Backgrnd->width()) << language;
+        EXPECT_TRUE(fits(last.LbNext, last.LbNext->text())) << language;
+    }
+}
