@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include "core/app_state.h"
+#include "core/currency_list.h"
 #include "core/folders.h"
 #include "platform/runtime_error.h"
 #include "core/settings.h"
@@ -47,6 +48,13 @@ StartupResult RunStartupSequence(AppState& app, const StartupWindow& window) {
         LoadSettings(app);
         step = 4;
         MakeFolders(app);
+        if (app.settings.FirstRun) {
+            try {
+                InstallCurrencyLists(app);
+            } catch (const RuntimeError&) {
+                // Not worth ending the start for: the preferences say that a list is missing.
+            }
+        }
         step = 5;
         if (window.showSplash)
             window.showSplash();

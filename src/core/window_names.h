@@ -12,6 +12,9 @@ inline constexpr WindowKey<> FrmSetup{"FrmSetup"};
 inline constexpr WindowKey<> FrmWebsite{"FrmWebsite"};
 inline constexpr WindowKey<> FrmAbout{"FrmAbout"};
 inline constexpr WindowKey<> FrmProducts{"FrmProducts"};
+// Opened from the About window: the user information and the picture behind the banner.
+inline constexpr WindowKey<> FrmMemberInfo{"FrmMemberInfo"};
+inline constexpr WindowKey<> FrmDRX{"FrmDRX"};
 // Lottery databases: the selection window and the draw entry. The selection window tells how it
 // was left: closed (DatabasePath as it was), Load, or Edit (loaded, and the lottery-information
 // editor wanted next).

@@ -3,6 +3,7 @@
 #include "core/database_file.h"
 #include "core/window_names.h"
 #include "databases/database_resort.h"
+#include "databases/draw_range.h"
 #include "databases/new_database.h"
 
 // The draw-date picker works for the window that adds draws or for the one that edits them.
@@ -48,4 +49,7 @@ inline constexpr WindowKey<PickerMode, PickedDate> FrmDate{"FrmDate"};
 inline constexpr WindowKey<DrawPreview, PreviewAnswer> FrmShowUpdate{"FrmShowUpdate"};
 // The resort: handed the writer's standby copy, tells whether the database was resorted.
 inline constexpr WindowKey<ResortArgument, ResortResult> FrmRebuild{"FrmRebuild"};
+// The draw-range dialog of the checks ("No Stats") and the analyses ("Stats"): the range accepted
+// (also in DrawRange), RangeFirstRecord 0 when the dialog was closed without one.
+inline constexpr WindowKey<DateSetupMode, RecordRange> FrmDateSetup{"FrmDateSetup"};
 }  // namespace Windows

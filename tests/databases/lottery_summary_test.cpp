@@ -99,7 +99,7 @@ TEST(LotterySummary, ElevenLinesByTypeInBothLanguages) {
           "Type de loterie  :|Loto 6 sur 49 {sans bonus}", "Nombre de boules tir\xC3\xA9" "es  :|6",
           "Num\xC3\xA9ro le plus \xC3\xA9lev\xC3\xA9  :|49",
           "Structure des lots (boules r\xC3\xA9guli\xC3\xA8res)  :|{3/6} {4/6} {5/6} {6/6}",
-          "Structure des lots (boule(s) extra)  :|non applicable", "Tirage(s) par jour  :|1",
+          "Structure des lots (boule(s) extra)  :|sans objet", "Tirage(s) par jour  :|1",
           "Jour(s) de tirage  :|Mer -Sam", "Commentaires  :|"}},
     };
     for (const Case& c : cases) {

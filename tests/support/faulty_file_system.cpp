@@ -40,6 +40,8 @@ bool FaultyFileSystem::refuses(const QString& path) const {
 }
 
 std::unique_ptr<QFile> FaultyFileSystem::open(const QString& path, QIODevice::OpenMode mode, int& error) {
+    if (beforeOpen)
+        beforeOpen(path, mode);
     const bool makes = (mode & QIODevice::NewOnly) || ((mode & QIODevice::WriteOnly) && !QFileInfo::exists(path));
     if (makes && refuses(path)) {
         error = EACCES;

@@ -14,6 +14,8 @@ public:
     qint64 writeBudget = -1;
     // Every rename fails with this errno; 0 for none.
     int renameError = 0;
+    // Runs just before each file is opened (to set the write budget for that one file, say).
+    std::function<void(const QString& path, QIODevice::OpenMode mode)> beforeOpen;
     // Runs just before each rename is tried (to put another file in the way, say).
     std::function<void(const QString& from, const QString& to)> beforeRename;
 

@@ -3,10 +3,14 @@
 #include "core/ui/ui_window_factory.h"
 #include "core/window_names.h"
 #include "databases/database_windows.h"
+#include "databases/ui/FrmAddEntry.h"
 #include "databases/ui/FrmDate.h"
+#include "databases/ui/FrmDateSetup.h"
+#include "databases/ui/FrmEditEntry.h"
 #include "databases/ui/FrmLoad.h"
 #include "databases/ui/FrmNewData1.h"
 #include "databases/ui/FrmNewData5.h"
+#include "databases/ui/FrmPrintData.h"
 #include "databases/ui/FrmRebuild.h"
 #include "databases/ui/FrmShowUpdate.h"
 
@@ -16,6 +20,8 @@ void RegisterDatabaseWindows(UiWindowFactory& factory) {
         window.exec();
         return window.outcome();
     });
+    factory.addDialog<FrmAddEntry>(Windows::FrmAddEntry);
+    factory.addDialog<FrmEditEntry>(Windows::FrmEditEntry);
     factory.add(Windows::FrmDate, [](AppState& app, QWidget* parent, const PickerMode& mode) {
         FrmDate window(app, mode, parent);
         window.exec();
@@ -30,6 +36,16 @@ void RegisterDatabaseWindows(UiWindowFactory& factory) {
         FrmRebuild window(app, argument, parent);
         window.exec();
         return window.outcome();
+    });
+    factory.add(Windows::FrmDateSetup, [](AppState& app, QWidget* parent, const DateSetupMode& mode) {
+        FrmDateSetup window(app, mode, parent);
+        window.exec();
+        return window.range();
+    });
+    factory.add(Windows::FrmPrintData, [](AppState& app, QWidget* parent, const QString& path) {
+        FrmPrintData window(app, path, parent);
+        window.exec();
+        return NoResult();
     });
     factory.add(Windows::FrmNewData1, [](AppState& app, QWidget* parent, const NoArgument&) {
         FrmNewData1 window(app, parent);

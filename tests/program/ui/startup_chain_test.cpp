@@ -3,6 +3,7 @@
 
 #include "core/folders.h"
 #include "core/settings.h"
+#include "core/startup.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/FrmMDI.h"
@@ -11,6 +12,7 @@
 #include "program/program_commands.h"
 #include "program/ui/program_windows.h"
 #include "platform/registry_store.h"
+#include "platform/single_instance.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 
@@ -84,4 +86,49 @@ TEST_F(StartupChain, NoTipWhenTipsAreOffAndTheStatusSaysNoDatabase) {
     ASSERT_FALSE(window.isNull());
     EXPECT_EQ(window->display(), LoadText(t.app, 507));
     delete window;
+}
+
+// A new user's first start from an empty home folder: the welcome preferences, then the download
+// window, then the main window (maximised as chosen in the preferences), with no tip of the day.
+TEST(StartupFirstRun, WelcomePreferencesThenDownloadThenTheMainWindow) {
+    TestApp t;
+    UiWindowFactory windows;
+    RegisterProgramWindows(windows);
+    t.app.services.windows = &windows;
+    ASSERT_EQ(RunStartupSequence(t.app).outcome, StartupOutcome::Ready);
+    ASSERT_TRUE(t.app.settings.FirstRun);
+
+    QStringList seen;
+    QWidget owner;
+    auto* poll = new QTimer(&owner);
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || (!seen.isEmpty() && seen.last() == modal->objectName()))
+            return;
+        seen << modal->objectName();
+        if (modal->objectName() == "FrmSetup") {
+            EXPECT_TRUE(modal->findChild<QWidget*>("Label1")->isVisible());  // the welcome
+            modal->findChild<QAbstractButton*>("ChkMisc_3")->click();         // start maximised
+            modal->findChild<QAbstractButton*>("CmdOK")->click();
+        } else if (modal->objectName() == "FrmWebsite") {
+            modal->findChild<QAbstractButton*>("CmdCancel")->click();
+        } else if (auto* tip = qobject_cast<FrmTip*>(modal)) {
+            tip->findChild<QPushButton*>("CmdClose")->click();
+        }
+    });
+    poll->start(5);
+
+    QPointer<FrmMDI> window = new FrmMDI(t.app, ProgramCommands());
+    windows.setMainWindow(window);
+    window->MDIForm_Load();
+
+    EXPECT_EQ(seen, QStringList({"FrmCheck", "FrmSetup", "FrmWebsite"}));
+    EXPECT_FALSE(t.app.settings.FirstRun);
+    EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), "MaximizeWindow"), "True");
+    EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), "Currency"), "(Dollars)United States");
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    delete window;
+    ReleaseInstanceLock();
 }
