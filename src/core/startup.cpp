@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/currency_list.h"
+#include "core/help.h"
 #include "core/folders.h"
 #include "platform/runtime_error.h"
 #include "core/settings.h"
@@ -54,6 +55,11 @@ StartupResult RunStartupSequence(AppState& app, const StartupWindow& window) {
             } catch (const RuntimeError&) {
                 // Not worth ending the start for: the preferences say that a list is missing.
             }
+        }
+        try {
+            InstallHelpPages(app);
+        } catch (const RuntimeError&) {
+            // The help then says that its page is missing; the program itself works on.
         }
         step = 5;
         if (window.showSplash)

@@ -399,11 +399,11 @@ TEST(FrmMDI, HelpFileMissingNamesTheFileOfTheLanguageAndTheProgramFolder) {
     t.window->MDIForm_Load();
     t.item("mnu3a")->trigger();
     ASSERT_EQ(t.messages.numbers(), QList<int>({10004}));
-    EXPECT_TRUE(t.messages.last().text.startsWith("Unable to access RE30.zez"));
+    EXPECT_TRUE(t.messages.last().text.startsWith("Unable to access Help/en/index.html"));
     EXPECT_TRUE(t.messages.last().text.endsWith(t.app.folders.ProgramFolder));
     t.item("mnu2b2")->trigger();
     t.item("mnu3a")->trigger();
-    EXPECT_TRUE(t.messages.last().text.contains("QV30F.hlp"));
+    EXPECT_TRUE(t.messages.last().text.contains("Help/fr/index.html"));
 }
 
 // Every item of the pop-up menus does what the menu bar's item of the same name does.

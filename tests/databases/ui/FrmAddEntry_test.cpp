@@ -367,7 +367,7 @@ TEST(FrmAddEntry, PanesCaptionsHelpAndNamesForTheKeyboardAndScreenReaders) {
     // Help: the page of the language, 10004 when it is missing.
     window.Img_Click(Help);
     EXPECT_EQ(e.t.messages.numbers(), QList<int>{10004});
-    EXPECT_TRUE(e.t.messages.last().text.contains("RE30.zez"));
+    EXPECT_TRUE(e.t.messages.last().text.contains("Help/en/index.html"));
 }
 
 TEST(FrmAddEntry, ADatabaseWhoseHeaderCannotBeReadIsLeftAloneAndTheWindowCloses) {
