@@ -75,13 +75,19 @@ void editLotteryInformation(CommandContext& c) {
     ReloadLottery(app);
 }
 
+// The new-database wizard: one window at a time, each handed the answers of the one before.
+// Cancel anywhere ends the chain with nothing written; a saved database is not loaded.
 void newDatabase(CommandContext& c) {
     c.resetToolbarLook();
     UnloadLottery(c.app);
-    c.open(Windows::FrmNewData1);
-    // The wizard works in the loaded-lottery fields but loads nothing: whether it saved or was
-    // cancelled, none of its answers stays behind as a loaded lottery.
-    UnloadLottery(c.app);
+    const std::optional<WizardResult> location = c.openWindow(Windows::FrmNewData1);
+    if (!location || location->DialogCancelled)
+        return;
+    const std::optional<WizardResult> parameters =
+        c.openWindow(ParameterWindow(location->draft.header.LotteryType), location->draft);
+    if (!parameters || parameters->DialogCancelled)
+        return;
+    c.openWindow(Windows::FrmNewData5, parameters->draft);
 }
 
 void updatePage(CommandContext& c) {
@@ -94,6 +100,14 @@ void updatePage(CommandContext& c) {
 }  // namespace
 
 QString DatabasesUpdateAddress(const AppState& app) { return LoadText(app, 30150); }
+
+const WindowKey<LotteryDraft, WizardResult>& ParameterWindow(int lotteryType) {
+    switch (lotteryType) {
+    case 1: return Windows::FrmNewData2;
+    case 3: return Windows::FrmNewData4;
+    default: return Windows::FrmNewData3;
+    }
+}
 
 void RegisterDatabaseCommands(CommandRegistry& registry) {
     registry.add("mnu1b1a", addDraws);

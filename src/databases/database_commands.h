@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/window_factory.h"
+#include "databases/new_database.h"
+
 #include <QString>
 
 class CommandRegistry;
@@ -11,3 +14,7 @@ void RegisterDatabaseCommands(CommandRegistry& registry);
 
 // The address of the web page of database updates.
 QString DatabasesUpdateAddress(const AppState& app);
+
+// The parameter window of the new-database wizard for a lottery type: FrmNewData2 (Keno),
+// FrmNewData3 (Lotto) or FrmNewData4 (Powerball).
+const WindowKey<LotteryDraft, WizardResult>& ParameterWindow(int lotteryType);

@@ -4,6 +4,7 @@
 #include "core/window_names.h"
 #include "databases/database_resort.h"
 #include "databases/draw_range.h"
+#include "databases/new_database.h"
 
 // The draw-date picker works for the window that adds draws or for the one that edits them.
 enum class PickerMode { Add, Edit };
@@ -31,7 +32,17 @@ struct PreviewAnswer {
 namespace Windows {
 inline constexpr WindowKey<> FrmEditEntry{"FrmEditEntry"};
 inline constexpr WindowKey<> FrmEditData1{"FrmEditData1"};
-inline constexpr WindowKey<> FrmNewData1{"FrmNewData1"};
+// The new-database wizard: the location, name and type; then the parameter window of the type
+// (Keno, Lotto, Powerball); then the draw days, the summary and the Save. Each takes the answers
+// so far and gives them back with its own, or DialogCancelled when the chain stops there.
+inline constexpr WindowKey<NoArgument, WizardResult> FrmNewData1{"FrmNewData1"};
+inline constexpr WindowKey<LotteryDraft, WizardResult> FrmNewData2{"FrmNewData2"};
+inline constexpr WindowKey<LotteryDraft, WizardResult> FrmNewData3{"FrmNewData3"};
+inline constexpr WindowKey<LotteryDraft, WizardResult> FrmNewData4{"FrmNewData4"};
+inline constexpr WindowKey<LotteryDraft, WizardResult> FrmNewData5{"FrmNewData5"};
+// The last window of the lottery-information editor: FrmNewData5's draw days and summary, whose
+// Save rewrites the header of the loaded database (DatabasePath).
+inline constexpr WindowKey<LotteryDraft, WizardResult> FrmEditData3{"FrmEditData3"};
 // The print dialog of a database's draws; it takes the database's path (also `HandOverText`).
 inline constexpr WindowKey<QString> FrmPrintData{"FrmPrintData"};
 inline constexpr WindowKey<PickerMode, PickedDate> FrmDate{"FrmDate"};

@@ -4,6 +4,7 @@
 #include "core/menu_tree.h"
 #include "core/settings.h"
 #include "core/texts.h"
+#include "databases/database_windows.h"
 #include "platform/registry_store.h"
 #include "support/lottery_fixture.h"
 #include "program/program_commands.h"
@@ -415,16 +416,74 @@ TEST(MenuCommands, NewDatabaseLeavesNoDatabaseLoaded) {
     MenuTest t;
     t.writeDatabase(2);
     t.app.lottery.LotteryName = "Lotto 6/49";
-    // The wizard fills the lottery fields with its answers, then is cancelled (or saves).
-    t.windows.scripts.insert("FrmNewData1", [](AppState& app) {
-        app.lottery.LotteryName = "Keno";
-        app.lottery.LotteryComments = "Draws every day";
+    // The wizard's answers travel in its own draft and never through the loaded lottery.
+    t.windows.answer(Windows::FrmNewData1, [](AppState&, const NoArgument&) {
+        WizardResult result;
+        result.DialogCancelled = false;
+        result.draft.header.LotteryName = "Keno";
+        result.draft.header.LotteryType = 1;
+        return result;
     });
     t.run("mnu1b3");
     EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
     EXPECT_TRUE(t.app.lottery.LotteryName.isEmpty());
-    EXPECT_TRUE(t.app.lottery.LotteryComments.isEmpty());
     EXPECT_EQ(t.statusBar.display(), LoadText(t.app, 507));
+    // The Keno parameter window is asked for; not built, it ends the chain like a Cancel.
+    EXPECT_EQ(t.windows.opened, QStringList({"FrmNewData1", "FrmNewData2"}));
+}
+
+// Each window of the wizard is handed the answers of the one before; a cancel ends the chain.
+TEST(MenuCommands, NewDatabaseHandsTheAnswersFromWindowToWindow) {
+    struct Case {
+        int type;
+        const char* parameterWindow;
+        bool parametersCancelled;
+        QStringList opened;
+    };
+    const Case cases[] = {
+        {1, "FrmNewData2", false, {"FrmNewData1", "FrmNewData2", "FrmNewData5"}},
+        {2, "FrmNewData3", false, {"FrmNewData1", "FrmNewData3", "FrmNewData5"}},
+        {3, "FrmNewData4", false, {"FrmNewData1", "FrmNewData4", "FrmNewData5"}},
+        {3, "FrmNewData4", true, {"FrmNewData1", "FrmNewData4"}},
+    };
+    for (const Case& c : cases) {
+        MenuTest t;
+        t.windows.answer(Windows::FrmNewData1, [&c](AppState&, const NoArgument&) {
+            WizardResult result;
+            result.DialogCancelled = false;
+            result.draft.RegionPrefix = "Us";
+            result.draft.StateCode = "ny";
+            result.draft.header.LotteryType = c.type;
+            return result;
+        });
+        const auto parameters = [&c](AppState&, const LotteryDraft& draft) {
+            WizardResult result{c.parametersCancelled, draft};
+            result.draft.header.BallsDrawn = 6;
+            return result;
+        };
+        t.windows.answer(Windows::FrmNewData2, parameters);
+        t.windows.answer(Windows::FrmNewData3, parameters);
+        t.windows.answer(Windows::FrmNewData4, parameters);
+        LotteryDraft last;
+        t.windows.answer(Windows::FrmNewData5, [&last](AppState&, const LotteryDraft& draft) {
+            last = draft;
+            return WizardResult{false, draft};
+        });
+        t.run("mnu1b3");
+        EXPECT_EQ(t.windows.opened, c.opened) << c.parameterWindow;
+        EXPECT_EQ(std::any_cast<LotteryDraft>(t.windows.arguments.at(1)).StateCode, "ny") << c.parameterWindow;
+        if (!c.parametersCancelled) {
+            EXPECT_EQ(last.RegionPrefix, "Us");
+            EXPECT_EQ(last.header.LotteryType, c.type);
+            EXPECT_EQ(last.header.BallsDrawn, 6);
+        }
+        EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
+    }
+
+    // Cancelled in the first window: nothing more opens.
+    MenuTest t;
+    t.windows.answer(Windows::FrmNewData1, [](AppState&, const NoArgument&) { return WizardResult(); });
+    t.run("mnu1b3");
     EXPECT_EQ(t.windows.opened, QStringList({"FrmNewData1"}));
 }
 

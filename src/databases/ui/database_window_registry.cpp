@@ -8,6 +8,8 @@
 #include "databases/ui/FrmDateSetup.h"
 #include "databases/ui/FrmEditEntry.h"
 #include "databases/ui/FrmLoad.h"
+#include "databases/ui/FrmNewData1.h"
+#include "databases/ui/FrmNewData5.h"
 #include "databases/ui/FrmPrintData.h"
 #include "databases/ui/FrmRebuild.h"
 #include "databases/ui/FrmShowUpdate.h"
@@ -44,5 +46,20 @@ void RegisterDatabaseWindows(UiWindowFactory& factory) {
         FrmPrintData window(app, path, parent);
         window.exec();
         return NoResult();
+    });
+    factory.add(Windows::FrmNewData1, [](AppState& app, QWidget* parent, const NoArgument&) {
+        FrmNewData1 window(app, parent);
+        window.exec();
+        return window.result();
+    });
+    factory.add(Windows::FrmNewData5, [](AppState& app, QWidget* parent, const LotteryDraft& draft) {
+        FrmNewData5 window(app, draft, FrmNewData5::Mode::NewDatabase, parent);
+        window.exec();
+        return window.result();
+    });
+    factory.add(Windows::FrmEditData3, [](AppState& app, QWidget* parent, const LotteryDraft& draft) {
+        FrmNewData5 window(app, draft, FrmNewData5::Mode::EditDatabase, parent);
+        window.exec();
+        return window.result();
     });
 }
