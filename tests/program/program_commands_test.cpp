@@ -1,4 +1,5 @@
 #include "core/command_context.h"
+#include "core/help.h"
 #include "core/loaded_lottery.h"
 #include "core/main_commands.h"
 #include "core/menu_tree.h"
@@ -654,4 +655,56 @@ TEST(MenuCommands, TheWheelChoiceShowsTheWaitBoxUntilTheChooserIsUp) {
             EXPECT_EQ(t.windows.closedModeless[0], qMakePair(QString("FrmWait"), 1));
         }
     }
+}
+
+// With a database of ten draws loaded and room on the disk, every item of the menus opens the
+// first window the menu tables name (or does what they say), in either language. A window that
+// is closed without a choice ends each chain there.
+TEST(MenuCommands, EveryItemOpensItsFirstWindowInBothLanguages) {
+    struct Case {
+        const char* item;
+        const char* window;  // the first window, or "" for none
+        QList<int> messages;
+    };
+    const Case cases[] = {
+        {"mnu0a", "FrmLoad", {}},          {"mnu0b", "", {10079}},           {"mnu1a1", "FrmSngCheck", {}},
+        {"mnu1a2", "FrmSelPik", {}},       {"mnu1a3", "FrmPoolCheck", {}},   {"mnu1a4", "FrmGSelect", {}},
+        {"mnu1b1a", "FrmAddEntry", {}},    {"mnu1b1b", "FrmEditEntry", {}},  {"mnu1b1c", "", {}},
+        {"mnu1b2", "FrmEditData1", {}},    {"mnu1b3", "FrmNewData1", {}},    {"mnu1b4", "", {}},
+        {"mnu1c1a", "FrmWSelect", {}},     {"mnu1c1b", "FrmWSelect", {}},    {"mnu1c2a", "FrmBSampling", {}},
+        {"mnu1c2b", "FrmBRPick", {}},      {"mnu1c2c", "FrmBFPick", {}},     {"mnu1c3", "FrmShowPik", {}},
+        {"mnu1d1a", "FrmBPSelect", {}},    {"mnu1d1b", "FrmBPSelect", {}},   {"mnu1d1c", "FrmBPSelect", {}},
+        {"mnu1d1d", "FrmBPSelect", {}},    {"mnu1d1e", "FrmBPNew", {}},      {"mnu1d1f", "FrmBPConvert", {}},
+        {"mnu1d2a", "FrmWPSelect", {}},    {"mnu1d2b", "FrmWPSelect", {}},   {"mnu1d2c", "FrmWPSelect", {}},
+        {"mnu1d3", "FrmSelWin", {}},       {"mnu1e1a", "FrmSelStats", {}},   {"mnu1e1b", "FrmSelStats", {}},
+        {"mnu1e2a", "FrmSelStats", {}},    {"mnu1e2b", "FrmSelStats", {}},   {"mnu1e2c", "FrmSelStats", {}},
+        {"mnu1e3", "FrmSelStats", {}},     {"mnu1f1a", "FrmWSelect", {}},    {"mnu1f1b", "FrmWSelect", {}},
+        {"mnu1f1c", "FrmWWrite", {}},      {"mnu1f1d", "FrmWCreate", {}},    {"mnu1f2a", "FrmWSelect", {}},
+        {"mnu1f2b", "FrmGSelect", {}},     {"mnu2a", "FrmSetup", {}},        {"mnu3b", "FrmAbout", {}},
+        {"mnu3c", "FrmProducts", {}},
+    };
+    for (const int language : {0, 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.item) + (language ? " in French" : " in English"));
+            MenuTest t;
+            t.app.settings.LanguageIndex = language;
+            t.writeDatabase(10);
+            LoadLottery(t.app, t.app.lottery.DatabasePath);
+            ASSERT_TRUE(t.run(c.item));
+            EXPECT_EQ(t.windows.opened.value(0), QString(c.window));
+            EXPECT_LE(t.windows.opened.size(), 1);
+            EXPECT_EQ(t.messages.numbers(), c.messages);
+        }
+    }
+    // The documents: the updates page, and the help page of the language.
+    MenuTest t;
+    t.run("mnu1b4");
+    EXPECT_EQ(t.shell.openedUrls.size(), 1);
+    InstallHelpPages(t.app);
+    t.run("mnu3a");
+    t.app.settings.LanguageIndex = 1;
+    t.run("mnu3a");
+    ASSERT_EQ(t.shell.openedFiles.size(), 2);
+    EXPECT_TRUE(t.shell.openedFiles[0].endsWith("Help/en/index.html"));
+    EXPECT_TRUE(t.shell.openedFiles[1].endsWith("Help/fr/index.html"));
 }
