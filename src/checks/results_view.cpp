@@ -52,10 +52,10 @@ QString RecordDateText(const AppState& app, int record) {
     }
 }
 
-QList<SummaryLine> RangeLines(const AppState& app) {
+QList<ResultSummaryLine> RangeLines(const AppState& app) {
     const CheckResult& result = app.checks;
     const int first = app.range.RangeFirstRecord, last = app.range.RangeLastRecord;
-    QList<SummaryLine> lines;
+    QList<ResultSummaryLine> lines;
     lines.append({2052, RecordDateText(app, first)});
     lines.append({2053, RecordDateText(app, last)});
     lines.append({762, FormatNumber(last - first + 1, QStringLiteral("###,###"))});
@@ -126,9 +126,9 @@ QString LongDateText(const AppState& app, const QDate& date) {
     }
 }
 
-QList<SummaryLine> ShowSingleSummary(const AppState& app) {
+QList<ResultSummaryLine> ShowSingleSummary(const AppState& app) {
     const LoadedLottery& lottery = app.lottery;
-    QList<SummaryLine> lines;
+    QList<ResultSummaryLine> lines;
     lines.append({758, lottery.CountryName});
     lines.append({759, lottery.StateName});
     // The numbers played of a Lotto or Powerball ticket: the balls drawn on both sides (6 on 6).
@@ -142,9 +142,9 @@ QList<SummaryLine> ShowSingleSummary(const AppState& app) {
     return lines;
 }
 
-QList<SummaryLine> ShowPoolSummary(const AppState& app) {
+QList<ResultSummaryLine> ShowPoolSummary(const AppState& app) {
     const LoadedLottery& lottery = app.lottery;
-    QList<SummaryLine> lines;
+    QList<ResultSummaryLine> lines;
     const QString file = QFileInfo(app.files.BetPoolFilePath).fileName();
     lines.append({1552, file.left(file.size() - 4)});
     lines.append({1558, app.pool.PoolAdministrator});

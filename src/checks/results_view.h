@@ -33,7 +33,7 @@ void CountColumnSelection(PrizeGrid& grid, const CheckResult& result, int column
 QString LongDateText(const AppState& app, const QDate& date);
 
 // One line of the summary pane.
-struct SummaryLine {
+struct ResultSummaryLine {
     int label = 0;           // text number
     QString value;
     quint32 valueColour = 0x800000;
@@ -42,8 +42,8 @@ struct SummaryLine {
 // The summary of a one-time tickets check (ShowSingleSummary) or of a bet pool check
 // (ShowPoolSummary). The dates of the range's first and last records are read from the database;
 // a date that cannot be read is left empty.
-QList<SummaryLine> ShowSingleSummary(const AppState& app);
-QList<SummaryLine> ShowPoolSummary(const AppState& app);
+QList<ResultSummaryLine> ShowSingleSummary(const AppState& app);
+QList<ResultSummaryLine> ShowPoolSummary(const AppState& app);
 
 // The caption of the results window: text 2051, the lottery's name and, for a lottery with two
 // draws a day, the draw sequence.

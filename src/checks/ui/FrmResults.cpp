@@ -260,9 +260,9 @@ void FrmResults::SetResultCaptions() {
 }
 
 void FrmResults::showSummary() {
-    const QList<SummaryLine> summary = pool_ ? ShowPoolSummary(app_) : ShowSingleSummary(app_);
+    const QList<ResultSummaryLine> summary = pool_ ? ShowPoolSummary(app_) : ShowSingleSummary(app_);
     QList<InfoPaneView::Line> lines;
-    for (const SummaryLine& line : summary) {
+    for (const ResultSummaryLine& line : summary) {
         InfoPaneView::Line painted;
         painted.label = LoadText(app_, line.label);
         painted.value = line.value;
