@@ -8,6 +8,7 @@
 #include "platform/runtime_error.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -195,6 +196,12 @@ void ResultList::add(int record, int column, QString text) {
     texts_.append(std::move(text));
 }
 
+void ResultList::reserveDays(int lines) {
+    records_.reserve(std::size_t(std::max(lines, 0)));
+    columns_.reserve(std::size_t(std::max(lines, 0)));
+    days_.reserve(std::size_t(std::max(lines, 0)));
+}
+
 void ResultList::addDay(int record, std::int32_t day) {
     records_.push_back(record);
     columns_.push_back(0);
@@ -247,6 +254,7 @@ ResultList FillResultList(const AppState& app, DisplayType type) {
     case DisplayType::V: {
         const int first = app.range.RangeFirstRecord, last = app.range.RangeLastRecord;
         DrawReader reader(app.lottery);
+        list.reserveDays(last - first + 1);
         int next = first;
         reader.read(app.lottery.DatabasePath, first, last, [&](const DecodedDraw* draws, int count, int) {
             for (int i = 0; i < count; ++i) {

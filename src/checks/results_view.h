@@ -68,6 +68,7 @@ public:
     void add(int record, int column, QString text);
     void addDay(int record, std::int32_t day);
     void setLanguage(int languageIndex) { languageIndex_ = languageIndex; }
+    void reserveDays(int lines);
 
 private:
     std::vector<int> records_;

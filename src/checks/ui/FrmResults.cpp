@@ -11,6 +11,7 @@
 
 #include <QAbstractListModel>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -252,6 +253,8 @@ void FrmResults::SetResultCaptions() {
         SType[i]->setText(LoadText(app_, 2063 + i));
         SType[i]->setToolTip(LoadText(app_, hints[i]));
         SType[i]->setAccessibleDescription(LoadText(app_, hints[i]));
+        SType[i]->setProperty("hint", LoadText(app_, hints[i]));
+        SType[i]->installEventFilter(this);
     }
     LstResults->setAccessibleName(LoadText(app_, 30320));
     Picture1->setAccessibleName(LoadText(app_, 30321));
@@ -409,6 +412,16 @@ void FrmResults::Img_Click(int index) {
     default:
         return;
     }
+}
+
+// The hint of a display type goes into the status box while the mouse is over its button.
+bool FrmResults::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter) {
+        const QVariant hint = watched->property("hint");
+        if (hint.isValid())
+            app_.services.statusBar->setTips(hint.toString());
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FrmResults::reject() {

@@ -39,6 +39,9 @@ public:
 public slots:
     void reject() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateResultControls();
     void SetResultCaptions();

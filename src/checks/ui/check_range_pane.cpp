@@ -66,6 +66,7 @@ CheckRangePane::CheckRangePane(AppState& app, QWidget* parent) : QWidget(parent)
     LstSetup->setAccessibleName(listTitle->text());
     LstSetup->setToolTip(LoadText(app_, 21956));
     LstSetup->setEnabled(false);
+    LstSetup->installEventFilter(this);
     // A scenario reached with the arrow keys is chosen as a click chooses it.
     connect(LstSetup, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!filling_ && row >= 0)
@@ -81,6 +82,13 @@ CheckRangePane::CheckRangePane(AppState& app, QWidget* parent) : QWidget(parent)
     QLabel* note = MakeLabel(this, QStringLiteral("LbSetupNote"), 0, 3360, 3720, 600);
     note->setWordWrap(true);
     note->setText(LoadText(app_, 1960));
+}
+
+// The list's hint goes into the status box while the mouse is over it.
+bool CheckRangePane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LstSetup && event->type() == QEvent::Enter)
+        app_.services.statusBar->setTips(LoadText(app_, 21956));
+    return QWidget::eventFilter(watched, event);
 }
 
 void CheckRangePane::FillScenarioList() {

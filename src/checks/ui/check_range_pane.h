@@ -34,6 +34,9 @@ signals:
     // range as it was).
     void scenarioChosen(bool applied);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void LstSetup_Click(int row);
 
