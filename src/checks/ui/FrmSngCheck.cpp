@@ -160,11 +160,12 @@ void FrmSngCheck::BuildTicketRows() {
         OpBoard[r] = new QRadioButton(this);
         OpBoard[r]->setObjectName(QStringLiteral("OpBoard_%1").arg(r));
         PlaceTwips(OpBoard[r], 3960, top, 300, 240);
-        OpBoard[r]->setAccessibleName(QString::number(r));
+        OpBoard[r]->setAccessibleName(LoadText(app_, 30324) + QString::number(r));
         connect(OpBoard[r], &QRadioButton::clicked, this, [this, r] { OpBoard_Click(r); });
         for (int j = 1; j <= played_; ++j) {
             QLineEdit* number = MakeBox(this, QStringLiteral("N%1_%2").arg(r).arg(j), kFirstBoxLeft + (j - 1) * kBoxPitch, top);
-            number->setAccessibleName(QStringLiteral("%1 %2").arg(r).arg(j));
+            number->setAccessibleName(LoadText(app_, 30322) + QString::number(r) + LoadText(app_, 30323) +
+                                      QString::number(j));
             number->installEventFilter(this);
             connect(number, &QLineEdit::textEdited, this, [this, r, j] { numberEdited(r, j); });
             N[r][j] = number;
@@ -177,7 +178,7 @@ void FrmSngCheck::BuildTicketRows() {
         PbL[r]->setObjectName(QStringLiteral("PbL%1").arg(r));
         PbL[r]->setText(LoadText(app_, 757));
         PlaceTwips(PbL[r], pbLeft + 300, top, 1000, 240);
-        Pb[r]->setAccessibleName(PbL[r]->text() + QString::number(r));
+        Pb[r]->setAccessibleName(LoadText(app_, 30322) + QString::number(r) + QStringLiteral(", ") + PbL[r]->text());
         Pb[r]->setVisible(powerball_);
         PbL[r]->setVisible(powerball_);
     }
