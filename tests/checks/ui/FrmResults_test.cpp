@@ -246,3 +246,19 @@ TEST(FrmResults, AKenoGridMarksTheLevelsOfTheNumbersPlayed) {
     EXPECT_EQ(Seen(&window, "LbK_4").text, ColorFromBgr(0x000000));
     EXPECT_EQ(Seen(&window, "LbK_3").text, ColorFromBgr(0x808080));
 }
+
+TEST(FrmResults, EveryControlIsNamedAndThePaneReadsAsText) {
+    Results t;
+    t.poolCheck();
+    FrmResults window(t.app);
+    window.firstDisplay();
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || control->focusPolicy() == Qt::NoFocus)
+            continue;
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        const QString name = control->accessibleName().isEmpty() && button ? button->text() : control->accessibleName();
+        EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+    }
+    EXPECT_TRUE(window.findChild<QWidget*>("Backgrnd")->accessibleDescription().contains("Winning draw(s)  : 2"))
+        << window.findChild<QWidget*>("Backgrnd")->accessibleDescription().toStdString();
+}

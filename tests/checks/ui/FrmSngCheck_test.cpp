@@ -4,6 +4,8 @@
 
 #include "checks/check_windows.h"
 #include "checks/ui/check_range_pane.h"
+#include "checks/ui/check_window_registry.h"
+#include "core/ui/ui_window_factory.h"
 #include "core/folders.h"
 #include "core/loaded_lottery.h"
 #include "databases/database_windows.h"
@@ -232,4 +234,24 @@ TEST(FrmSngCheck, KenoRowsHoldTheNumbersPlayedAndTwoDrawLotteriesShowTheSequence
     twice.windows.scripts.insert("FrmSetup", [](AppState& app) { app.settings.DrawSequence = 2; });
     sequence->click();
     EXPECT_EQ(sequence->text(), "Only second draw");
+}
+
+// Every control a user reaches can be named by a screen reader, and the check menu's windows are
+// registered with the factory.
+TEST(FrmSngCheck, EveryControlIsNamedAndTheWindowsAreRegistered) {
+    TicketsCheck t(3, QStringLiteral("3052501010500001"), 5);
+    t.app.chain.NumbersToPlay = 5;
+    FrmSngCheck window(t.app);
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || control->focusPolicy() == Qt::NoFocus)
+            continue;
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        const QString name = control->accessibleName().isEmpty() && button ? button->text() : control->accessibleName();
+        EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(Pb(&window, 2)->accessibleName(), "Ticket 2, Powerball ");
+    UiWindowFactory factory;
+    RegisterCheckWindows(factory);
+    EXPECT_TRUE(factory.has("FrmSngCheck"));
+    EXPECT_TRUE(factory.has("FrmResults"));
 }
