@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QListView>
 #include <QPushButton>
 #include <QTimer>
@@ -84,6 +85,7 @@ FrmResults::FrmResults(AppState& app, QWidget* parent)
       app_(app),
       pool_(!app.files.BetPoolFilePath.isEmpty()) {
     setObjectName(QStringLiteral("FrmResults"));
+    setMouseTracking(true);
     SetWindowColours(this);
     setFixedSize(TwipsToPixels(9720), TwipsToPixels(6240));
     CreateResultControls();
@@ -429,4 +431,11 @@ void FrmResults::reject() {
     app_.chain.EventsArmed = true;
     SetDefaultPointer();
     QDialog::reject();
+}
+
+// Over the window itself: no button looks hovered, and the status box shows the window's text.
+void FrmResults::mouseMoveEvent(QMouseEvent* event) {
+    commands_->resetLook();
+    app_.services.statusBar->setTips(LoadText(app_, 2051) + QStringLiteral("  { ") + app_.lottery.LotteryName + QStringLiteral(" }"));
+    QDialog::mouseMoveEvent(event);
 }

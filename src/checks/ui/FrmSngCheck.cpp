@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -70,6 +71,7 @@ FrmSngCheck::FrmSngCheck(AppState& app, QWidget* parent)
       played_(std::clamp(app.chain.NumbersToPlay, 1, 10)),
       powerball_(app.lottery.LotteryType == 3) {
     setObjectName(QStringLiteral("FrmSngCheck"));
+    setMouseTracking(true);
     SetWindowColours(this);
     setFixedSize(TwipsToPixels(8325), TwipsToPixels(4200));
     const QString title = LoadText(app_, 1951) + QStringLiteral("  { ") + app_.lottery.LotteryName + QStringLiteral(" }");
@@ -422,4 +424,11 @@ void FrmSngCheck::done(int result) {
     EraseCheckResults(app_);
     app_.chain.EventsArmed = true;
     QDialog::done(result);
+}
+
+// Over the window itself: no button looks hovered, and the status box shows the window's text.
+void FrmSngCheck::mouseMoveEvent(QMouseEvent* event) {
+    commands_->resetLook();
+    app_.services.statusBar->setTips(windowTitle());
+    QDialog::mouseMoveEvent(event);
 }
