@@ -16,9 +16,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -254,4 +256,36 @@ TEST(FrmSngCheck, EveryControlIsNamedAndTheWindowsAreRegistered) {
     RegisterCheckWindows(factory);
     EXPECT_TRUE(factory.has("FrmSngCheck"));
     EXPECT_TRUE(factory.has("FrmResults"));
+}
+
+// The whole chain with the program's own factory: Start opens the real results window over the
+// tickets, which shows the wins of the check and goes when closed.
+TEST(FrmSngCheck, StartOpensTheResultsWindowOverTheTickets) {
+    TicketsCheck t;
+    UiWindowFactory factory;
+    RegisterCheckWindows(factory);
+    t.app.services.windows = &factory;
+    FrmSngCheck window(t.app);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Type(&window, 1, {1, 2, 3, 4, 10, 11});
+    QString shown, grid;
+    // Waits for the results window and its first display, reads it and closes it.
+    QTimer script;
+    script.setInterval(10);
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        QWidget* results = QApplication::activeModalWidget();
+        if (!results || results->objectName() != "FrmResults" || !results->findChild<QWidget*>("Back")->isHidden())
+            return;
+        script.stop();
+        auto* list = results->findChild<QListView*>("LstResults");
+        shown = list->model()->index(0, 0).data().toString();
+        grid = results->findChild<QLabel*>("LbR_4")->text();
+        results->close();
+    });
+    script.start();
+    window.Img_Click(FrmSngCheck::Start);
+    EXPECT_EQ(shown, "Fri, January 03, 2003");
+    EXPECT_EQ(grid, "1");
+    EXPECT_TRUE(window.isVisible());
 }
