@@ -196,16 +196,10 @@ void ResultList::add(int record, int column, QString text) {
     texts_.append(std::move(text));
 }
 
-void ResultList::reserveDays(int lines) {
-    records_.reserve(std::size_t(std::max(lines, 0)));
-    columns_.reserve(std::size_t(std::max(lines, 0)));
+void ResultList::startDays(int firstRecord, int lines) {
+    firstRecord_ = firstRecord;
+    days_.clear();
     days_.reserve(std::size_t(std::max(lines, 0)));
-}
-
-void ResultList::addDay(int record, std::int32_t day) {
-    records_.push_back(record);
-    columns_.push_back(0);
-    days_.push_back(day);
 }
 
 ResultList FillResultList(const AppState& app, DisplayType type) {
@@ -254,20 +248,21 @@ ResultList FillResultList(const AppState& app, DisplayType type) {
     case DisplayType::V: {
         const int first = app.range.RangeFirstRecord, last = app.range.RangeLastRecord;
         DrawReader reader(app.lottery);
-        list.reserveDays(last - first + 1);
+        list.startDays(first, last - first + 1);
         int next = first;
         reader.read(app.lottery.DatabasePath, first, last, [&](const DecodedDraw* draws, int count, int) {
             for (int i = 0; i < count; ++i) {
                 const DecodedDraw& draw = draws[i];
                 if (draw.drawIndex != 0)
                     continue;
-                while (next < draw.record)  // a record the reader could not give keeps its line
-                    list.addDay(next++, NoDrawDay);
-                list.addDay(next++, draw.day);
+                for (; next < draw.record; ++next)  // a record the reader could not give keeps its line
+                    list.addDay(NoDrawDay);
+                list.addDay(draw.day);
+                ++next;
             }
         });
-        while (next <= last)
-            list.addDay(next++, NoDrawDay);
+        for (; next <= last; ++next)
+            list.addDay(NoDrawDay);
         break;
     }
     }

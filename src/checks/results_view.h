@@ -58,17 +58,20 @@ enum class DisplayType : int { I = 1, II = 2, III = 3, IV = 4, V = 5 };
 class ResultList {
 public:
     DisplayType type = DisplayType::I;
-    int size() const { return int(records_.size()); }
+    int size() const { return type == DisplayType::V ? int(days_.size()) : int(records_.size()); }
     // The record of a line (types I, III, V), 0 for the others.
-    int record(int line) const { return records_[std::size_t(line)]; }
+    int record(int line) const {
+        return type == DisplayType::V ? firstRecord_ + line : records_[std::size_t(line)];
+    }
     // The column (ticket or player) of a line (types II, III, IV), 0 for the others.
-    int column(int line) const { return columns_[std::size_t(line)]; }
+    int column(int line) const { return type == DisplayType::V ? 0 : columns_[std::size_t(line)]; }
     QString text(int line) const;
 
     void add(int record, int column, QString text);
-    void addDay(int record, std::int32_t day);
+    // Type V: the lines are the records from firstRecord on, one day number each.
+    void startDays(int firstRecord, int lines);
+    void addDay(std::int32_t day) { days_.push_back(day); }
     void setLanguage(int languageIndex) { languageIndex_ = languageIndex; }
-    void reserveDays(int lines);
 
 private:
     std::vector<int> records_;
@@ -76,6 +79,7 @@ private:
     std::vector<std::int32_t> days_;  // type V
     QStringList texts_;               // the other types
     int languageIndex_ = 0;
+    int firstRecord_ = 0;             // type V
 };
 
 // The lines of a display type (types II to IV list the players of a bet pool check). Type V reads
