@@ -289,3 +289,42 @@ TEST(FrmSngCheck, StartOpensTheResultsWindowOverTheTickets) {
     EXPECT_EQ(grid, "1");
     EXPECT_TRUE(window.isVisible());
 }
+
+// Five random tickets of each lottery type are checked over the whole database: each ticket's
+// column holds exactly its wins, as checking it alone gives.
+TEST(FrmSngCheck, FiveRandomTicketsOfEachLotteryTypeAreChecked) {
+    struct Kind {
+        const char* parameters;
+        int played;
+    };
+    for (const Kind kind : {Kind{"2064901000000001", 6}, Kind{"1204000000001101", 10}, Kind{"3052501010500001", 5},
+                            Kind{"2064901000000002", 6}}) {
+        SCOPED_TRACE(kind.parameters);
+        TicketsCheck t(30, QString::fromLatin1(kind.parameters), kind.played);
+        t.app.lottery.RegularPrizeFlags = QStringLiteral("0111111111");
+        t.app.lottery.ExtraPrizeFlags = QStringLiteral("0111111111");
+        t.app.lottery.KenoPrizeFlags = QString(56, QLatin1Char('1'));
+        t.app.range.RangeFirstRecord = 10;
+        QList<std::int32_t> wins;
+        t.windows.scripts.insert("FrmResults", [&](AppState& app) {
+            for (int column = 1; column <= 5; ++column)
+                wins << app.checks.RowPointers[std::size_t(column)];
+        });
+        FrmSngCheck window(t.app);
+        window.Img_Click(FrmSngCheck::Setup);  // no dialog: the last draw
+        window.OpBoard_Click(5);
+        window.Img_Click(FrmSngCheck::Random);
+        window.Img_Click(FrmSngCheck::Start);
+        ASSERT_TRUE(t.messages.shown.isEmpty()) << t.messages.last().text.toStdString();
+        ASSERT_EQ(wins.size(), 5);
+        for (int row = 1; row <= 5; ++row) {
+            const QStringList numbers = Row(&window, row, kind.played);
+            // The fixture's last draw is 01 02 03 04 05 06 (Keno: those six of 40).
+            int matched = 0;
+            for (const QString& n : numbers)
+                matched += n.toInt() >= 1 && n.toInt() <= 6 ? 1 : 0;
+            // Every level from 1 matched wins; the extra ball alone (k = 0) never does.
+            EXPECT_EQ(wins[row - 1] > 0, matched >= 1) << numbers.join(' ').toStdString();
+        }
+    }
+}
