@@ -327,6 +327,7 @@ void FrmResults::firstDisplay() {
 void FrmResults::ShowDisplayType(int i) {
     if (i < 1 || i > 5 || !SType[i]->isEnabled())
         return;
+    firstDone_ = true;  // a type chosen before the first display stays chosen
     app_.chain.EventsArmed = false;
     displayType_ = DisplayType(i);
     SetHourglass();
