@@ -170,12 +170,13 @@ void PrizeGrid::buildKeno() {
             keno_[i] = addCell(QStringLiteral("K"), i, n, k, 2250 + kCellStep * (k - 1), 315 + 195 * (n - 1),
                                QString::number(k), name(n, k));
         }
-    buildLegend(120, 900);
+    // In the free corner at the right of the short rows.
+    buildLegend(3750, 300, false);
 }
 
 void PrizeGrid::buildRows() {
-    LbRegularTitle = Label(this, QStringLiteral("LbRegularTitle"), QString(), 225, 405, 3400);
-    LbExtraTitle = Label(this, QStringLiteral("LbExtraTitle"), QString(), 225, 1350, 3400);
+    LbRegularTitle = Label(this, QStringLiteral("LbRegularTitle"), QString(), 225, 495, 5610);
+    LbExtraTitle = Label(this, QStringLiteral("LbExtraTitle"), QString(), 225, 1350, 5610);
     for (int k = 0; k < RowCellCount; ++k) {
         regular_ << addCell(QStringLiteral("N"), k, 0, k, 225 + kCellStep * k, 765, QString::number(k), QString());
         extra_ << addCell(QStringLiteral("B"), k, 1, k, 225 + kCellStep * k, 1710, QString::number(k), QString());
@@ -183,14 +184,15 @@ void PrizeGrid::buildRows() {
     LbRegularEnd = Label(this, QStringLiteral("LbRegularEnd"), QString(), 2565, 765, 900);
     Label(this, QStringLiteral("LbPlus"), QStringLiteral("+"), 2565, 1710, 300);
     Label(this, QStringLiteral("LbNote"), LoadText(app_, 1005), 225, 2205, 5600);
-    buildLegend(3900, 405);
+    buildLegend(225, 0, true);
 }
 
-void PrizeGrid::buildLegend(int left, int top) {
+void PrizeGrid::buildLegend(int left, int top, bool across) {
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("FrLegend"));
     frame->setFrameShape(QFrame::Box);
-    PlaceTwips(frame, left, top, 1800, 1020);
+    // Down beside the Keno triangle, or across the top of the rows.
+    PlaceTwips(frame, left, top, across ? 5610 : 2100, across ? 360 : 1020);
     const struct {
         PrizeCellState state;
         const char* caption;
@@ -199,9 +201,11 @@ void PrizeGrid::buildLegend(int left, int top) {
                     {PrizeCellState::NotSelected, "X", Txt(911)},
                     {PrizeCellState::Selected, "X", Txt(912)}};
     for (int i = 0; i < 3; ++i) {
+        const int x = across ? 90 + 1860 * i : 90;
+        const int y = across ? 75 : 120 + 300 * i;
         auto* cell = new SampleCell(samples[i].state, QLatin1String(samples[i].caption), frame);
-        PlaceTwips(cell, 120, 120 + 300 * i, kCellWidth, kCellHeight);
-        Label(frame, QStringLiteral("LbLegend_%1").arg(i), LoadText(app_, samples[i].text), 480, 120 + 300 * i, 1260);
+        PlaceTwips(cell, x, y, kCellWidth, kCellHeight);
+        Label(frame, QStringLiteral("LbLegend_%1").arg(i), LoadText(app_, samples[i].text), x + 300, y - 8, 1500);
     }
 }
 

@@ -76,7 +76,7 @@ public:
 private:
     void buildKeno();
     void buildRows();
-    void buildLegend(int left, int top);
+    void buildLegend(int left, int top, bool across);
     PrizeCell* addCell(const QString& array, int index, int row, int column, int left, int top,
                        const QString& caption, const QString& accessibleName);
     QList<PrizeCell*> cells() const;
