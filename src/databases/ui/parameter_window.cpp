@@ -48,8 +48,11 @@ QLabel* MakeQuestion(QWidget* parent, const QString& name, const QString& text, 
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
+    // Up to two lines over the box, within the panel and clear of the next column.
     const int left = PixelsToTwips(box->x()), top = PixelsToTwips(box->y());
-    PlaceTwips(label, left, top - 255, 2900, 240);
+    PlaceTwips(label, left, top - 480, qMin(2650, WizardPanel::Width - left - 60), 465);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     label->setBuddy(box);
     box->setAccessibleName(text.trimmed());
     return label;
@@ -100,12 +103,13 @@ ParameterWindow::ParameterWindow(AppState& app, const LotteryDraft& draft, const
     }
     auto* nb = new QLabel(LoadText(app_, 873), Back1);
     nb->setObjectName(QStringLiteral("Label10"));
-    PlaceTwips(nb, 225, 1935, 600, 240);
+    PlaceTwips(nb, 225, 1860, 600, 240);
     auto* note = new QLabel(LoadText(app_, 901), Back1);
     note->setObjectName(QStringLiteral("Label11"));
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
-    PlaceTwips(note, 855, 1935, 4950, 600);
+    PlaceTwips(note, 855, 1860, 4950, 690);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Back2 = new PrizeGrid(app_, grid, this);
     Back2->setObjectName(QStringLiteral("Back2"));
