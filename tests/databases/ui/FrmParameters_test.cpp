@@ -9,7 +9,9 @@
 #include "core/ui/ui_window_factory.h"
 #include "databases/database_windows.h"
 #include "databases/ui/FrmEditData1.h"
+#include "databases/ui/FrmAddEntry.h"
 #include "databases/ui/FrmEditData2.h"
+#include "databases/ui/FrmLoad.h"
 #include "databases/ui/FrmNewData1.h"
 #include "databases/ui/FrmNewData2.h"
 #include "databases/ui/FrmNewData3.h"
@@ -31,6 +33,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -599,4 +602,95 @@ TEST(LotteryEditor, ACancelAnywhereLeavesFileAndStatusBarAsTheyWere) {
         EXPECT_EQ(t.app.lottery.RegularPrizeFlags, loaded.RegularPrizeFlags) << run;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << run;
     }
+}
+
+// A new user's first database, through the menus and with the keyboard alone: the wizard makes a
+// Lotto 6/49, adding draws asks for a database, the selection window loads the new one, and a draw
+// typed into the entry window reaches the file.
+TEST(NewDatabaseWizard, AFirstLottoIsMadeLoadedAndGivenADrawWithTheKeyboard) {
+    ParametersTest t;
+    t.app.settings.UpdateWarning = false;
+    UiWindowFactory factory;
+    RegisterDatabaseWindows(factory);
+    t.app.services.windows = &factory;
+    const auto next = [](QWidget* w) { QTest::keyClick(static_cast<WizardWindow*>(w)->ImgNext, Qt::Key_Space); };
+    CommandRegistry registry = ProgramCommands();
+    CommandContext context(t.app);
+  {
+    WindowDriver wizard({
+        [next](QWidget* w) {
+            auto* window = static_cast<FrmNewData1*>(w);
+            next(w);
+            window->TxtName->setFocus();
+            QTest::keyClick(window->TxtName, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(window->TxtName, "Cash");
+            next(w);
+            EXPECT_TRUE(window->OpStyle[2]->isChecked());
+            next(w);
+        },
+        [next](QWidget* w) {
+            auto* window = static_cast<FrmNewData3*>(w);
+            EXPECT_EQ(w->focusWidget(), window->TxtNum);
+            Press(w, Qt::Key_Return);
+            Press(w, Qt::Key_Return);
+            EXPECT_EQ(w->focusWidget(), window->TxtBonus);
+            next(w);
+            EXPECT_EQ(FocusName(w), "N_0");
+            for (int k = 0; k < 3; ++k)
+                Press(w, Qt::Key_Right);
+            for (int k = 3; k <= 6; ++k) {
+                Press(w, Qt::Key_Space);
+                Press(w, Qt::Key_Right);
+            }
+            Press(w, Qt::Key_Down);
+            EXPECT_EQ(FocusName(w), "B_6");
+            Press(w, Qt::Key_Space);
+            next(w);
+        },
+        [next](QWidget* w) {
+            auto* window = static_cast<FrmNewData5*>(w);
+            for (int day = 1; day <= 7; ++day)
+                if (window->Weekday[day]->isChecked() != (day == 4 || day == 7))
+                    QTest::keyClick(window->Weekday[day], Qt::Key_Space);
+            next(w);
+            next(w);
+        },
+    });
+    ASSERT_TRUE(registry.run("mnu1b3", context));
+    EXPECT_EQ(wizard.seen, QStringList({"FrmNewData1", "FrmNewData3", "FrmNewData5"}));
+  }
+    ASSERT_EQ(t.folderEntries(), QStringList({"Usal649a.db"}));
+    EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
+
+    WindowDriver entry({
+        [](QWidget* w) {
+            auto* window = static_cast<FrmLoad*>(w);
+            window->ImgFlag_Click(3);
+            window->LstData->setFocus();
+            window->LstData->setCurrentItem(window->LstData->topLevelItem(0));
+            QTest::keyClick(window->LstData, Qt::Key_Return);
+        },
+        [](QWidget* w) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            EXPECT_EQ(QApplication::focusWidget(), static_cast<FrmAddEntry*>(w)->TxtNum);
+            QTest::keyClicks(QApplication::focusWidget(), "05122334414907");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(w, Qt::Key_Escape);
+        },
+    });
+    ASSERT_TRUE(registry.run("mnu1b1a", context));
+    EXPECT_EQ(entry.seen, QStringList({"FrmLoad", "FrmAddEntry"}));
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10032, 10018}));
+    EXPECT_EQ(t.app.lottery.DatabasePath, t.database("Usal649a.db"));
+    EXPECT_EQ(t.app.lottery.LastRecord, 10);
+
+    LotteryFixture expected("2064901000000001", "0001001");
+    expected.country = "United States";
+    expected.state = "Alabama";
+    expected.name = "Cash";
+    expected.regularPrizeFlags = "0001111000";
+    expected.extraPrizeFlags = "0000001000";
+    expected.comments = "";
+    expected.draw(QDate(2026, 12, 19), {5, 12, 23, 34, 41, 49}, {7});
+    EXPECT_EQ(FileBytes(t.database("Usal649a.db")), expected.bytes());
 }
