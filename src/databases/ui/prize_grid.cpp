@@ -97,6 +97,8 @@ void PrizeCell::setState(PrizeCellState state) {
     setCheckable(selectable);
     setChecked(state == PrizeCellState::Selected);
     setCursor(selectable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // A screen reader tells a grey cell from one that is not chosen.
+    setAccessibleDescription(selectable ? QString() : grid_->outOfBoundsText());
     if (!selectable)
         setFocusPolicy(Qt::NoFocus);
     else if (focusPolicy() == Qt::NoFocus)
@@ -244,6 +246,8 @@ QList<PrizeCellState> StatesOf(const QList<PrizeCell*>& cells) {
     return states;
 }
 }  // namespace
+
+QString PrizeGrid::outOfBoundsText() const { return LoadText(app_, 910); }
 
 QString PrizeGrid::kenoFlags() const { return FlagsOfCells(StatesOf(keno_)); }
 QString PrizeGrid::regularFlags() const { return FlagsOfCells(StatesOf(regular_)); }

@@ -59,6 +59,8 @@ public:
     void setRowTexts(const QString& regularTitle, const QString& extraTitle, const QString& regularEnd);
 
     QString kenoFlags() const;
+    // The legend's text of a grey cell, its description for a screen reader.
+    QString outOfBoundsText() const;
     QString regularFlags() const;
     QString extraFlags() const;
 

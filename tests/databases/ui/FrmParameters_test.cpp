@@ -260,6 +260,8 @@ TEST(FrmNewData2, DefaultsKeyFilterAndEnterAsTab) {
     QTest::mouseClick(window.Back2->K(12), Qt::LeftButton);
     EXPECT_EQ(window.Back2->K(12)->state(), PrizeCellState::NotSelected);
     EXPECT_EQ(window.Back2->K(12)->accessibleName(), "5 numbers played, 2 matched");
+    EXPECT_EQ(window.Back2->K(10)->accessibleDescription(), "out of bounds");
+    EXPECT_EQ(window.Back2->K(12)->accessibleDescription(), "");
     window.ImgNext_Click();
     EXPECT_EQ(t.messages.numbers().last(), 10024);
     EXPECT_EQ(window.step(), 2);
