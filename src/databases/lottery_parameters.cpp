@@ -57,7 +57,8 @@ bool IsAllDigits(const QString& text) {
     return true;
 }
 
-std::optional<ParameterRefusal> CheckKenoParameters(const AppState& app, const QStringList& boxes, LotteryHeader& header) {
+std::optional<ParameterRefusal> CheckKenoParameters(const AppState& app, const QStringList& boxes,
+                                                     LotteryHeader& header) {
     const int captions[4] = {905, 902, 908, 907};
     for (int box = 0; box < 4; ++box)
         if (boxes.at(box).isEmpty())
@@ -70,7 +71,8 @@ std::optional<ParameterRefusal> CheckKenoParameters(const AppState& app, const Q
     return RunValueTests(boxes, {{3, BoundOf(boxes.at(2)), 10, boxes.at(2), std::nullopt, &header.MaxPlay}});
 }
 
-std::optional<ParameterRefusal> CheckLottoParameters(const AppState& app, const QStringList& boxes, LotteryHeader& header) {
+std::optional<ParameterRefusal> CheckLottoParameters(const AppState& app, const QStringList& boxes,
+                                                      LotteryHeader& header) {
     const int captions[3] = {905, 902, 1001};
     const QString defaults[3] = {QStringLiteral("6"), QStringLiteral("49"), QStringLiteral("1")};
     for (int box = 0; box < 3; ++box)
@@ -94,7 +96,8 @@ std::optional<ParameterRefusal> CheckPowerballParameters(const AppState& app, co
     return RunValueTests(boxes, {{3, BoundOf(boxes.at(2)), 99, boxes.at(2), std::nullopt, &header.PowerballHighest}});
 }
 
-std::optional<ParameterRefusal> CheckEditedParameters(const AppState& app, const QStringList& boxes, LotteryHeader& header) {
+std::optional<ParameterRefusal> CheckEditedParameters(const AppState& app, const QStringList& boxes,
+                                                       LotteryHeader& header) {
     using namespace EditedBox;
     const QString highest = QString::number(header.HighestNumber);
     if (boxes.at(Highest).isEmpty())
