@@ -43,6 +43,9 @@ inline constexpr WindowKey<LotteryDraft, WizardResult> FrmNewData5{"FrmNewData5"
 // The last window of the lottery-information editor: FrmNewData5's draw days and summary, whose
 // Save rewrites the header of the loaded database (DatabasePath).
 inline constexpr WindowKey<LotteryDraft, WizardResult> FrmEditData3{"FrmEditData3"};
+// The lottery-information editor's prize structure, between FrmEditData1 (which runs the editor's
+// chain on a copy of the loaded header) and FrmEditData3.
+inline constexpr WindowKey<LotteryDraft, WizardResult> FrmEditData2{"FrmEditData2"};
 // The print dialog of a database's draws; it takes the database's path (also `HandOverText`).
 inline constexpr WindowKey<QString> FrmPrintData{"FrmPrintData"};
 inline constexpr WindowKey<PickerMode, PickedDate> FrmDate{"FrmDate"};

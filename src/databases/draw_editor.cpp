@@ -77,7 +77,15 @@ DrawPartCounts CountDrawParts(const QByteArray& content, int lotteryType) {
 
 void ReadEditListDraws(const LotteryHeader& lottery, const QString& path, std::vector<DecodedDraw>& draws,
                        const std::function<void(int, int)>& progress) {
-    DrawReader reader(lottery);
+    // The list shows every number as stored, also one beyond a highest number that was lowered
+    // after the draw was written: it is read with the whole range of the two-digit numbers.
+    LotteryHeader asStored = lottery;
+    asStored.HighestNumber = 99;
+    if (asStored.LotteryType != 1 && asStored.LotteryType != 2) {
+        asStored.PowerballLowest = 1;
+        asStored.PowerballHighest = 99;
+    }
+    DrawReader reader(asStored);
     const int records = std::max(0, lottery.LastRecord - HeaderRecordCount);
     // Room for a second draw in every record but Keno's, so the vector grows once.
     draws.reserve(draws.size() + std::size_t(records) * (lottery.LotteryType == 1 ? 1 : 2));

@@ -83,6 +83,15 @@ TEST(DrawExport, LotteryWithOneDrawADay) {
                          "12/05/2026  01 02 03 04 05 49\r\n"));
 }
 
+// A highest number lowered after draws were written: the export shows the draws as stored.
+TEST(DrawExport, NumbersBeyondALoweredHighestNumberAsStored) {
+    TestApp t;
+    LotteryFixture fixture("2064001000000001");  // 6 of 40
+    fixture.draw(QDate(2026, 12, 2), {3, 12, 25, 40, 44, 49}, {47});
+    const Fixture f = make(t, fixture);
+    EXPECT_TRUE(DrawExportText(f.header, f.bytes, "mm/dd/yyyy").endsWith("12/02/2026  03 12 25 40 44 49  (47)\r\n"));
+}
+
 TEST(DrawExport, TwoDrawsADayGoOnOneLine) {
     TestApp t;
     LotteryFixture fixture("2064901000000002");

@@ -9,6 +9,11 @@
 #include "databases/ui/FrmEditEntry.h"
 #include "databases/ui/FrmLoad.h"
 #include "databases/ui/FrmNewData1.h"
+#include "databases/ui/FrmNewData2.h"
+#include "databases/ui/FrmNewData3.h"
+#include "databases/ui/FrmNewData4.h"
+#include "databases/ui/FrmEditData1.h"
+#include "databases/ui/FrmEditData2.h"
 #include "databases/ui/FrmNewData5.h"
 #include "databases/ui/FrmPrintData.h"
 #include "databases/ui/FrmRebuild.h"
@@ -59,6 +64,31 @@ void RegisterDatabaseWindows(UiWindowFactory& factory) {
     });
     factory.add(Windows::FrmEditData3, [](AppState& app, QWidget* parent, const LotteryDraft& draft) {
         FrmNewData5 window(app, draft, FrmNewData5::Mode::EditDatabase, parent);
+        window.exec();
+        return window.result();
+    });
+    factory.add(Windows::FrmNewData2, [](AppState& app, QWidget* parent, const LotteryDraft& draft) {
+        FrmNewData2 window(app, draft, parent);
+        window.exec();
+        return window.result();
+    });
+    factory.add(Windows::FrmNewData3, [](AppState& app, QWidget* parent, const LotteryDraft& draft) {
+        FrmNewData3 window(app, draft, parent);
+        window.exec();
+        return window.result();
+    });
+    factory.add(Windows::FrmNewData4, [](AppState& app, QWidget* parent, const LotteryDraft& draft) {
+        FrmNewData4 window(app, draft, parent);
+        window.exec();
+        return window.result();
+    });
+    // The editor's first window runs the editor's chain.
+    factory.add(Windows::FrmEditData1, [](AppState& app, QWidget* parent, const NoArgument&) {
+        RunLotteryEditor(app, parent);
+        return NoResult();
+    });
+    factory.add(Windows::FrmEditData2, [](AppState& app, QWidget* parent, const LotteryDraft& draft) {
+        FrmEditData2 window(app, draft, parent);
         window.exec();
         return window.result();
     });

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -75,6 +76,27 @@ private:
     QList<Script> scripts_;
     QTimer timer_;
     QPointer<QWidget> last_;
+};
+
+// The program's windows with one of them answered by a stand-in: the parameter window of the type,
+// whose answers these tests fix.
+class FactoryWithStandIn : public UiWindowFactory {
+public:
+    template <typename Argument, typename Result, typename Answer>
+    void standIn(const WindowKey<Argument, Result>& key, Answer answer) {
+        standIns_.insert(key.text(), [answer](AppState& app, const std::any& argument) {
+            const Argument* typed = std::any_cast<Argument>(&argument);
+            return std::any(Result(answer(app, nullptr, typed ? *typed : Argument())));
+        });
+    }
+    std::optional<std::any> show(const QString& name, AppState& app, const std::any& argument) override {
+        if (const auto it = standIns_.constFind(name); it != standIns_.constEnd())
+            return it.value()(app, argument);
+        return UiWindowFactory::show(name, app, argument);
+    }
+
+private:
+    QHash<QString, std::function<std::any(AppState&, const std::any&)>> standIns_;
 };
 
 int StateIndex(QComboBox* states, const QString& name) {
@@ -427,10 +449,10 @@ TEST(FrmNewData5, EditorModeRewritesTheLoadedHeader) {
 TEST(NewDatabaseWizard, MakesTheDatabaseThatTheSelectionWindowLists) {
     WizardTest t;
     t.app.settings.LanguageIndex = 1;  // a French run writes the country in English
-    UiWindowFactory factory;
+    FactoryWithStandIn factory;
     RegisterDatabaseWindows(factory);
     LotteryDraft handedOn;
-    factory.add(Windows::FrmNewData3, [&handedOn](AppState&, QWidget*, const LotteryDraft& draft) {
+    factory.standIn(Windows::FrmNewData3, [&handedOn](AppState&, QWidget*, const LotteryDraft& draft) {
         handedOn = draft;
         return LottoParameters(draft);
     });
@@ -518,10 +540,10 @@ TEST(NewDatabaseWizard, ACancelAnywhereWritesNothing) {
     for (const Case& c : cases) {
         WizardTest t;
         LotteryFixture().write(t.database("Cdon649a.db"));
-        UiWindowFactory factory;
+        FactoryWithStandIn factory;
         RegisterDatabaseWindows(factory);
         const bool cancel = c.parametersCancel;
-        factory.add(Windows::FrmNewData3, [cancel](AppState&, QWidget*, const LotteryDraft& draft) {
+        factory.standIn(Windows::FrmNewData3, [cancel](AppState&, QWidget*, const LotteryDraft& draft) {
             WizardResult result = LottoParameters(draft);
             result.DialogCancelled = cancel;
             return result;
