@@ -8,10 +8,10 @@ FrmEditData2::FrmEditData2(AppState& app, const LotteryDraft& draft, QWidget* pa
     : WizardWindow(app, draft, QStringLiteral("FrmEditData2"), 6825, 4035, false, parent) {
     setWindowTitle(LoadText(app_, 1154));
     setHeading(864);
-    Back1 = new PrizeGrid(app_, PrizeGrid::Kind::Rows, this);
+    Back1 = new PrizeStructureGrid(app_, PrizeStructureGrid::Kind::Rows, this);
     Back1->setObjectName(QStringLiteral("Back1"));
     addPanel(Back1);
-    Back2 = new PrizeGrid(app_, PrizeGrid::Kind::Keno, this);
+    Back2 = new PrizeStructureGrid(app_, PrizeStructureGrid::Kind::Keno, this);
     Back2->setObjectName(QStringLiteral("Back2"));
     addPanel(Back2);
     CentreForm(this);
@@ -21,7 +21,7 @@ FrmEditData2::FrmEditData2(AppState& app, const LotteryDraft& draft, QWidget* pa
 void FrmEditData2::ShowPrizeStructure() {
     ScratchByte = 1;
     const LotteryHeader& h = draft_.header;
-    PrizeGrid* shown = nullptr;
+    PrizeStructureGrid* shown = nullptr;
     switch (h.LotteryType) {
     case 1:
         Back2->setKenoCells(KenoEditorCells(h.KenoPrizeFlags, h.MinPlay, h.MaxPlay));
@@ -42,7 +42,7 @@ void FrmEditData2::ShowPrizeStructure() {
     if (!shown)
         return;
     showPanel(shown);
-    for (PrizeCell* cell : shown->findChildren<PrizeCell*>())
+    for (PrizeStructureCell* cell : shown->findChildren<PrizeStructureCell*>())
         if (cell->focusPolicy() == Qt::StrongFocus) {
             cell->setFocus(Qt::OtherFocusReason);
             break;

@@ -11,8 +11,8 @@ class FrmEditData2 : public WizardWindow {
 public:
     FrmEditData2(AppState& app, const LotteryDraft& draft, QWidget* parent = nullptr);
 
-    PrizeGrid* Back1 = nullptr;
-    PrizeGrid* Back2 = nullptr;
+    PrizeStructureGrid* Back1 = nullptr;
+    PrizeStructureGrid* Back2 = nullptr;
 
 protected:
     void runStep(int step) override;

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 FrmNewData2::FrmNewData2(AppState& app, const LotteryDraft& draft, QWidget* parent)
-    : ParameterWindow(app, draft, QStringLiteral("FrmNewData2"), PrizeGrid::Kind::Keno,
+    : ParameterWindow(app, draft, QStringLiteral("FrmNewData2"), PrizeStructureGrid::Kind::Keno,
                       {{"TxtNum", 855, 495, 905, 904, 2, false, "20"},
                        {"TxtMax", 855, 1350, 902, 903, 2, false, "70"},
                        {"TxtPMin", 4095, 495, 908, 909, 2, true, "2"},

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 FrmNewData3::FrmNewData3(AppState& app, const LotteryDraft& draft, QWidget* parent)
-    : ParameterWindow(app, draft, QStringLiteral("FrmNewData3"), PrizeGrid::Kind::Rows,
+    : ParameterWindow(app, draft, QStringLiteral("FrmNewData3"), PrizeStructureGrid::Kind::Rows,
                       {{"TxtNum", 810, 495, 905, 951, 1, false, "6"},
                        {"TxtMax", 810, 1350, 902, 903, 2, false, "49"},
                        {"TxtBonus", 3510, 495, 1001, 1002, 1, false, "1"}},

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 FrmNewData4::FrmNewData4(AppState& app, const LotteryDraft& draft, QWidget* parent)
-    : ParameterWindow(app, draft, QStringLiteral("FrmNewData4"), PrizeGrid::Kind::Rows,
+    : ParameterWindow(app, draft, QStringLiteral("FrmNewData4"), PrizeStructureGrid::Kind::Rows,
                       {{"TxtNum", 675, 495, 905, 951, 2, false, "5"},
                        {"TxtMax", 675, 1350, 902, 903, 2, false, "45"},
                        {"TxtPMin", 3690, 495, 1052, 909, 2, false, "1"},

@@ -87,7 +87,7 @@ void ShowParameterRefusal(AppState& app, const ParameterRefusal& refusal, QLineE
         box->selectAll();
 }
 
-ParameterWindow::ParameterWindow(AppState& app, const LotteryDraft& draft, const QString& name, PrizeGrid::Kind grid,
+ParameterWindow::ParameterWindow(AppState& app, const LotteryDraft& draft, const QString& name, PrizeStructureGrid::Kind grid,
                                  const QList<BoxSpec>& specs, QWidget* parent)
     : WizardWindow(app, draft, name, 6825, 4035, true, parent), specs_(specs) {
     setWindowTitle(LoadText(app_, 851) + QStringLiteral(" - { ") + draft_.header.LotteryName + QStringLiteral(" }"));
@@ -111,7 +111,7 @@ ParameterWindow::ParameterWindow(AppState& app, const LotteryDraft& draft, const
     PlaceTwips(note, 855, 1860, 4950, 690);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Back2 = new PrizeGrid(app_, grid, this);
+    Back2 = new PrizeStructureGrid(app_, grid, this);
     Back2->setObjectName(QStringLiteral("Back2"));
     addPanel(Back2);
     CentreForm(this);
@@ -161,7 +161,7 @@ void ParameterWindow::acceptParameters() {
     setHeading(864);
     showPanel(Back2);
     // The keyboard goes on in the grid.
-    for (QWidget* cell : Back2->findChildren<PrizeCell*>())
+    for (QWidget* cell : Back2->findChildren<PrizeStructureCell*>())
         if (cell->focusPolicy() == Qt::StrongFocus) {
             cell->setFocus(Qt::TabFocusReason);
             break;

@@ -49,13 +49,13 @@ public:
     };
 
     QWidget* Back1 = nullptr;
-    PrizeGrid* Back2 = nullptr;
+    PrizeStructureGrid* Back2 = nullptr;
     // The boxes in the order of the window's table (TxtNum, TxtMax, then the type's own).
     QList<QLineEdit*> boxes;
     QLineEdit* box(const QString& name) const;
 
 protected:
-    ParameterWindow(AppState& app, const LotteryDraft& draft, const QString& name, PrizeGrid::Kind grid,
+    ParameterWindow(AppState& app, const LotteryDraft& draft, const QString& name, PrizeStructureGrid::Kind grid,
                     const QList<BoxSpec>& specs, QWidget* parent);
 
     // Step 1's check of the boxes' texts (the header takes each value as its test passes), the

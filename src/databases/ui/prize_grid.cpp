@@ -84,14 +84,14 @@ QString WithArgument(const QString& text, int value) {
 
 }  // namespace
 
-PrizeCell::PrizeCell(PrizeGrid* grid, int row, int column, QWidget* parent)
+PrizeStructureCell::PrizeStructureCell(PrizeStructureGrid* grid, int row, int column, QWidget* parent)
     : QAbstractButton(parent), grid_(grid), row_(row), column_(column) {
     setFont(CellFont(font()));
     setState(PrizeCellState::OutOfBounds);
     connect(this, &QAbstractButton::clicked, this, [this] { grid_->cellClicked(this); });
 }
 
-void PrizeCell::setState(PrizeCellState state) {
+void PrizeStructureCell::setState(PrizeCellState state) {
     state_ = state;
     const bool selectable = state != PrizeCellState::OutOfBounds;
     setCheckable(selectable);
@@ -106,14 +106,14 @@ void PrizeCell::setState(PrizeCellState state) {
     update();
 }
 
-QSize PrizeCell::sizeHint() const { return {TwipsToPixels(kCellWidth), TwipsToPixels(kCellHeight)}; }
+QSize PrizeStructureCell::sizeHint() const { return {TwipsToPixels(kCellWidth), TwipsToPixels(kCellHeight)}; }
 
-void PrizeCell::paintEvent(QPaintEvent*) {
+void PrizeStructureCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintCell(painter, rect(), state_, text(), hasFocus());
 }
 
-void PrizeCell::keyPressEvent(QKeyEvent* event) {
+void PrizeStructureCell::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -130,12 +130,12 @@ void PrizeCell::keyPressEvent(QKeyEvent* event) {
     QAbstractButton::keyPressEvent(event);
 }
 
-void PrizeCell::focusInEvent(QFocusEvent* event) {
+void PrizeStructureCell::focusInEvent(QFocusEvent* event) {
     QAbstractButton::focusInEvent(event);
     grid_->makeTabStop(this);
 }
 
-PrizeGrid::PrizeGrid(AppState& app, Kind kind, QWidget* parent) : QWidget(parent), app_(app), kind_(kind) {
+PrizeStructureGrid::PrizeStructureGrid(AppState& app, Kind kind, QWidget* parent) : QWidget(parent), app_(app), kind_(kind) {
     setObjectName(kind == Kind::Keno ? QStringLiteral("KenoGrid") : QStringLiteral("PrizeRows"));
     if (kind == Kind::Keno)
         buildKeno();
@@ -144,9 +144,9 @@ PrizeGrid::PrizeGrid(AppState& app, Kind kind, QWidget* parent) : QWidget(parent
     refreshTabStop();
 }
 
-PrizeCell* PrizeGrid::addCell(const QString& array, int index, int row, int column, int left, int top,
+PrizeStructureCell* PrizeStructureGrid::addCell(const QString& array, int index, int row, int column, int left, int top,
                               const QString& caption, const QString& accessibleName) {
-    auto* cell = new PrizeCell(this, row, column, this);
+    auto* cell = new PrizeStructureCell(this, row, column, this);
     cell->setObjectName(array + QLatin1Char('_') + QString::number(index));
     cell->setText(caption);
     cell->setAccessibleName(accessibleName);
@@ -154,7 +154,7 @@ PrizeCell* PrizeGrid::addCell(const QString& array, int index, int row, int colu
     return cell;
 }
 
-void PrizeGrid::buildKeno() {
+void PrizeStructureGrid::buildKeno() {
     const QString played = LoadText(app_, Txt(30620));
     const QString matched = LoadText(app_, Txt(30621));
     const auto name = [&](int n, int k) {
@@ -176,7 +176,7 @@ void PrizeGrid::buildKeno() {
     buildLegend(3750, 300, false);
 }
 
-void PrizeGrid::buildRows() {
+void PrizeStructureGrid::buildRows() {
     LbRegularTitle = Label(this, QStringLiteral("LbRegularTitle"), QString(), 225, 495, 5610);
     LbExtraTitle = Label(this, QStringLiteral("LbExtraTitle"), QString(), 225, 1350, 5610);
     for (int k = 0; k < RowCellCount; ++k) {
@@ -189,7 +189,7 @@ void PrizeGrid::buildRows() {
     buildLegend(225, 0, true);
 }
 
-void PrizeGrid::buildLegend(int left, int top, bool across) {
+void PrizeStructureGrid::buildLegend(int left, int top, bool across) {
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("FrLegend"));
     frame->setFrameShape(QFrame::Box);
@@ -211,7 +211,7 @@ void PrizeGrid::buildLegend(int left, int top, bool across) {
     }
 }
 
-void PrizeGrid::setRowTexts(const QString& regularTitle, const QString& extraTitle, const QString& regularEnd) {
+void PrizeStructureGrid::setRowTexts(const QString& regularTitle, const QString& extraTitle, const QString& regularEnd) {
     LbRegularTitle->setText(regularTitle);
     LbExtraTitle->setText(extraTitle);
     LbRegularEnd->setText(regularEnd);
@@ -222,15 +222,15 @@ void PrizeGrid::setRowTexts(const QString& regularTitle, const QString& extraTit
     }
 }
 
-QList<PrizeCell*> PrizeGrid::cells() const { return keno_ + regular_ + extra_; }
+QList<PrizeStructureCell*> PrizeStructureGrid::cells() const { return keno_ + regular_ + extra_; }
 
-void PrizeGrid::setKenoCells(const QList<PrizeCellState>& states) {
+void PrizeStructureGrid::setKenoCells(const QList<PrizeCellState>& states) {
     for (int i = 0; i < keno_.size() && i < states.size(); ++i)
         keno_[i]->setState(states.at(i));
     refreshTabStop();
 }
 
-void PrizeGrid::setRowCells(const QList<PrizeCellState>& regular, const QList<PrizeCellState>& extra) {
+void PrizeStructureGrid::setRowCells(const QList<PrizeCellState>& regular, const QList<PrizeCellState>& extra) {
     for (int k = 0; k < regular_.size(); ++k) {
         regular_[k]->setState(regular.value(k, PrizeCellState::OutOfBounds));
         extra_[k]->setState(extra.value(k, PrizeCellState::OutOfBounds));
@@ -239,21 +239,21 @@ void PrizeGrid::setRowCells(const QList<PrizeCellState>& regular, const QList<Pr
 }
 
 namespace {
-QList<PrizeCellState> StatesOf(const QList<PrizeCell*>& cells) {
+QList<PrizeCellState> StatesOf(const QList<PrizeStructureCell*>& cells) {
     QList<PrizeCellState> states;
-    for (const PrizeCell* cell : cells)
+    for (const PrizeStructureCell* cell : cells)
         states << cell->state();
     return states;
 }
 }  // namespace
 
-QString PrizeGrid::outOfBoundsText() const { return LoadText(app_, 910); }
+QString PrizeStructureGrid::outOfBoundsText() const { return LoadText(app_, 910); }
 
-QString PrizeGrid::kenoFlags() const { return FlagsOfCells(StatesOf(keno_)); }
-QString PrizeGrid::regularFlags() const { return FlagsOfCells(StatesOf(regular_)); }
-QString PrizeGrid::extraFlags() const { return FlagsOfCells(StatesOf(extra_)); }
+QString PrizeStructureGrid::kenoFlags() const { return FlagsOfCells(StatesOf(keno_)); }
+QString PrizeStructureGrid::regularFlags() const { return FlagsOfCells(StatesOf(regular_)); }
+QString PrizeStructureGrid::extraFlags() const { return FlagsOfCells(StatesOf(extra_)); }
 
-void PrizeGrid::cellClicked(PrizeCell* cell) {
+void PrizeStructureGrid::cellClicked(PrizeStructureCell* cell) {
     switch (cell->state()) {
     case PrizeCellState::OutOfBounds: QApplication::beep(); return;
     case PrizeCellState::Selected: cell->setState(PrizeCellState::NotSelected); return;
@@ -261,9 +261,9 @@ void PrizeGrid::cellClicked(PrizeCell* cell) {
     }
 }
 
-void PrizeGrid::moveFocus(PrizeCell* from, int key) {
-    PrizeCell* best = nullptr;
-    const auto better = [&](PrizeCell* candidate) {
+void PrizeStructureGrid::moveFocus(PrizeStructureCell* from, int key) {
+    PrizeStructureCell* best = nullptr;
+    const auto better = [&](PrizeStructureCell* candidate) {
         if (!best)
             return true;
         const int rowGap = qAbs(candidate->row() - from->row()), bestRowGap = qAbs(best->row() - from->row());
@@ -274,7 +274,7 @@ void PrizeGrid::moveFocus(PrizeCell* from, int key) {
             return gap < bestGap;
         return candidate->column() < best->column();
     };
-    for (PrizeCell* cell : cells()) {
+    for (PrizeStructureCell* cell : cells()) {
         if (cell == from || cell->state() == PrizeCellState::OutOfBounds)
             continue;
         bool inDirection = false;
@@ -292,7 +292,7 @@ void PrizeGrid::moveFocus(PrizeCell* from, int key) {
         best->setFocus(Qt::OtherFocusReason);
 }
 
-void PrizeGrid::makeTabStop(PrizeCell* cell) {
+void PrizeStructureGrid::makeTabStop(PrizeStructureCell* cell) {
     if (cell->state() == PrizeCellState::OutOfBounds)
         return;
     if (tabStop_ && tabStop_ != cell && tabStop_->state() != PrizeCellState::OutOfBounds)
@@ -301,15 +301,15 @@ void PrizeGrid::makeTabStop(PrizeCell* cell) {
     cell->setFocusPolicy(Qt::StrongFocus);
 }
 
-void PrizeGrid::refreshTabStop() {
+void PrizeStructureGrid::refreshTabStop() {
     if (tabStop_ && tabStop_->state() != PrizeCellState::OutOfBounds) {
         tabStop_->setFocusPolicy(Qt::StrongFocus);
         return;
     }
     tabStop_ = nullptr;
     // The first selectable cell in reading order: top row first, then left to right.
-    PrizeCell* first = nullptr;
-    for (PrizeCell* cell : cells()) {
+    PrizeStructureCell* first = nullptr;
+    for (PrizeStructureCell* cell : cells()) {
         if (cell->state() == PrizeCellState::OutOfBounds)
             continue;
         if (!first || cell->row() < first->row() || (cell->row() == first->row() && cell->column() < first->column()))

@@ -8,15 +8,15 @@
 #include <QWidget>
 
 class QLabel;
-class PrizeGrid;
+class PrizeStructureGrid;
 
 // One cell of a prize grid: a small button whose colours show its state. A click (or Space when
 // it has the focus) on a selectable cell toggles it; on an out-of-bounds cell it only beeps. The
 // arrow keys move the focus to the next selectable cell of the grid in their direction.
-class PrizeCell : public QAbstractButton {
+class PrizeStructureCell : public QAbstractButton {
     Q_OBJECT
 public:
-    PrizeCell(PrizeGrid* grid, int row, int column, QWidget* parent);
+    PrizeStructureCell(PrizeStructureGrid* grid, int row, int column, QWidget* parent);
 
     PrizeCellState state() const { return state_; }
     void setState(PrizeCellState state);
@@ -32,7 +32,7 @@ protected:
     void nextCheckState() override {}
 
 private:
-    PrizeGrid* grid_;
+    PrizeStructureGrid* grid_;
     int row_;
     int column_;
     PrizeCellState state_ = PrizeCellState::OutOfBounds;
@@ -41,17 +41,17 @@ private:
 // The prize-structure grid of a lottery: the Keno triangle `K_0` to `K_55`, or the rows `N_0` to
 // `N_9` (regular numbers matched without the extra ball) and `B_0` to `B_9` (with it); with the
 // legend of the three states. The grid keeps the state of every cell; the window reads the flags.
-class PrizeGrid : public QWidget {
+class PrizeStructureGrid : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { Keno, Rows };
-    PrizeGrid(AppState& app, Kind kind, QWidget* parent);
+    PrizeStructureGrid(AppState& app, Kind kind, QWidget* parent);
 
     Kind kind() const { return kind_; }
     // K(i), N(k), B(k).
-    PrizeCell* K(int i) const { return keno_.value(i); }
-    PrizeCell* N(int k) const { return regular_.value(k); }
-    PrizeCell* B(int k) const { return extra_.value(k); }
+    PrizeStructureCell* K(int i) const { return keno_.value(i); }
+    PrizeStructureCell* N(int k) const { return regular_.value(k); }
+    PrizeStructureCell* B(int k) const { return extra_.value(k); }
 
     void setKenoCells(const QList<PrizeCellState>& states);
     void setRowCells(const QList<PrizeCellState>& regular, const QList<PrizeCellState>& extra);
@@ -65,11 +65,11 @@ public:
     QString extraFlags() const;
 
     // The toggle of a click; a beep on an out-of-bounds cell.
-    void cellClicked(PrizeCell* cell);
+    void cellClicked(PrizeStructureCell* cell);
     // The arrow keys of a cell: the focus goes to the nearest selectable cell in that direction.
-    void moveFocus(PrizeCell* from, int key);
+    void moveFocus(PrizeStructureCell* from, int key);
     // The cell that Tab enters the grid by: the one last focused, or the first selectable one.
-    void makeTabStop(PrizeCell* cell);
+    void makeTabStop(PrizeStructureCell* cell);
 
     QLabel* LbRegularTitle = nullptr;
     QLabel* LbExtraTitle = nullptr;
@@ -79,15 +79,15 @@ private:
     void buildKeno();
     void buildRows();
     void buildLegend(int left, int top, bool across);
-    PrizeCell* addCell(const QString& array, int index, int row, int column, int left, int top,
+    PrizeStructureCell* addCell(const QString& array, int index, int row, int column, int left, int top,
                        const QString& caption, const QString& accessibleName);
-    QList<PrizeCell*> cells() const;
+    QList<PrizeStructureCell*> cells() const;
     void refreshTabStop();
 
     AppState& app_;
     Kind kind_;
-    QList<PrizeCell*> keno_;
-    QList<PrizeCell*> regular_;
-    QList<PrizeCell*> extra_;
-    PrizeCell* tabStop_ = nullptr;
+    QList<PrizeStructureCell*> keno_;
+    QList<PrizeStructureCell*> regular_;
+    QList<PrizeStructureCell*> extra_;
+    PrizeStructureCell* tabStop_ = nullptr;
 };

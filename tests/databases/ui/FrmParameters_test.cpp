@@ -85,7 +85,7 @@ QByteArray FileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-PrizeCell* Cell(QWidget* window, const QString& name) { return window->findChild<PrizeCell*>(name); }
+PrizeStructureCell* Cell(QWidget* window, const QString& name) { return window->findChild<PrizeStructureCell*>(name); }
 
 // A key pressed where the window's keyboard focus is.
 void Press(QWidget* window, Qt::Key key) {

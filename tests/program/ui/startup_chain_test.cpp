@@ -132,3 +132,16 @@ TEST(StartupFirstRun, WelcomePreferencesThenDownloadThenTheMainWindow) {
     delete window;
     ReleaseInstanceLock();
 }
+
+// Every window that the file, database, setup and help commands and their windows open is built
+// and registered with the program's factory.
+TEST(ProgramWindows, EveryWindowOfTheCoreAndTheDatabasesIsRegistered) {
+    UiWindowFactory windows;
+    RegisterProgramWindows(windows);
+    const QStringList names = windows.names();
+    for (const char* name : {"FrmCheck", "FrmTip", "FrmSetup", "FrmWebsite", "FrmAbout", "FrmProducts", "FrmLoad",
+                             "FrmAddEntry", "FrmEditEntry", "FrmDate", "FrmShowUpdate", "FrmRebuild", "FrmPrintData",
+                             "FrmDateSetup", "FrmNewData1", "FrmNewData2", "FrmNewData3", "FrmNewData4", "FrmNewData5",
+                             "FrmEditData1", "FrmEditData2", "FrmEditData3"})
+        EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+}
