@@ -29,6 +29,9 @@ const QList<GroupSpec> kGroups = {
     {Txt(3315), {{"SumBack", Txt(3305)}, {"SumOthers", Txt(3309)}}},
 };
 
+constexpr int kOptionTexts[] = {Txt(4103), Txt(4104), Txt(4105)};
+constexpr int kStyleTexts[] = {Txt(3316), Txt(3317), Txt(3318)};
+
 }  // namespace
 
 FrmGraphSetup::FrmGraphSetup(AppState& app, QWidget* parent)
@@ -68,7 +71,7 @@ FrmGraphSetup::FrmGraphSetup(AppState& app, QWidget* parent)
     features->setObjectName(QStringLiteral("Frame_Features"));
     PlaceTwips(features, 120, 2100, 4200, 1260);
     for (int i = 1; i <= 3; ++i) {
-        auto* option = new QRadioButton(LoadText(app_, 4102 + i), features);
+        auto* option = new QRadioButton(LoadText(app_, kOptionTexts[i - 1]), features);
         option->setObjectName(QStringLiteral("SCompile_%1").arg(i));
         PlaceTwips(option, 120, 300 + 300 * (i - 1), 3960, 255);
         connect(option, &QRadioButton::clicked, this, [this] {
@@ -81,7 +84,7 @@ FrmGraphSetup::FrmGraphSetup(AppState& app, QWidget* parent)
     styles->setObjectName(QStringLiteral("Frame_Styles"));
     PlaceTwips(styles, 4440, 2100, 3720, 1260);
     for (int i = 1; i <= 3; ++i) {
-        auto* style = new QRadioButton(LoadText(app_, 3315 + i), styles);
+        auto* style = new QRadioButton(LoadText(app_, kStyleTexts[i - 1]), styles);
         style->setObjectName(QStringLiteral("GraphStyle_%1").arg(i));
         PlaceTwips(style, 120, 300 + 300 * (i - 1), 3480, 255);
         connect(style, &QRadioButton::clicked, this, [this] {
