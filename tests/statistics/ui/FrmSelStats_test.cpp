@@ -2,6 +2,8 @@
 #include "statistics/ui/FrmSelStats.h"
 
 #include "core/ui/link_button.h"
+#include "core/ui/ui_window_factory.h"
+#include "statistics/ui/statistics_window_registry.h"
 #include "core/ui/window_look.h"
 #include "databases/database_windows.h"
 #include "statistics/ui/statistics_ui_fixture.h"
@@ -135,4 +137,12 @@ TEST(FrmSelStats, ADatabaseWithoutDrawsShowsNotApplicable) {
     EXPECT_TRUE(window.Backgrnd->text().contains("n/a"));
     window.Img_Click(3);
     EXPECT_EQ(t.messages.numbers(), QList<int>{10038});
+}
+
+TEST(FrmSelStats, TheStatisticsWindowsAreRegistered) {
+    UiWindowFactory factory;
+    RegisterStatisticsWindows(factory);
+    for (const char* name : {"FrmSelStats", "FrmStats1", "FrmGraphSetup", "FrmColor"})
+        EXPECT_TRUE(factory.has(QLatin1String(name))) << name;
+    EXPECT_FALSE(factory.has("FrmPrintStats"));  // printing comes with its own window
 }
