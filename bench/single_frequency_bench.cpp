@@ -56,10 +56,24 @@ void BM_CompileFrequencies(benchmark::State& state) {
 }
 BENCHMARK(BM_CompileFrequencies)->Unit(benchmark::kMicrosecond);
 
+// The counting pass alone, without the ranking and the labels (for comparison).
+void BM_CountSampleNumbers(benchmark::State& state) {
+    const FullDatabase& database = Database();
+    SampleReading reading{database.header, database.path, 3, ExtraOption::Counted};
+    const StatsSample sample{FirstDrawRecord, database.header.LastRecord};
+    for (auto _ : state) {
+        std::array<qint32, 100> counts{};
+        benchmark::DoNotOptimize(CountSampleNumbers(reading, sample, counts));
+        benchmark::DoNotOptimize(counts.data());
+    }
+}
+BENCHMARK(BM_CountSampleNumbers)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     RatioReporter reporter("reading and decoding every draw",
-                           {{"BM_CompileFrequencies", "BM_ReadAndDecode", 1.5}});
+                           {{"BM_CompileFrequencies", "BM_ReadAndDecode", 1.5},
+                            {"BM_CountSampleNumbers", "BM_ReadAndDecode"}});
     return RunBenchmarks(argc, argv, reporter);
 }

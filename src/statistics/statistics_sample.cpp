@@ -3,6 +3,9 @@
 #include "core/formatting.h"
 #include "core/texts.h"
 
+#include <algorithm>
+#include <cstdint>
+
 StatsSample DefaultSample(int lastRecord) {
     const int first = lastRecord - (DefaultSampleRecords - 1);
     return {first >= FirstDrawRecord ? first : FirstDrawRecord, lastRecord};
@@ -74,27 +77,84 @@ int ReadSampleDraws(const SampleReading& reading, const StatsSample& sample, con
     return taken;
 }
 
+namespace {
+
+// Each byte spread out over eight byte lanes: bit k of b becomes 1 in byte k.
+struct Spread {
+    std::uint64_t lanes[256];
+    constexpr Spread() : lanes() {
+        for (int b = 0; b < 256; ++b)
+            for (int k = 0; k < 8; ++k)
+                if (b & (1 << k))
+                    lanes[b] |= std::uint64_t(1) << (8 * k);
+    }
+};
+constexpr Spread kSpread{};
+
+// Counts of the numbers 0..127 over many masks, eight numbers to a 64-bit word: byte k of word j
+// counts the number 8j + k. Adding a mask adds, for each of its sixteen bytes, that byte spread
+// out over the eight byte lanes (a table of 256 words): the same few operations for every mask,
+// whatever numbers it holds, and no branch that depends on them. The lanes are moved into the
+// table of counts before one could pass 255.
+class MaskCounter {
+public:
+    explicit MaskCounter(std::array<qint32, 100>& counts) : counts_(counts) {}
+
+    void add(const NumberMask& mask) {
+        addWord(lanes_, mask.low);
+        if (mask.high != 0)  // never, for a lottery of numbers below 64
+            addWord(lanes_ + 8, mask.high);
+        if (++added_ == kLimit)
+            flush();
+    }
+    // A number counted apart from the masks (an extra).
+    void addNumber(int n) {
+        if (unsigned(n) < counts_.size())
+            ++counts_[std::size_t(n)];
+    }
+
+    void flush() {
+        for (int n = 0; n < int(counts_.size()); ++n)
+            counts_[std::size_t(n)] += qint32((lanes_[n / 8] >> (8 * (n % 8))) & 0xFF);
+        std::fill(std::begin(lanes_), std::end(lanes_), 0);
+        added_ = 0;
+    }
+
+private:
+    static constexpr int kLimit = 255;
+
+    static void addWord(std::uint64_t* lanes, std::uint64_t word) {
+        for (int j = 0; j < 8; ++j)
+            lanes[j] += kSpread.lanes[(word >> (8 * j)) & 0xFF];
+    }
+
+    std::array<qint32, 100>& counts_;
+    std::uint64_t lanes_[16] = {};
+    int added_ = 0;
+};
+
+}  // namespace
+
 int CountSampleNumbers(const SampleReading& reading, const StatsSample& sample, std::array<qint32, 100>& counts) {
     DrawReader reader(reading.lottery);
     const int type = reading.lottery.LotteryType;
     const int sequence = reading.drawSequence;
     const bool extras = ExtrasCounted(type, reading.option);
-    const auto add = [&counts](int n) {
-        if (n < int(counts.size()))
-            ++counts[std::size_t(n)];
-    };
     int taken = 0;
     reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
                 [&](const DecodedDraw* draws, int count, int) {
+                    // A counter of the chunk's own, which the compiler keeps apart from the draws.
+                    MaskCounter counter(counts);
                     for (int i = 0; i < count; ++i) {
                         const DecodedDraw& draw = draws[i];
                         if (!DrawTaken(type, sequence, draw.drawIndex))
                             continue;
                         ++taken;
-                        draw.numbers.forEach(add);
-                        if (extras)
-                            draw.extras.forEach(add);
+                        counter.add(draw.numbers);
+                        if (extras)  // a Powerball equal to a regular number counts again
+                            draw.extras.forEach([&counter](int n) { counter.addNumber(n); });
                     }
+                    counter.flush();
                 });
     return taken;
 }
