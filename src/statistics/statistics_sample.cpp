@@ -138,22 +138,39 @@ private:
 int CountSampleNumbers(const SampleReading& reading, const StatsSample& sample, std::array<qint32, 100>& counts) {
     DrawReader reader(reading.lottery);
     const int type = reading.lottery.LotteryType;
-    const int sequence = reading.drawSequence;
+    const bool drawTaken[2] = {DrawTaken(type, reading.drawSequence, 0), DrawTaken(type, reading.drawSequence, 1)};
     const bool extras = ExtrasCounted(type, reading.option);
     int taken = 0;
     reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
                 [&](const DecodedDraw* draws, int count, int) {
-                    // A counter of the chunk's own, which the compiler keeps apart from the draws.
+                    // The lanes of the numbers 0..63 stay in the chunk's own variables, where the
+                    // compiler keeps them in registers; the rare numbers from 64 on (Keno) and the
+                    // extras go through the counter.
                     MaskCounter counter(counts);
+                    std::uint64_t lanes[8] = {};
+                    int added = 0;
+                    const auto flushLanes = [&] {
+                        for (int n = 0; n < 64; ++n)
+                            counts[std::size_t(n)] += qint32((lanes[n / 8] >> (8 * (n % 8))) & 0xFF);
+                        std::fill(std::begin(lanes), std::end(lanes), 0);
+                        added = 0;
+                    };
                     for (int i = 0; i < count; ++i) {
                         const DecodedDraw& draw = draws[i];
-                        if (!DrawTaken(type, sequence, draw.drawIndex))
+                        if (!drawTaken[draw.drawIndex & 1])
                             continue;
                         ++taken;
-                        counter.add(draw.numbers);
+                        const std::uint64_t low = draw.numbers.low;
+                        for (int j = 0; j < 8; ++j)
+                            lanes[j] += kSpread.lanes[(low >> (8 * j)) & 0xFF];
+                        if (++added == 255)
+                            flushLanes();
+                        if (draw.numbers.high != 0)
+                            counter.add(NumberMask{0, draw.numbers.high});
                         if (extras)  // a Powerball equal to a regular number counts again
                             draw.extras.forEach([&counter](int n) { counter.addNumber(n); });
                     }
+                    flushLanes();
                     counter.flush();
                 });
     return taken;
