@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/message_boxes.h"
 #include "platform/printer_query.h"
+#include "platform/random_source.h"
 #include "platform/shell.h"
 
 struct AppState::Defaults {
@@ -18,6 +19,7 @@ struct AppState::Defaults {
     DiskSpace disk;
     PrinterQuery printers;
     FileSystem fileSystem;
+    RandomSource random;
 };
 
 AppState::AppState() : defaults_(std::make_unique<Defaults>()) {
@@ -29,6 +31,7 @@ AppState::AppState() : defaults_(std::make_unique<Defaults>()) {
     services.disk = &defaults_->disk;
     services.printers = &defaults_->printers;
     services.fileSystem = &defaults_->fileSystem;
+    services.random = &defaults_->random;
 }
 
 AppState::~AppState() = default;

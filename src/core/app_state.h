@@ -15,6 +15,7 @@ class Shell;
 class DiskSpace;
 class PrinterQuery;
 class FileSystem;
+class RandomSource;
 
 // A `DateCode` or a group of packed numbers: Windows-1252 bytes of the number alphabet.
 using PackedText = QByteArray;
@@ -147,6 +148,7 @@ struct Services {
     DiskSpace* disk = nullptr;
     PrinterQuery* printers = nullptr;
     FileSystem* fileSystem = nullptr;  // every save of a file goes through it
+    RandomSource* random = nullptr;    // every random pick draws from it
 };
 
 // The one application-state object: everything several windows share.

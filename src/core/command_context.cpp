@@ -3,9 +3,11 @@
 #include "core/command_registry.h"
 #include "core/file_services.h"
 #include "core/formatting.h"
+#include "core/loaded_lottery.h"
 #include "core/texts.h"
 #include "core/window_names.h"
 #include "platform/message_boxes.h"
+#include "platform/runtime_error.h"
 
 #include <QFileInfo>
 
@@ -81,17 +83,25 @@ bool CommandContext::guardSpace(int times, const QString& path) {
 }
 
 bool CommandContext::guardDatabaseAndDraws(int drawsMessage) {
-    const DatabaseGuard database = guardDatabase(10018);
-    if (database == DatabaseGuard::Stop)
-        return false;
-    return database == DatabaseGuard::LoadedNow || guardDraws(drawsMessage);
+    return guardDatabase(10018) != DatabaseGuard::Stop && guardDraws(drawsMessage);
 }
 
 bool CommandContext::guardDatabaseAndTenDraws(bool openAddEntry) {
-    const DatabaseGuard database = guardDatabase(10018);
-    if (database == DatabaseGuard::Stop)
-        return false;
-    return database == DatabaseGuard::LoadedNow || guardTenDraws(openAddEntry);
+    return guardDatabase(10018) != DatabaseGuard::Stop && guardTenDraws(openAddEntry);
+}
+
+void CommandContext::reloadAfterChain() {
+    if (app.lottery.DatabasePath.isEmpty())
+        return;
+    if (!QFileInfo(app.lottery.DatabasePath).isFile()) {
+        UnloadLottery(app);
+        return;
+    }
+    try {
+        ReloadLottery(app);
+    } catch (const RuntimeError&) {
+        UnloadLottery(app);
+    }
 }
 
 bool CommandContext::askKenoNumbers() {
@@ -110,7 +120,7 @@ bool CommandContext::askKenoNumbers() {
                                           QString::number(lottery.MaxPlay), false, 51, defaultAnswer);
         if (app.chain.SelectionMode.trimmed().isEmpty())
             return false;
-        const std::optional<double> value = ParseTypedNumber(app.chain.SelectionMode, app.settings.DecimalSeparator);
+        const std::optional<double> value = ParsePlainNumber(app.chain.SelectionMode, app.settings.DecimalSeparator);
         if (value && *value >= lottery.MinPlay && *value <= lottery.MaxPlay) {
             app.chain.NumbersToPlay = int(RoundHalfEven(*value));
             return true;
@@ -126,7 +136,7 @@ bool CommandContext::askHighestNumber() {
         app.chain.SelectionMode = AskText(app, 10128, 0, QString(), 0, QString(), false, 51, defaultAnswer);
         if (app.chain.SelectionMode.trimmed().isEmpty())
             return false;
-        const std::optional<double> value = ParseTypedNumber(app.chain.SelectionMode, app.settings.DecimalSeparator);
+        const std::optional<double> value = ParsePlainNumber(app.chain.SelectionMode, app.settings.DecimalSeparator);
         if (value && *value >= app.chain.NumbersToPlay && *value <= 99) {
             app.chain.PickHighestNumber = int(RoundHalfEven(*value));
             return true;

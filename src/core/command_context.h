@@ -70,12 +70,17 @@ public:
     bool guardTenDraws(bool openAddEntry);
     // S: the free space must hold the file `times` times over (message 10039).
     bool guardSpace(int times, const QString& path);
-    // D, then N with the given message when the database was loaded already: true when the chain
-    // may go on. The guard pair of most commands that read draws.
+    // D, then N with the given message: true when the chain may go on. The guard pair of most
+    // commands that read draws. A database loaded by D passes N like one loaded before.
     bool guardDatabaseAndDraws(int drawsMessage);
-    // D, then T when the database was loaded already: the guard pair of the commands that need
-    // ten draws.
+    // D, then T: the guard pair of the commands that need ten draws.
     bool guardDatabaseAndTenDraws(bool openAddEntry);
+
+    // After a chain that may have changed the loaded database: its header is read again when a
+    // database is loaded and its file is still there; a database whose file has gone, or whose
+    // header can no longer be read, is unloaded without a message (the window that met the
+    // problem has said so).
+    void reloadAfterChain();
 
     // The question of the one-time tickets check for a Keno lottery: true when `NumbersToPlay`
     // was set, false when the user cancelled.

@@ -53,6 +53,8 @@ bool CommandRegistry::run(const QString& item, CommandContext& context) const {
         // and the command ends.
         context.resetToolbarLook();
         ShowErrorMessage(context.app, 10025, error);
+        // A database whose file vanished meanwhile is not left loaded.
+        context.reloadAfterChain();
     }
     return true;
 }

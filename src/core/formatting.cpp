@@ -164,6 +164,27 @@ std::optional<double> ParseTypedNumber(const QString& text, const QString& decim
     return ParseNumber(replaced.replace(decimalMark, QStringLiteral(".")));
 }
 
+std::optional<double> ParsePlainNumber(const QString& text, const QString& decimalMark) {
+    const QString trimmed = text.trimmed();
+    QString plain;
+    int digits = 0;
+    int marks = 0;
+    for (const QChar c : trimmed) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            ++digits;
+            plain += c;
+        } else if (c == QLatin1Char('.') || (decimalMark.size() == 1 && c == decimalMark.at(0))) {
+            ++marks;
+            plain += QLatin1Char('.');
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || marks > 1)
+        return std::nullopt;
+    return ParseNumber(plain);
+}
+
 qint64 RoundHalfEven(double value) {
     if (std::isnan(value))
         return 0;

@@ -22,6 +22,10 @@ QString FormatNumber(double value, const QString& pattern);  // with the system'
 std::optional<double> ParseNumber(const QString& text);
 // A number the user typed: in the program's own form, or with the system's decimal mark.
 std::optional<double> ParseTypedNumber(const QString& text, const QString& decimalMark);
+// A plain number the user typed in answer to a question: the digits 0 to 9 with at most one
+// decimal mark ("." or the system's), blanks around it; no sign, exponent, hexadecimal or currency
+// form. None for anything else.
+std::optional<double> ParsePlainNumber(const QString& text, const QString& decimalMark);
 
 // The integer conversion of the old program: to the nearest, halves to even (2.5 -> 2, 3.5 -> 4);
 // beyond the 64-bit range the nearest end, NaN 0.

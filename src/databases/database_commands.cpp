@@ -16,37 +16,34 @@ namespace {
 // A draw database holds nine header records; LastRecord 9 means no draw.
 constexpr int kNoDrawRecord = 9;
 
+// A database loaded by the guard passes the tests that follow like one loaded before.
 void addDraws(CommandContext& c) {
-    const auto database = c.guardDatabase(10018);
-    if (database == CommandContext::DatabaseGuard::Stop)
+    if (c.guardDatabase(10018) == CommandContext::DatabaseGuard::Stop)
         return;
-    if (database == CommandContext::DatabaseGuard::AlreadyLoaded && !c.guardSpace(2, c.app.lottery.DatabasePath)) {
+    if (!c.guardSpace(2, c.app.lottery.DatabasePath)) {
         c.resetToolbarLook();
         return;
     }
     c.resetToolbarLook();
     c.open(Windows::FrmAddEntry);
-    ReloadLottery(c.app);
+    c.reloadAfterChain();
 }
 
 void editDraws(CommandContext& c) {
-    const auto database = c.guardDatabase(10018);
-    if (database == CommandContext::DatabaseGuard::Stop)
+    if (c.guardDatabase(10018) == CommandContext::DatabaseGuard::Stop)
         return;
-    if (database == CommandContext::DatabaseGuard::AlreadyLoaded) {
-        if (c.app.lottery.LastRecord == kNoDrawRecord) {
-            ShowMessage(c.app, 10050);
-            c.resetToolbarLook();
-            return;
-        }
-        if (!c.guardSpace(2, c.app.lottery.DatabasePath)) {
-            c.resetToolbarLook();
-            return;
-        }
+    if (c.app.lottery.LastRecord == kNoDrawRecord) {
+        ShowMessage(c.app, 10050);
+        c.resetToolbarLook();
+        return;
+    }
+    if (!c.guardSpace(2, c.app.lottery.DatabasePath)) {
+        c.resetToolbarLook();
+        return;
     }
     c.resetToolbarLook();
     c.open(Windows::FrmEditEntry);
-    ReloadLottery(c.app);
+    c.reloadAfterChain();
 }
 
 // The hidden command of the download folder's batch file. A script is never run by this
@@ -55,24 +52,21 @@ void updateFromDownloads(CommandContext&) {}
 
 void editLotteryInformation(CommandContext& c) {
     AppState& app = c.app;
-    QString standbyCopy;
-    if (!app.lottery.DatabasePath.isEmpty()) {
-        const QString path = app.lottery.DatabasePath;
-        if (!CopyToStandby(app, app.folders.DatabaseFolder, app.lottery.DatabaseFileSize, path,
-                           app.folders.StandbyFolder)) {
-            c.resetToolbarLook();
-            return;
-        }
-        standbyCopy = app.folders.StandbyFolder + CapitalizeFirst(QFileInfo(path).fileName());
-    } else if (c.guardDatabase(10018) == CommandContext::DatabaseGuard::Stop) {
+    // The editor never opens without its standby copy, for a database loaded by the guard too.
+    if (c.guardDatabase(10018) == CommandContext::DatabaseGuard::Stop)
+        return;
+    const QString path = app.lottery.DatabasePath;
+    if (!CopyToStandby(app, app.folders.DatabaseFolder, app.lottery.DatabaseFileSize, path, app.folders.StandbyFolder)) {
+        c.resetToolbarLook();
         return;
     }
+    const QString standbyCopy = app.folders.StandbyFolder + CapitalizeFirst(QFileInfo(path).fileName());
     c.resetToolbarLook();
     c.open(Windows::FrmEditData1);
     // Only the copy made here is removed; a copy left by an earlier run is never touched.
-    if (!standbyCopy.isEmpty() && QFile::exists(standbyCopy))
+    if (QFile::exists(standbyCopy))
         app.services.fileSystem->remove(standbyCopy);
-    ReloadLottery(app);
+    c.reloadAfterChain();
 }
 
 // The new-database wizard: one window at a time, each handed the answers of the one before.

@@ -1,4 +1,5 @@
 #include "core/command_context.h"
+#include "core/help.h"
 #include "core/loaded_lottery.h"
 #include "core/main_commands.h"
 #include "core/menu_tree.h"
@@ -117,14 +118,103 @@ TEST(MenuCommands, NoDatabaseShowsMessageAndSelectionWindowThenStops) {
     }
 }
 
-// A database loaded in the selection window is used at once, without the draw tests.
-TEST(MenuCommands, DatabaseLoadedByTheGuardSkipsTheDrawTests) {
+// A database loaded in the selection window by the guard passes the tests that follow (draws,
+// ten draws, free space, something to edit) exactly as one loaded before the command.
+TEST(MenuCommands, ADatabaseLoadedByTheGuardPassesTheRemainingGuards) {
+    struct Case {
+        const char* item;
+        int draws;         // of the database the selection window loads
+        qint64 free;       // bytes free on the disk
+        QList<int> messages;
+        QStringList opened;
+    };
+    const qint64 plenty = qint64(1) << 40;
+    const Case cases[] = {
+        {"mnu1e1a", 0, plenty, {10018, 10038}, {"FrmLoad", "FrmAddEntry"}},
+        {"mnu1e1a", 10, plenty, {10018}, {"FrmLoad", "FrmSelStats", "FrmStats1"}},
+        {"mnu1e3", 9, plenty, {10018, 10038}, {"FrmLoad", "FrmAddEntry"}},
+        {"mnu1c1a", 9, plenty, {10018, 10038}, {"FrmLoad"}},
+        {"mnu1a3", 0, plenty, {10018, 10080}, {"FrmLoad", "FrmAddEntry"}},
+        {"mnu1b1a", 0, plenty, {10018}, {"FrmLoad", "FrmAddEntry"}},
+        {"mnu1b1a", 10, 100, {10018, 10039}, {"FrmLoad"}},
+        {"mnu1b1b", 0, plenty, {10018, 10050}, {"FrmLoad"}},
+        {"mnu1b1b", 10, 100, {10018, 10039}, {"FrmLoad"}},
+        {"mnu1b1b", 10, plenty, {10018}, {"FrmLoad", "FrmEditEntry"}},
+        {"mnu1b2", 10, 100, {10018, 10039}, {"FrmLoad"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " with " + std::to_string(c.draws) + " draws, " + std::to_string(c.free) +
+                     " bytes free");
+        MenuTest t;
+        t.disk.free = c.free;
+        t.windows.choose("FrmLoad", [&t, &c](AppState&) { t.writeDatabase(c.draws); });
+        t.windows.choose("FrmSelStats");
+        t.run(c.item);
+        EXPECT_EQ(t.messages.numbers(), c.messages);
+        EXPECT_EQ(t.windows.opened, c.opened);
+    }
+
+    // The lottery-information editor opens with its standby copy, which goes once it closes.
     MenuTest t;
-    t.windows.choose("FrmLoad", [&t](AppState&) { t.loaded(9); });
-    t.windows.choose("FrmSelStats");
-    t.run("mnu1e1a");
-    EXPECT_EQ(t.messages.numbers(), QList<int>({10018}));
-    EXPECT_EQ(t.windows.opened, QStringList({"FrmLoad", "FrmSelStats", "FrmStats1"}));
+    QStringList standbyWhileOpen;
+    t.windows.choose("FrmLoad", [&t](AppState&) { t.writeDatabase(10); });
+    t.windows.scripts.insert("FrmEditData1", [&](AppState& app) {
+        standbyWhileOpen = QDir(app.folders.StandbyFolder).entryList(QDir::Files);
+    });
+    t.run("mnu1b2");
+    EXPECT_EQ(t.messages.numbers(), QList<int>{10018});
+    EXPECT_EQ(standbyWhileOpen, QStringList{"Cdon649a.db"});
+    EXPECT_TRUE(QDir(t.app.folders.StandbyFolder).entryList(QDir::Files).isEmpty());
+}
+
+// After a chain the header is read again only while the database's file is there; a file that
+// has vanished leaves no database loaded, with no message (or with the one of the error met).
+TEST(MenuCommands, AVanishedDatabaseIsUnloadedAfterTheChain) {
+    struct Case {
+        const char* item;
+        QList<int> messages;
+    };
+    for (const Case& c : {Case{"mnu1b1a", {}}, Case{"mnu1b2", {10025}}}) {
+        SCOPED_TRACE(c.item);
+        MenuTest t;
+        const QString file = t.writeDatabase(10);
+        LoadLottery(t.app, file);
+        QFile::remove(file);
+        t.run(c.item);
+        EXPECT_EQ(t.messages.numbers(), c.messages);
+        EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
+    }
+    // A file that is still there is read again: the chain's changes show.
+    MenuTest t;
+    const QString file = t.writeDatabase(10);
+    LoadLottery(t.app, file);
+    t.windows.scripts.insert("FrmAddEntry", [&](AppState&) { t.writeDatabase(12); });
+    t.run("mnu1b1a");
+    EXPECT_EQ(t.app.lottery.LastRecord, 21);
+}
+
+// The answers to the two questions are plain numbers: digits with one decimal mark at most.
+TEST(MenuCommands, QuestionAnswersAreReadAsPlainNumbersOnly) {
+    struct Case {
+        const char* answer;
+        bool taken;
+    };
+    const Case cases[] = {
+        {" 5 ", true}, {"5.", true}, {"4,6", true}, {"+5", false}, {"-5", false},  {"5e0", false},
+        {"0x5", false}, {"$5", false}, {"5 $", false}, {"5.0.0", false}, {"٥", false}, {"5,5.5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        MenuTest t;
+        t.app.settings.DecimalSeparator = ",";
+        t.loaded(20, 1);
+        t.app.lottery.MinPlay = 2;
+        t.app.lottery.MaxPlay = 10;
+        t.messages.inputAnswers << c.answer;  // then a blank answer cancels
+        t.run("mnu1a1");
+        EXPECT_EQ(t.windows.opened.contains("FrmSngCheck"), c.taken);
+        EXPECT_EQ(t.beeps, c.taken ? 0 : 1);
+    }
 }
 
 TEST(MenuCommands, DatabaseWithoutDrawsOpensDrawEntryAndStops) {
@@ -565,4 +655,56 @@ TEST(MenuCommands, TheWheelChoiceShowsTheWaitBoxUntilTheChooserIsUp) {
             EXPECT_EQ(t.windows.closedModeless[0], qMakePair(QString("FrmWait"), 1));
         }
     }
+}
+
+// With a database of ten draws loaded and room on the disk, every item of the menus opens the
+// first window the menu tables name (or does what they say), in either language. A window that
+// is closed without a choice ends each chain there.
+TEST(MenuCommands, EveryItemOpensItsFirstWindowInBothLanguages) {
+    struct Case {
+        const char* item;
+        const char* window;  // the first window, or "" for none
+        QList<int> messages;
+    };
+    const Case cases[] = {
+        {"mnu0a", "FrmLoad", {}},          {"mnu0b", "", {10079}},           {"mnu1a1", "FrmSngCheck", {}},
+        {"mnu1a2", "FrmSelPik", {}},       {"mnu1a3", "FrmPoolCheck", {}},   {"mnu1a4", "FrmGSelect", {}},
+        {"mnu1b1a", "FrmAddEntry", {}},    {"mnu1b1b", "FrmEditEntry", {}},  {"mnu1b1c", "", {}},
+        {"mnu1b2", "FrmEditData1", {}},    {"mnu1b3", "FrmNewData1", {}},    {"mnu1b4", "", {}},
+        {"mnu1c1a", "FrmWSelect", {}},     {"mnu1c1b", "FrmWSelect", {}},    {"mnu1c2a", "FrmBSampling", {}},
+        {"mnu1c2b", "FrmBRPick", {}},      {"mnu1c2c", "FrmBFPick", {}},     {"mnu1c3", "FrmShowPik", {}},
+        {"mnu1d1a", "FrmBPSelect", {}},    {"mnu1d1b", "FrmBPSelect", {}},   {"mnu1d1c", "FrmBPSelect", {}},
+        {"mnu1d1d", "FrmBPSelect", {}},    {"mnu1d1e", "FrmBPNew", {}},      {"mnu1d1f", "FrmBPConvert", {}},
+        {"mnu1d2a", "FrmWPSelect", {}},    {"mnu1d2b", "FrmWPSelect", {}},   {"mnu1d2c", "FrmWPSelect", {}},
+        {"mnu1d3", "FrmSelWin", {}},       {"mnu1e1a", "FrmSelStats", {}},   {"mnu1e1b", "FrmSelStats", {}},
+        {"mnu1e2a", "FrmSelStats", {}},    {"mnu1e2b", "FrmSelStats", {}},   {"mnu1e2c", "FrmSelStats", {}},
+        {"mnu1e3", "FrmSelStats", {}},     {"mnu1f1a", "FrmWSelect", {}},    {"mnu1f1b", "FrmWSelect", {}},
+        {"mnu1f1c", "FrmWWrite", {}},      {"mnu1f1d", "FrmWCreate", {}},    {"mnu1f2a", "FrmWSelect", {}},
+        {"mnu1f2b", "FrmGSelect", {}},     {"mnu2a", "FrmSetup", {}},        {"mnu3b", "FrmAbout", {}},
+        {"mnu3c", "FrmProducts", {}},
+    };
+    for (const int language : {0, 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.item) + (language ? " in French" : " in English"));
+            MenuTest t;
+            t.app.settings.LanguageIndex = language;
+            t.writeDatabase(10);
+            LoadLottery(t.app, t.app.lottery.DatabasePath);
+            ASSERT_TRUE(t.run(c.item));
+            EXPECT_EQ(t.windows.opened.value(0), QString(c.window));
+            EXPECT_LE(t.windows.opened.size(), 1);
+            EXPECT_EQ(t.messages.numbers(), c.messages);
+        }
+    }
+    // The documents: the updates page, and the help page of the language.
+    MenuTest t;
+    t.run("mnu1b4");
+    EXPECT_EQ(t.shell.openedUrls.size(), 1);
+    InstallHelpPages(t.app);
+    t.run("mnu3a");
+    t.app.settings.LanguageIndex = 1;
+    t.run("mnu3a");
+    ASSERT_EQ(t.shell.openedFiles.size(), 2);
+    EXPECT_TRUE(t.shell.openedFiles[0].endsWith("Help/en/index.html"));
+    EXPECT_TRUE(t.shell.openedFiles[1].endsWith("Help/fr/index.html"));
 }

@@ -51,6 +51,7 @@ TestApp::TestApp() {
     app.services.disk = &disk;
     app.services.shell = &shell;
     app.services.fileSystem = &fileSystem;
+    app.services.random = &random;
 }
 
 TestApp::~TestApp() {

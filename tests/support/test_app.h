@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/disk_space.h"
 #include "platform/message_boxes.h"
+#include "platform/random_source.h"
 #include "platform/shell.h"
 #include "support/faulty_file_system.h"
 
@@ -152,6 +153,7 @@ public:
     FakeDiskSpace disk;
     RecordingShell shell;
     FaultyFileSystem fileSystem;  // no fault until a test sets one
+    RandomSource random{20261218};  // the same sequence in every test; reseed to vary it
     QTemporaryDir home;
 
     // A path inside the private home folder.
