@@ -125,6 +125,8 @@ struct ChainState {
     bool RecycleDone = false;
     bool PageBroken = false;
     int SavedExtraOption = 0;
+    // The extra-numbers option in force in the analyses: 1 counted, 2 not counted, 3 Keno.
+    int OptionOrCount = 0;
     QString HandOverText;
     // The draw-date picker's mode: true for the date of a draw to add, false for a new date of a
     // recorded draw.

@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include "core/app_state.h"
+#include "core/chart_settings.h"
 #include "core/formatting.h"
 #include "core/loaded_lottery.h"
 #include "core/texts.h"
@@ -53,6 +54,15 @@ bool applyText(AppState& app, const QString& text) {
     return true;
 }
 
+// A chart setting string of a damaged layout counts as missing.
+template <auto Field, int BarColours>
+bool applyChartText(AppState& app, const QString& text) {
+    if (!ParseChartSettings(text, BarColours))
+        return false;
+    app.settings.*Field = text;
+    return true;
+}
+
 bool applyDatePattern(AppState& app, const QString& text) {
     app.settings.DatePattern = text.left(10).leftJustified(10, QLatin1Char(' '));
     return true;
@@ -76,11 +86,11 @@ const QList<SettingDefinition> kSettings = {
     {S::UpdateWarning, "UpdateWarning", "True", true, true, &applyFlag<&Settings::UpdateWarning>},
     {S::DecimalPlaces, "DecimalPlaces", "2", true, true, &applyNumber<0, 3, &Settings::DecimalPlaces>},
     {S::Stats1Setup, "Stats1Setup", "116777215000000640003276808421376", true, true,
-     &applyText<&Settings::FrequencyChartSettings>},
-    {S::Stats2Setup, "Stats2Setup", "11677721508421376", true, true, &applyText<&Settings::SkipChartSettings>},
-    {S::Stats3Setup, "Stats3Setup", "11677721508421376", true, true, &applyText<&Settings::OddEvenChartSettings>},
-    {S::Stats4Setup, "Stats4Setup", "11677721508421376", true, true, &applyText<&Settings::SizeChartSettings>},
-    {S::Stats5Setup, "Stats5Setup", "11677721508421376", true, true, &applyText<&Settings::SumChartSettings>},
+     &applyChartText<&Settings::FrequencyChartSettings, 3>},
+    {S::Stats2Setup, "Stats2Setup", "11677721508421376", true, true, &applyChartText<&Settings::SkipChartSettings, 1>},
+    {S::Stats3Setup, "Stats3Setup", "11677721508421376", true, true, &applyChartText<&Settings::OddEvenChartSettings, 1>},
+    {S::Stats4Setup, "Stats4Setup", "11677721508421376", true, true, &applyChartText<&Settings::SizeChartSettings, 1>},
+    {S::Stats5Setup, "Stats5Setup", "11677721508421376", true, true, &applyChartText<&Settings::SumChartSettings, 1>},
     {S::MaximizeWindow, "MaximizeWindow", "False", true, true, &applyFlag<&Settings::MaximizeWindow>},
     {S::RunQuarvelline, "RunQuarvelline", "False", true, true, &applyFlag<&Settings::RunAtStartup>},
     {S::DisplayTipsOrder, "DisplayTipsOrder", "0", true, true, &applyNumber<0, 48, &Settings::TipOrder>},

@@ -12,3 +12,36 @@ inline constexpr WindowKey<> FrmStats4{"FrmStats4"};
 inline constexpr WindowKey<> FrmStats5{"FrmStats5"};
 inline constexpr WindowKey<> FrmStats6{"FrmStats6"};
 }  // namespace Windows
+
+#include <QString>
+#include <QStringList>
+
+// What the chart settings window hands back: whether "Use new settings" or "Use default values"
+// ran (the settings, OptionOrCount and SavedExtraOption are then changed), the extra-numbers option
+// in force when it opened and the option in force when it closed.
+struct GraphSetupResult {
+    bool applied = false;
+    int optionAtOpening = 0;
+    int option = 0;
+};
+
+// What the colour chooser hands back: the chosen colour, or none after Cancel.
+struct ColourChoice {
+    bool chosen = false;
+    quint32 colour = 0;
+};
+
+// A statistics report to print: its number (1 to 6), the order of its list and its lines as the
+// window shows them (a label and a count each).
+struct StatsPrintRequest {
+    int report = 0;
+    QString orderText;
+    QStringList labels;
+    QStringList counts;
+};
+
+namespace Windows {
+inline constexpr WindowKey<NoArgument, GraphSetupResult> FrmGraphSetup{"FrmGraphSetup"};
+inline constexpr WindowKey<quint32, ColourChoice> FrmColor{"FrmColor"};
+inline constexpr WindowKey<StatsPrintRequest, NoResult> FrmPrintStats{"FrmPrintStats"};
+}  // namespace Windows

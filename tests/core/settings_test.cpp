@@ -74,7 +74,7 @@ TEST_F(SettingsTest, StoredValuesAreReadAndAnEmptyOneCountsAsMissing) {
     WriteSetting(Setting::UpdateWarning, "0");
     WriteSetting(Setting::MaximizeWindow, "-1");
     WriteSetting(Setting::DisplayTipsOrder, "48");
-    WriteSetting(Setting::Stats2Setup, "abc");
+    WriteSetting(Setting::Stats2Setup, "20000025500000128");
     LoadSettings(t.app);
     EXPECT_EQ(t.app.settings.AutoloadPath, "");
     EXPECT_EQ(stored("Autoload"), "");
@@ -86,7 +86,7 @@ TEST_F(SettingsTest, StoredValuesAreReadAndAnEmptyOneCountsAsMissing) {
     EXPECT_FALSE(t.app.settings.UpdateWarning);
     EXPECT_TRUE(t.app.settings.MaximizeWindow);
     EXPECT_EQ(t.app.settings.TipOrder, 48);
-    EXPECT_EQ(t.app.settings.SkipChartSettings, "abc");
+    EXPECT_EQ(t.app.settings.SkipChartSettings, "20000025500000128");
 
     WriteSetting(Setting::Currency, "");
     LoadSettings(t.app);

@@ -1,7 +1,23 @@
 #include "statistics/ui/statistics_window_registry.h"
 
 #include "core/ui/ui_window_factory.h"
+#include "statistics/statistics_windows.h"
+#include "statistics/ui/FrmColor.h"
+#include "statistics/ui/FrmGraphSetup.h"
+#include "statistics/ui/FrmSelStats.h"
+#include "statistics/ui/FrmStats1.h"
 
 void RegisterStatisticsWindows(UiWindowFactory& factory) {
-    (void)factory;  // no window of this subsystem is built yet
+    factory.addDialog<FrmSelStats>(Windows::FrmSelStats);
+    factory.addDialog<FrmStats1>(Windows::FrmStats1);
+    factory.add(Windows::FrmGraphSetup, [](AppState& app, QWidget* parent, const NoArgument&) {
+        FrmGraphSetup window(app, parent);
+        window.exec();
+        return window.result();
+    });
+    factory.add(Windows::FrmColor, [](AppState& app, QWidget* parent, const quint32& colour) {
+        FrmColor window(app, colour, parent);
+        window.exec();
+        return window.choice();
+    });
 }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/app_state.h"
+#include "core/ui/info_pane.h"
+#include "statistics/statistics_sample.h"
+
+#include <QDialog>
+
+class LinkButton;
+class PictureButtonRow;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+
+// The sample dialog of the Statistics commands: the draw records an analysis reads. It shows the
+// default sample (the last 50 records, or every draw), lists the saved analysis scenarios of the
+// loaded database, and hands the sample back in RangeFirstRecord and RangeLastRecord with
+// DialogCancelled clear only after Load. Closed in any way, it erases the check results and empties
+// the current bet pool.
+class FrmSelStats : public QDialog {
+    Q_OBJECT
+public:
+    FrmSelStats(AppState& app, QWidget* parent = nullptr);
+
+    // The sample shown, and what the window hands back.
+    const StatsSample& sample() const { return sample_; }
+    SampleChoice choice() const { return {sample_, app_.chain.DialogCancelled}; }
+
+    // The commands: 0 Help, 1 Reset, 2 Setup, 3 Load.
+    void Img_Click(int command);
+    // A click on a scenario of LstSetup.
+    void LstSetup_Click(QListWidgetItem* item);
+    // A click on LbSequence: the preferences, then the draw sequence shown again.
+    void LbSequence_Click();
+
+    QLabel* LbStart = nullptr;
+    QLabel* LbEnd = nullptr;
+    QLabel* LbTotal = nullptr;
+    QLabel* Label8 = nullptr;
+    LinkButton* LbSequence = nullptr;
+    QListWidget* LstSetup = nullptr;
+    InfoPaneView* Backgrnd = nullptr;
+    PictureButtonRow* commands() const { return commands_; }
+
+    void done(int result) override;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void captionWindow();
+    void setDefaultSample();
+    void showSampleRange();
+    void fillStatsScenarioList();
+    void showDrawSequence();
+    void paintInformation();
+    void reset();
+    void setup();
+    void load();
+    QString longDateOf(int record) const;
+
+    AppState& app_;
+    PictureButtonRow* commands_ = nullptr;
+    StatsSample sample_;
+    int SelectedScenarioLine = 0;
+    int ScenarioOption = 0;
+    bool closed_ = false;
+};
