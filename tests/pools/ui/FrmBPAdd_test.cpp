@@ -244,9 +244,12 @@ TEST(FrmBPAdd, TypingNumbersWagersAndNames) {
     AddTest t;
     FrmBPAdd window(t.app);
     window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     SetEntryGroup* entry = window.entry();
     entry->PN->setFocus();
-    QTest::keyClicks(entry->PN, QString::fromUtf8("zoé\u0416"));
+    QTest::keyClicks(entry->PN, "zo");
+    entry->PN->insert(QString::fromUtf8("é\u0416"));  // as a paste
     EXPECT_EQ(entry->PN->text(), QString::fromUtf8("zoé"));  // only what a pool file can hold
     entry->N[0]->setFocus();
     QTest::keyClicks(entry->N[0], "4");

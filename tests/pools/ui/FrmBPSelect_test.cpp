@@ -208,6 +208,8 @@ TEST(FrmBPSelect, ArrowKeysChooseAndEnterLoads) {
     WithPlayers().write(t.pool("Beta.bpl"));
     FrmBPSelect window(t.app);
     window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.LstPool->setFocus();
     QTest::keyClick(window.LstPool, Qt::Key_Down);
     QTest::keyClick(window.LstPool, Qt::Key_Down);
