@@ -5,6 +5,7 @@
 #include "core/safe_rewrite.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/link_button.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/clock.h"
@@ -116,13 +117,17 @@ FrmBPAdd::FrmBPAdd(AppState& app, QWidget* parent)
     entry_->ChkFormat->move(TwipsToPixels(120), TwipsToPixels(3480));
     entry_->ChkExist->setChecked(true);
     entry_->ChkFormat->setChecked(true);
-    Label11 = makeLabel(this, "Label11", LoadText(app_, 1612) + app_.settings.CurrencyName, 120, 3840);
-    Label11->setCursor(Qt::PointingHandCursor);
-    Label11->setMouseTracking(true);
-    Label11->installEventFilter(this);
-    // The currency label opens the preferences: Label11 with the keyboard too.
-    Label11->setFocusPolicy(Qt::StrongFocus);
-    Label11->setAccessibleName(Label11->text());
+    // The currency: a clickable text that opens the preferences.
+    Label11 = new LinkButton(this);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
+    Label11->move(TwipsToPixels(120), TwipsToPixels(3840));
+    Label11->resize(Label11->sizeHint());
+    connect(Label11, &QAbstractButton::clicked, this, &FrmBPAdd::Label11_Click);
+    connect(Label11, &LinkButton::hovered, this, [this] {
+        if (app_.services.statusBar)
+            app_.services.statusBar->setTips(LoadText(app_, 22402) + app_.settings.CurrencyName + QLatin1Char(')'));
+    });
 
     ButtonRowLayout row;
     row.left = 600;
@@ -400,8 +405,7 @@ void FrmBPAdd::Label11_Click() {
     OpenWindow(app_, Windows::FrmSetup);
     SetDefaultPointer();
     Label11->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
-    Label11->adjustSize();
-    Label11->setAccessibleName(Label11->text());
+    Label11->resize(Label11->sizeHint());
 }
 
 bool FrmBPAdd::mayClose() {
@@ -427,22 +431,3 @@ void FrmBPAdd::reject() {
     QDialog::reject();
 }
 
-bool FrmBPAdd::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label11) {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::MouseButtonRelease) {
-            Label11_Click();
-            return true;
-        }
-        if (type == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                Label11_Click();
-                return true;
-            }
-        }
-        if ((type == QEvent::MouseMove || type == QEvent::Enter) && app_.services.statusBar)
-            app_.services.statusBar->setTips(LoadText(app_, 22402) + app_.settings.CurrencyName + QLatin1Char(')'));
-    }
-    return QDialog::eventFilter(watched, event);
-}

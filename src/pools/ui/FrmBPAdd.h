@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 
+class LinkButton;
 class PictureButton;
 class PictureButtonRow;
 class QFrame;
@@ -46,7 +47,7 @@ public:
     PictureButton* ImgStatus = nullptr;
     QLabel* LbTP = nullptr;
     QLabel* LbTC = nullptr;
-    QLabel* Label11 = nullptr;
+    LinkButton* Label11 = nullptr;
     QLabel* Label12 = nullptr;
     QFrame* HideLst = nullptr;
     PictureButtonRow* commands() const { return commands_; }
@@ -54,7 +55,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void nameChanged(const QString& text);

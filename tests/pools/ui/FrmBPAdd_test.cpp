@@ -4,6 +4,7 @@
 
 #include "core/command_context.h"
 #include "core/folders.h"
+#include "core/ui/link_button.h"
 #include "core/number_codes.h"
 #include "core/ui/window_look.h"
 #include "platform/message_boxes.h"
@@ -288,7 +289,7 @@ TEST(FrmBPAdd, TheCurrencyLabelOpensThePreferences) {
     AddTest t;
     FrmBPAdd window(t.app);
     t.windows.scripts.insert("FrmSetup", [](AppState& app) { app.settings.CurrencyName = "(Euro)Europe"; });
-    window.Label11_Click();
+    window.Label11->click();
     EXPECT_EQ(t.windows.opened, QStringList({"FrmSetup"}));
     EXPECT_EQ(window.Label11->text(), "Currency  :  (Euro)Europe");
 }
