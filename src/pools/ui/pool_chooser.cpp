@@ -237,6 +237,11 @@ void PoolChooser::renamePool() {
     }
 }
 
+void PoolChooser::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    SetDefaultPointer();  // the command showed the hourglass while the window was made
+}
+
 void PoolChooser::mouseMoveEvent(QMouseEvent* event) {
     commands_->resetLook();
     if (app_.services.statusBar)

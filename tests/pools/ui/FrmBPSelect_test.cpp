@@ -2,6 +2,8 @@
 #include "pools/ui/FrmBPSelect.h"
 
 #include "core/folders.h"
+#include "core/ui/ui_window_factory.h"
+#include "pools/ui/pool_window_registry.h"
 #include "core/ui/window_look.h"
 #include "platform/message_boxes.h"
 #include "pools/bet_pool_file.h"
@@ -219,4 +221,12 @@ TEST(FrmBPSelect, ArrowKeysChooseAndEnterLoads) {
     EXPECT_FALSE(t.app.chain.DialogCancelled);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(window.commands()->button(3)->text(), "Load");
+}
+
+TEST(PoolWindowRegistry, TheBuiltBetPoolWindowsOpenByTheirKeys) {
+    UiWindowFactory factory;
+    RegisterPoolWindows(factory);
+    for (const char* name : {"FrmBPSelect", "FrmBPAdd", "FrmBPNew"})
+        EXPECT_TRUE(factory.has(name)) << name;
+    EXPECT_FALSE(factory.has("FrmPrintPool"));  // a later window: asked for, nothing opens yet
 }
