@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 #include <cerrno>
 
 namespace {
@@ -59,8 +60,16 @@ PoolChooser::PoolChooser(AppState& app, const QString& name, QWidget* parent)
     LstPool->viewport()->installEventFilter(this);
     Label3->setBuddy(LstPool);
     connect(LstPool, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
-        if (!filling_ && current)
-            choose(current);
+        if (filling_ || !current)
+            return;
+        // A press that changed the line has chosen it already; one on the line chosen reads it again.
+        lineChanged_ = true;
+        QTimer::singleShot(0, this, [this] { lineChanged_ = false; });
+        choose(current);
+    });
+    connect(LstPool, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+        if (!lineChanged_ && !filling_ && item)
+            choose(item);
     });
     connect(LstPool, &QListWidget::itemDoubleClicked, this, [this] { Img_Click(Load); });
 

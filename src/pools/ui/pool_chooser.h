@@ -69,4 +69,5 @@ private:
     AppState& app_;
     PictureButtonRow* commands_ = nullptr;
     bool filling_ = false;
+    bool lineChanged_ = false;  // the current line changed in the event under way
 };

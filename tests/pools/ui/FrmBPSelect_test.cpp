@@ -230,3 +230,28 @@ TEST(PoolWindowRegistry, TheBuiltBetPoolWindowsOpenByTheirKeys) {
         EXPECT_TRUE(factory.has(name)) << name;
     EXPECT_FALSE(factory.has("FrmPrintPool"));  // a later window: asked for, nothing opens yet
 }
+
+TEST(FrmBPSelect, EachClickReadsThePoolClickedAgain) {
+    ChooserTest t;
+    BetPoolFixture().write(t.pool("Club.bpl"));
+    FrmBPSelect window(t.app);
+    window.show();
+    const auto click = [&window] {
+        const QRect line = window.LstPool->visualItemRect(window.LstPool->item(0));
+        QTest::mouseClick(window.LstPool->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
+        QCoreApplication::processEvents();
+    };
+    click();
+    EXPECT_EQ(t.app.files.PlayerCount, 0);
+    // The pool gains a player behind the window's back; a click on the same line shows it.
+    WithPlayers().write(t.pool("Club.bpl"));
+    click();
+    EXPECT_EQ(t.app.files.PlayerCount, 2);
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+
+    // A click that changes the line reads the pool once: a damaged one gives one message.
+    BetPoolFixture::writeBytes(t.pool("Aaa.bpl"), QByteArray(45, ' '));
+    window.RefreshBetPoolList();
+    click();
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10008}));
+}
