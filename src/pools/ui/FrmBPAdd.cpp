@@ -344,6 +344,8 @@ void FrmBPAdd::AddBetPlayer() {
         commands_->setPicture(Add, QLatin1String(kFinishPicture));
     } else {
         entry_->clearNumbers(true);
+        for (QPushButton* label : std::as_const(Cb))
+            label->setCursor(Qt::ArrowCursor);  // the count is fixed now
         colourCount(EnteredSetCount, kRed, LookColor::White);
         entry_->N.first()->setFocus();
     }
@@ -384,8 +386,10 @@ void FrmBPAdd::ResetNewPlayer() {
     entry_->setEntryEnabled(false);
     for (QByteArray& set : PendingSets)
         set = QByteArray(BetPoolRecord::Length, ' ');
-    for (int i = 1; i <= CurrentPool::MaxSets; ++i)
+    for (int i = 1; i <= CurrentPool::MaxSets; ++i) {
         colourCount(i, LookColor::Background, LookColor::Black);
+        Cb[i - 1]->setCursor(Qt::PointingHandCursor);
+    }
     FillPoolContentList(false);
     ImgStatus->setPicture(QLatin1String(kSetsHiddenPicture));
     setsShown_ = false;
