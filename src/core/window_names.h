@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/prize_grid.h"
 #include "core/window_factory.h"
 
 // The windows the core itself opens: its own, and the two of the lottery databases that the
@@ -21,4 +22,7 @@ inline constexpr WindowKey<> FrmDRX{"FrmDRX"};
 enum class LoadOutcome { Closed, Loaded, Edit };
 inline constexpr WindowKey<NoArgument, LoadOutcome> FrmLoad{"FrmLoad"};
 inline constexpr WindowKey<> FrmAddEntry{"FrmAddEntry"};
+// The money investment window of one checked draw, opened by the results window of the tickets
+// check and by the games checks with the grid of that draw's wins (core/prize_grid.h).
+inline constexpr WindowKey<MoneyHandOver> FrmWager{"FrmWager"};
 }  // namespace Windows

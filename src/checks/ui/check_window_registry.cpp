@@ -1,7 +1,11 @@
 #include "checks/ui/check_window_registry.h"
 
+#include "checks/check_windows.h"
+#include "checks/ui/FrmResults.h"
+#include "checks/ui/FrmSngCheck.h"
 #include "core/ui/ui_window_factory.h"
 
 void RegisterCheckWindows(UiWindowFactory& factory) {
-    (void)factory;  // no window of this subsystem is built yet
+    factory.addDialog<FrmSngCheck>(Windows::FrmSngCheck);
+    factory.addDialog<FrmResults>(Windows::FrmResults);
 }

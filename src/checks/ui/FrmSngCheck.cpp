@@ -1,0 +1,434 @@
+#include "checks/ui/FrmSngCheck.h"
+
+#include "checks/check_engine.h"
+#include "checks/check_windows.h"
+#include "checks/results_view.h"
+#include "checks/ticket_entry.h"
+#include "checks/ui/check_range_pane.h"
+#include "core/help.h"
+#include "core/status_bar.h"
+#include "core/texts.h"
+#include "core/ui/link_button.h"
+#include "core/ui/window_look.h"
+#include "core/window_names.h"
+#include "databases/database_windows.h"
+#include "core/database_file.h"
+#include "platform/random_source.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+constexpr int kRowTops[] = {0, 720, 1080, 1440, 1815, 2175};
+constexpr int kFirstBoxLeft = 4320;
+constexpr int kBoxPitch = 290;
+
+struct CommandLook {
+    const char* picture;
+    int caption;
+    int hint;
+};
+constexpr CommandLook kCommands[] = {
+    {":/pictures/command_help.svg", 1614, 21601},
+    {":/pictures/command_clear.svg", 1952, 21951},
+    {":/pictures/setup_date.svg", 1953, 21952},
+    {":/pictures/check_random.svg", 1266, 21954},
+    {":/pictures/check_start.svg", 1954, 21955},
+};
+
+void SetBoxColour(QLineEdit* box, quint32 colour) {
+    QPalette palette = box->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, ColorFromBgr(colour));
+    box->setPalette(palette);
+}
+
+QLineEdit* MakeBox(QWidget* parent, const QString& name, int left, int top) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(2);
+    box->setAlignment(Qt::AlignCenter);
+    PlaceTwips(box, left, top, 255, 240);
+    return box;
+}
+
+}  // namespace
+
+FrmSngCheck::FrmSngCheck(AppState& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      app_(app),
+      played_(std::clamp(app.chain.NumbersToPlay, 1, 10)),
+      powerball_(app.lottery.LotteryType == 3) {
+    setObjectName(QStringLiteral("FrmSngCheck"));
+    setMouseTracking(true);
+    SetWindowColours(this);
+    setFixedSize(TwipsToPixels(8325), TwipsToPixels(4200));
+    const QString title = LoadText(app_, 1951) + QStringLiteral("  { ") + app_.lottery.LotteryName + QStringLiteral(" }");
+    setWindowTitle(title);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_check.svg")));
+    app_.chain.EventsArmed = false;
+
+    range_ = new CheckRangePane(app_, this);
+    range_->move(TwipsToPixels(120), TwipsToPixels(120));
+    connect(range_, &CheckRangePane::scenarioChosen, this, [this] { focusRowStart(1); });
+
+    auto* caption = new QLabel(this);
+    caption->setObjectName(QStringLiteral("LbTickets"));
+    caption->setText(LoadText(app_, 1964));
+    PlaceTwips(caption, 3960, 360, 4200, 240);
+
+    LbCheck = new QLabel(this);
+    LbCheck->setObjectName(QStringLiteral("LbCheck"));
+    LbCheck->setText(LoadText(app_, 2007));
+    PlaceTwips(LbCheck, 3960, 2580, 960, 240);
+    LbSequence = new LinkButton(this);
+    LbSequence->setObjectName(QStringLiteral("LbSequence"));
+    PlaceTwips(LbSequence, 4920, 2580, 3000, 240);
+    LbSequence->setToolTip(LoadText(app_, 21957));
+    LbSequence->setAccessibleDescription(LbCheck->text());
+    connect(LbSequence, &LinkButton::clicked, this, &FrmSngCheck::LbSequence_Click);
+    connect(LbSequence, &LinkButton::hovered, this, [this] { app_.services.statusBar->setTips(LoadText(app_, 21957)); });
+    LbStatus = new QLabel(this);
+    LbStatus->setObjectName(QStringLiteral("LbStatus"));
+    PlaceTwips(LbStatus, 3960, 2880, 1200, 240);
+    LbStatus->setText(QStringLiteral("0%"));
+
+    ButtonRowLayout row;
+    row.left = 4200;
+    row.top = 3240;
+    row.pitch = 765;
+    commands_ = new PictureButtonRow(app_, this, row);
+    for (const CommandLook& command : kCommands)
+        commands_->addButton(QLatin1String(command.picture), LoadText(app_, command.caption), LoadText(app_, command.hint));
+    commands_->setDefaultHint(title);
+    connect(commands_, &PictureButtonRow::clicked, this, &FrmSngCheck::Img_Click);
+
+    BuildTicketRows();
+
+    // Enter anywhere presses Start.
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &FrmSngCheck::pressStart);
+    }
+
+    // The keyboard's order: the scenarios, then the tickets row by row, then the commands.
+    QWidget* previous = range_->list();
+    const auto chain = [&previous](QWidget* next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int r = 1; r <= 5; ++r) {
+        chain(OpBoard[r]);
+        for (int j = 1; j <= played_; ++j)
+            chain(N[r][j]);
+        if (powerball_)
+            chain(Pb[r]);
+    }
+    chain(LbSequence);
+    for (int i = Help; i <= Start; ++i)
+        chain(commands_->button(i));
+
+    range_->FillScenarioList();
+    range_->setLastDraw();
+    range_->ShowCheckRange();
+    captionSequence();
+    app_.chain.EventsArmed = true;
+    CentreForm(this);
+    QTimer::singleShot(0, this, [this] {
+        SetDefaultPointer();
+        focusRowStart(1);
+    });
+}
+
+void FrmSngCheck::BuildTicketRows() {
+    app_.files.BetPoolFilePath.clear();
+    const bool twoDraws = app_.lottery.DrawsPerDay == 2;
+    LbCheck->setVisible(twoDraws);
+    LbSequence->setVisible(twoDraws);
+    for (int r = 1; r <= 5; ++r) {
+        const int top = kRowTops[r];
+        OpBoard[r] = new QRadioButton(this);
+        OpBoard[r]->setObjectName(QStringLiteral("OpBoard_%1").arg(r));
+        PlaceTwips(OpBoard[r], 3960, top, 300, 240);
+        OpBoard[r]->setAccessibleName(LoadText(app_, 30324) + QString::number(r));
+        connect(OpBoard[r], &QRadioButton::clicked, this, [this, r] { OpBoard_Click(r); });
+        for (int j = 1; j <= played_; ++j) {
+            QLineEdit* number = MakeBox(this, QStringLiteral("N%1_%2").arg(r).arg(j), kFirstBoxLeft + (j - 1) * kBoxPitch, top);
+            number->setAccessibleName(LoadText(app_, 30322) + QString::number(r) + LoadText(app_, 30323) +
+                                      QString::number(j));
+            number->installEventFilter(this);
+            connect(number, &QLineEdit::textEdited, this, [this, r, j] { numberEdited(r, j); });
+            N[r][j] = number;
+        }
+        const int pbLeft = kFirstBoxLeft + (played_ - 1) * kBoxPitch + 500;
+        Pb[r] = MakeBox(this, QStringLiteral("Pb%1").arg(r), pbLeft, top);
+        Pb[r]->installEventFilter(this);
+        connect(Pb[r], &QLineEdit::textEdited, this, [this, r] { powerballEdited(r); });
+        PbL[r] = new QLabel(this);
+        PbL[r]->setObjectName(QStringLiteral("PbL%1").arg(r));
+        PbL[r]->setText(LoadText(app_, 757));
+        PlaceTwips(PbL[r], pbLeft + 300, top, 1000, 240);
+        Pb[r]->setAccessibleName(LoadText(app_, 30322) + QString::number(r) + QStringLiteral(", ") + PbL[r]->text());
+        Pb[r]->setVisible(powerball_);
+        PbL[r]->setVisible(powerball_);
+    }
+    OpBoard[1]->setChecked(true);
+    OpBoard_Click(1);
+}
+
+void FrmSngCheck::captionSequence() {
+    const QString text = DrawSequenceText(app_);
+    if (!text.isEmpty()) {
+        LbSequence->setText(text);
+        LbSequence->setAccessibleName(text);
+    }
+}
+
+void FrmSngCheck::OpBoard_Click(int i) {
+    TicketCount = i;
+    OpBoard[i]->setChecked(true);
+    for (int r = 1; r <= 5; ++r) {
+        const bool used = r <= i;
+        QList<QLineEdit*> boxes;
+        for (int j = 1; j <= played_; ++j)
+            boxes << N[r][j];
+        if (powerball_)
+            boxes << Pb[r];
+        for (QLineEdit* b : boxes) {
+            b->setEnabled(used);
+            SetBoxColour(b, used ? LookColor::White : LookColor::DarkGrey);
+            if (!used)
+                b->clear();
+        }
+    }
+    if (app_.chain.EventsArmed)
+        focusRowStart(i);
+}
+
+void FrmSngCheck::focusRowStart(int row) {
+    if (QLineEdit* first = N[row][1]) {
+        first->setFocus();
+        first->selectAll();
+    }
+}
+
+void FrmSngCheck::numberEdited(int row, int j) {
+    if (!app_.chain.EventsArmed)
+        return;
+    QLineEdit* b = N[row][j];
+    if (!DigitsOnly(b->text())) {
+        ShowMessage(app_, 10021);
+        QString digits;
+        for (const QChar c : b->text())
+            if (c.isDigit() && c.unicode() < 128)
+                digits += c;
+        b->setText(digits);
+        return;
+    }
+    if (b->text().size() != 2)
+        return;
+    if (j < played_)
+        N[row][j + 1]->setFocus();
+    else if (powerball_)
+        Pb[row]->setFocus();
+    else
+        focusRowStart(row < TicketCount ? row + 1 : 1);
+}
+
+void FrmSngCheck::powerballEdited(int row) {
+    if (!app_.chain.EventsArmed)
+        return;
+    QLineEdit* b = Pb[row];
+    if (!DigitsOnly(b->text())) {
+        ShowMessage(app_, 10021);
+        QString digits;
+        for (const QChar c : b->text())
+            if (c.isDigit() && c.unicode() < 128)
+                digits += c;
+        b->setText(digits);
+        return;
+    }
+    if (b->text().size() == 2)
+        focusRowStart(row < TicketCount ? row + 1 : 1);
+}
+
+bool FrmSngCheck::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* b = qobject_cast<QLineEdit*>(watched)) {
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, b, &QLineEdit::selectAll);
+        else if (event->type() == QEvent::FocusOut)
+            b->setText(TwoDigitText(b->text()));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmSngCheck::pressStart() {
+    if (!isEnabled())
+        return;
+    commands_->markChosen(Start);
+    Img_Click(Start);
+    commands_->markChosen(-1);
+}
+
+void FrmSngCheck::Img_Click(int index) {
+    switch (index) {
+    case Help:
+        SetHourglass();
+        ShowHelp(app_);
+        SetDefaultPointer();
+        return;
+    case Reset:
+        ResetTickets();
+        return;
+    case Setup:
+        setupRange();
+        return;
+    case Random:
+        FillRandomTickets();
+        return;
+    case Start:
+        startCheck();
+        return;
+    default:
+        return;
+    }
+}
+
+void FrmSngCheck::ResetTickets() {
+    app_.chain.EventsArmed = false;
+    for (int r = 1; r <= 5; ++r) {
+        for (int j = 1; j <= played_; ++j)
+            N[r][j]->clear();
+        Pb[r]->clear();
+    }
+    OpBoard_Click(1);
+    range_->clearChoice();
+    range_->setLastDraw();
+    range_->ShowCheckRange();
+    app_.chain.EventsArmed = true;
+    LbStatus->setText(QStringLiteral("0%"));
+    focusRowStart(1);
+}
+
+void FrmSngCheck::setupRange() {
+    SetHourglass();
+    const std::optional<RecordRange> chosen = OpenWindow(app_, Windows::FrmDateSetup, DateSetupMode::NoStats);
+    SetDefaultPointer();
+    const bool armed = app_.chain.EventsArmed;
+    app_.chain.EventsArmed = false;
+    range_->FillScenarioList();
+    range_->clearChoice();
+    app_.chain.EventsArmed = armed;
+    // Closed without a choice, the range is the last draw.
+    if (chosen && chosen->RangeFirstRecord >= FirstDrawRecord && chosen->RangeFirstRecord <= chosen->RangeLastRecord &&
+        chosen->RangeLastRecord <= app_.lottery.LastRecord) {
+        app_.range.RangeFirstRecord = chosen->RangeFirstRecord;
+        app_.range.RangeLastRecord = chosen->RangeLastRecord;
+    } else {
+        range_->setLastDraw();
+    }
+    range_->ShowCheckRange();
+    focusRowStart(1);
+}
+
+void FrmSngCheck::FillRandomTickets() {
+    SetHourglass();
+    app_.chain.EventsArmed = false;
+    RandomSource& random = *app_.services.random;
+    for (int r = 1; r <= TicketCount; ++r) {
+        const QList<int> numbers = RandomTicket(random, app_.lottery.HighestNumber, played_);
+        for (int j = 1; j <= played_; ++j)
+            N[r][j]->setText(QStringLiteral("%1").arg(numbers.value(j - 1), 2, 10, QLatin1Char('0')));
+        if (powerball_)
+            Pb[r]->setText(QStringLiteral("%1").arg(
+                RandomPowerball(random, app_.lottery.PowerballLowest, app_.lottery.PowerballHighest), 2, 10,
+                QLatin1Char('0')));
+    }
+    SetDefaultPointer();
+    app_.chain.EventsArmed = true;
+}
+
+bool FrmSngCheck::ValidateTicket(int row) {
+    QStringList boxes;
+    for (int j = 1; j <= played_; ++j)
+        boxes << N[row][j]->text();
+    const ValidatedTicket ticket = ::ValidateTicket(app_.lottery, boxes, Pb[row]->text());
+    if (!ticket.numbers.isEmpty()) {
+        // The numbers written back in ascending order, as they are checked.
+        app_.chain.EventsArmed = false;
+        for (int j = 1; j <= played_; ++j)
+            N[row][j]->setText(QStringLiteral("%1").arg(ticket.numbers.value(j - 1), 2, 10, QLatin1Char('0')));
+        app_.chain.EventsArmed = true;
+        PackedTickets[row - 1] = ticket.packed;
+    }
+    if (ticket.ok()) {
+        PackedTicketPowerballs[row - 1] = ticket.powerball;
+        return true;
+    }
+    const TicketProblem& problem = ticket.problem;
+    if (problem.message == 10023)
+        ShowMessage(app_, 10023, 3, problem.low, 2, problem.high);
+    else
+        ShowMessage(app_, problem.message);
+    QLineEdit* focus = problem.box < 0 ? Pb[row] : N[row][problem.box + 1];
+    focus->setFocus();
+    focus->selectAll();
+    return false;
+}
+
+void FrmSngCheck::startCheck() {
+    PackedTickets = QList<QByteArray>(TicketCount);
+    PackedTicketPowerballs = QList<QByteArray>(TicketCount);
+    for (int p = 1; p <= TicketCount; ++p)
+        if (!ValidateTicket(p))
+            return;
+    setEnabled(false);
+    SetHourglass();
+    LbStatus->setText(QStringLiteral("0%"));
+    CheckProgressPump pump([this](const QString& text) { LbStatus->setText(text); });
+    const CheckOutcome outcome = RunTicketsCheck(app_, PackedTickets, PackedTicketPowerballs, pump.hooks());
+    setEnabled(true);
+    SetDefaultPointer();
+    if (outcome != CheckOutcome::Finished) {
+        LbStatus->setText(QStringLiteral("0%"));
+        return;
+    }
+    LbStatus->setText(QStringLiteral("100%"));
+    SetHourglass();
+    QCoreApplication::processEvents();
+    OpenWindow(app_, Windows::FrmResults);
+    SetDefaultPointer();
+    focusRowStart(1);
+}
+
+void FrmSngCheck::LbSequence_Click() {
+    SetHourglass();
+    OpenWindow(app_, Windows::FrmSetup);
+    SetDefaultPointer();
+    captionSequence();
+}
+
+void FrmSngCheck::done(int result) {
+    EraseCheckResults(app_);
+    app_.chain.EventsArmed = true;
+    QDialog::done(result);
+}
+
+// Over the window itself: no button looks hovered, and the status box shows the window's text.
+void FrmSngCheck::mouseMoveEvent(QMouseEvent* event) {
+    commands_->resetLook();
+    app_.services.statusBar->setTips(windowTitle());
+    QDialog::mouseMoveEvent(event);
+}

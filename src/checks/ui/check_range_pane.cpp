@@ -1,0 +1,162 @@
+#include "checks/ui/check_range_pane.h"
+
+#include "core/database_file.h"
+#include "core/formatting.h"
+#include "core/number_codes.h"
+#include "core/status_bar.h"
+#include "core/texts.h"
+#include "core/ui/window_look.h"
+#include "databases/draw_range.h"
+#include "platform/runtime_error.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+constexpr int kLineRole = Qt::UserRole;
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+void SetTextColour(QWidget* control, quint32 colour) {
+    QPalette palette = control->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, ColorFromBgr(colour));
+    control->setPalette(palette);
+}
+
+}  // namespace
+
+CheckRangePane::CheckRangePane(AppState& app, QWidget* parent) : QWidget(parent), app_(app) {
+    setObjectName(QStringLiteral("RangePane"));
+    resize(TwipsToPixels(3720), TwipsToPixels(3960));
+    QLabel* title = MakeLabel(this, QStringLiteral("LbDateSetup"), 0, 0, 3720, 240);
+    title->setText(LoadText(app_, 1963));
+    SetTextColour(title, LookColor::DarkBlue);
+    QLabel* from = MakeLabel(this, QStringLiteral("LbFrom"), 120, 300, 1320, 240);
+    from->setText(LoadText(app_, 1958));
+    LbStart = MakeLabel(this, QStringLiteral("LbStart"), 1440, 300, 2280, 240);
+    QLabel* to = MakeLabel(this, QStringLiteral("LbTo"), 120, 570, 1320, 240);
+    to->setText(LoadText(app_, 1959));
+    LbEnd = MakeLabel(this, QStringLiteral("LbEnd"), 1440, 570, 2280, 240);
+    QLabel* total = MakeLabel(this, QStringLiteral("LbTotalCaption"), 120, 840, 1320, 240);
+    total->setText(LoadText(app_, 1962));
+    LbTotal = MakeLabel(this, QStringLiteral("LbTotal"), 1440, 840, 2280, 240);
+    for (QLabel* value : {LbStart, LbEnd, LbTotal})
+        SetTextColour(value, LookColor::DarkBlue);
+    LbStart->setAccessibleDescription(from->text());
+    LbEnd->setAccessibleDescription(to->text());
+    LbTotal->setAccessibleDescription(total->text());
+
+    QLabel* listTitle = MakeLabel(this, QStringLiteral("LbScenarios"), 0, 1260, 3720, 240);
+    listTitle->setText(LoadText(app_, 1956));
+    SetTextColour(listTitle, LookColor::DarkBlue);
+    LstSetup = new QListWidget(this);
+    LstSetup->setObjectName(QStringLiteral("LstSetup"));
+    PlaceTwips(LstSetup, 0, 1530, 3720, 1770);
+    LstSetup->setCursor(Qt::PointingHandCursor);
+    LstSetup->setSelectionMode(QAbstractItemView::SingleSelection);
+    LstSetup->setAccessibleName(listTitle->text());
+    LstSetup->setToolTip(LoadText(app_, 21956));
+    LstSetup->setEnabled(false);
+    LstSetup->installEventFilter(this);
+    // A scenario reached with the arrow keys is chosen as a click chooses it.
+    connect(LstSetup, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!filling_ && row >= 0)
+            LstSetup_Click(row);
+    });
+    connect(LstSetup, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        // A click on the scenario already chosen applies it again (the database may have grown).
+        const int row = LstSetup->row(item);
+        if (!filling_ && row == LstSetup->currentRow() && LstSetup->property("clicked").toInt() == row)
+            LstSetup_Click(row);
+        LstSetup->setProperty("clicked", row);
+    });
+    QLabel* note = MakeLabel(this, QStringLiteral("LbSetupNote"), 0, 3360, 3720, 600);
+    note->setWordWrap(true);
+    note->setText(LoadText(app_, 1960));
+}
+
+// The list's hint goes into the status box while the mouse is over it.
+bool CheckRangePane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LstSetup && event->type() == QEvent::Enter)
+        app_.services.statusBar->setTips(LoadText(app_, 21956));
+    return QWidget::eventFilter(watched, event);
+}
+
+void CheckRangePane::FillScenarioList() {
+    filling_ = true;
+    LstSetup->clear();
+    for (const ScenarioEntry& entry : ListCallerScenarios(app_, DateSetupMode::NoStats)) {
+        auto* item = new QListWidgetItem(entry.name, LstSetup);
+        item->setData(kLineRole, entry.line);
+    }
+    LstSetup->setEnabled(LstSetup->count() > 0);
+    LstSetup->setCurrentRow(-1);
+    LstSetup->clearSelection();
+    LstSetup->setProperty("clicked", -1);
+    filling_ = false;
+}
+
+void CheckRangePane::setLastDraw() {
+    app_.range.RangeFirstRecord = app_.lottery.LastRecord;
+    app_.range.RangeLastRecord = app_.lottery.LastRecord;
+}
+
+void CheckRangePane::clearChoice() {
+    filling_ = true;
+    LstSetup->setCurrentRow(-1);
+    LstSetup->clearSelection();
+    LstSetup->setProperty("clicked", -1);
+    ScenarioLine = 0;
+    filling_ = false;
+}
+
+void CheckRangePane::ShowCheckRange() {
+    const int first = app_.range.RangeFirstRecord, last = app_.range.RangeLastRecord;
+    const QString pattern = QString::number(app_.settings.LanguageIndex);
+    try {
+        DatabaseFile file(app_.lottery.DatabasePath);
+        file.openRead();
+        LbStart->setText(FormatPackedDate(file.readRecord(first).DrawDate, pattern));
+        LbEnd->setText(FormatPackedDate(file.readRecord(last).DrawDate, pattern));
+    } catch (const RuntimeError& error) {
+        LbStart->clear();
+        LbEnd->clear();
+        ShowErrorMessage(app_, 10025, error);
+    }
+    QString total = FormatNumber(last - first + 1, QStringLiteral("###,###"));
+    if (first == FirstDrawRecord && last == app_.lottery.LastRecord)
+        total += LoadText(app_, 3751);
+    LbTotal->setText(total);
+    LbStart->setAccessibleName(LbStart->text());
+    LbEnd->setAccessibleName(LbEnd->text());
+    LbTotal->setAccessibleName(LbTotal->text());
+}
+
+void CheckRangePane::LstSetup_Click(int row) {
+    if (!app_.chain.EventsArmed)
+        return;
+    QListWidgetItem* item = LstSetup->item(row);
+    if (!item)
+        return;
+    const int line = item->data(kLineRole).toInt();
+    const std::optional<RecordRange> range = ApplyScenario(app_, DateSetupMode::NoStats, line, item->text());
+    if (!range) {
+        ScenarioLine = 0;
+        emit scenarioChosen(false);
+        return;
+    }
+    ScenarioLine = line;
+    app_.range.RangeFirstRecord = range->RangeFirstRecord;
+    app_.range.RangeLastRecord = range->RangeLastRecord;
+    ShowCheckRange();
+    emit scenarioChosen(true);
+}
