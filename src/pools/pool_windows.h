@@ -14,4 +14,5 @@ inline constexpr WindowKey<> FrmWPSelect{"FrmWPSelect"};
 inline constexpr WindowKey<> FrmWPAdd{"FrmWPAdd"};
 inline constexpr WindowKey<> FrmWPEdit{"FrmWPEdit"};
 inline constexpr WindowKey<> FrmAdmin{"FrmAdmin"};
+inline constexpr WindowKey<> FrmPrintPool{"FrmPrintPool"};
 }  // namespace Windows

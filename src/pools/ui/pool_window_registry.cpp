@@ -1,7 +1,13 @@
 #include "pools/ui/pool_window_registry.h"
 
 #include "core/ui/ui_window_factory.h"
+#include "pools/pool_windows.h"
+#include "pools/ui/FrmBPAdd.h"
+#include "pools/ui/FrmBPNew.h"
+#include "pools/ui/FrmBPSelect.h"
 
 void RegisterPoolWindows(UiWindowFactory& factory) {
-    (void)factory;  // no window of this subsystem is built yet
+    factory.addDialog<FrmBPSelect>(Windows::FrmBPSelect);
+    factory.addDialog<FrmBPAdd>(Windows::FrmBPAdd);
+    factory.addDialog<FrmBPNew>(Windows::FrmBPNew);
 }

@@ -1,0 +1,437 @@
+#include "pools/ui/FrmBPAdd.h"
+
+#include "core/file_services.h"
+#include "core/number_codes.h"
+#include "core/safe_rewrite.h"
+#include "core/status_bar.h"
+#include "core/texts.h"
+#include "core/ui/link_button.h"
+#include "core/ui/window_look.h"
+#include "core/window_names.h"
+#include "platform/clock.h"
+#include "platform/message_boxes.h"
+#include "platform/runtime_error.h"
+#include "pools/bet_pool_entry.h"
+#include "pools/bet_pool_file.h"
+#include "pools/ui/set_entry_group.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+struct CommandLook {
+    int caption;
+    int hint;
+    const char* picture;
+};
+constexpr CommandLook kCommands[] = {
+    {Txt(1952), Txt(21605), ":/pictures/command_undo.svg"},
+    {Txt(1264), Txt(21603), ":/pictures/command_clear.svg"},
+    {Txt(1266), Txt(21602), ":/pictures/toolbar_pick.svg"},
+    {Txt(1267), Txt(21604), ":/pictures/command_add.svg"},
+};
+constexpr quint32 kRed = 0x0000FF;  // &H0000FF
+constexpr const char* kFinishPicture = ":/pictures/wizard_save.svg";
+constexpr const char* kSetsHiddenPicture = ":/pictures/status_add.svg";
+constexpr const char* kSetsShownPicture = ":/pictures/status_edit.svg";
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width = 0,
+                  int height = 0) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    if (width > 0) {
+        label->setWordWrap(true);
+        PlaceTwips(label, left, top, width, height);
+    } else {
+        label->move(TwipsToPixels(left), TwipsToPixels(top));
+        label->adjustSize();
+    }
+    return label;
+}
+
+}  // namespace
+
+FrmBPAdd::FrmBPAdd(AppState& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      app_(app) {
+    setObjectName(QStringLiteral("FrmBPAdd"));
+    setFixedSize(TwipsToPixels(8040), TwipsToPixels(5760));
+    SetWindowColours(this);
+    setMouseTracking(true);
+    setWindowTitle(LoadText(app_, 1551) + QStringLiteral(" { ") +
+                   CapitalizeFirst(QFileInfo(app_.files.BetPoolFilePath).fileName()) + QStringLiteral(" }"));
+    for (int i = 0; i < CurrentPool::MaxSets; ++i)
+        PendingSets << QByteArray(BetPoolRecord::Length, ' ');
+
+    entry_ = new SetEntryGroup(app_, this);
+    auto* nameLabel = makeLabel(this, "Label6", LoadText(app_, 1608), 120, 120);
+    PlaceTwips(entry_->PN, 120, 360, 3000, 285);
+    entry_->PN->setAccessibleName(nameLabel->text());
+    nameLabel->setBuddy(entry_->PN);
+    makeLabel(this, "Label8", LoadText(app_, 1610), 3240, 400);
+
+    auto* countLabel = makeLabel(this, "Label5", LoadText(app_, 1607), 120, 720);
+    for (int i = 1; i <= CurrentPool::MaxSets; ++i) {
+        auto* label = new QPushButton(QString::number(i), this);
+        label->setObjectName(QStringLiteral("Cb_%1").arg(i));
+        label->setFlat(true);
+        label->setAutoFillBackground(true);
+        label->setAccessibleName(countLabel->text() + QLatin1Char(' ') + QString::number(i));
+        PlaceTwips(label, 120 + 225 * (i - 1), 960, 210, 255);
+        label->setCursor(Qt::PointingHandCursor);
+        connect(label, &QPushButton::clicked, this, [this, i] { Cb_Click(i); });
+        Cb << label;
+    }
+
+    auto* numbersLabel = makeLabel(this, "Label4", LoadText(app_, 1606), 120, 1380);
+    for (int i = 0; i < entry_->N.size(); ++i) {
+        PlaceTwips(entry_->N[i], 120 + 315 * i, 1620, 300, 285);
+        entry_->N[i]->setAccessibleName(numbersLabel->text() + QLatin1Char(' ') + QString::number(i + 1));
+    }
+    auto* powerballLabel = makeLabel(this, "Label10", LoadText(app_, 757), 3400, 1660);
+    PlaceTwips(entry_->Pb, 4100, 1620, 300, 285);
+    entry_->Pb->setAccessibleName(powerballLabel->text().trimmed());
+    const bool powerball = app_.pool.PoolLotteryType == 3;
+    powerballLabel->setVisible(powerball);
+    entry_->Pb->setVisible(powerball);
+
+    auto* wagerLabel = makeLabel(this, "Label7", LoadText(app_, 1609), 120, 2040);
+    PlaceTwips(entry_->PW, 120, 2280, 1500, 285);
+    entry_->PW->setAccessibleName(wagerLabel->text());
+    makeLabel(this, "Label9", LoadText(app_, 1611), 1740, 2320);
+    makeLabel(this, "Label3", LoadText(app_, 1605), 120, 2640, 4300, 480);
+    entry_->ChkExist->move(TwipsToPixels(120), TwipsToPixels(3180));
+    entry_->ChkFormat->move(TwipsToPixels(120), TwipsToPixels(3480));
+    entry_->ChkExist->setChecked(true);
+    entry_->ChkFormat->setChecked(true);
+    // The currency: a clickable text that opens the preferences.
+    Label11 = new LinkButton(this);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
+    Label11->move(TwipsToPixels(120), TwipsToPixels(3840));
+    Label11->resize(Label11->sizeHint());
+    connect(Label11, &QAbstractButton::clicked, this, &FrmBPAdd::Label11_Click);
+    connect(Label11, &LinkButton::hovered, this, [this] {
+        if (app_.services.statusBar)
+            app_.services.statusBar->setTips(LoadText(app_, 22402) + app_.settings.CurrencyName + QLatin1Char(')'));
+    });
+
+    ButtonRowLayout row;
+    row.left = 600;
+    row.top = 4440;
+    row.pitch = 945;
+    row.captionWidth = 900;
+    row.captionLeft = (480 - 900) / 2;
+    commands_ = new PictureButtonRow(app_, this, row);
+    for (const CommandLook& command : kCommands)
+        commands_->addButton(QLatin1String(command.picture), LoadText(app_, command.caption),
+                             LoadText(app_, command.hint));
+    commands_->setDefaultHint(windowTitle());
+    connect(commands_, &PictureButtonRow::clicked, this, &FrmBPAdd::Img_Click);
+
+    auto* contentLabel = makeLabel(this, "Label2", LoadText(app_, 1604), 4560, 120);
+    LstEdit = new QListWidget(this);
+    LstEdit->setObjectName(QStringLiteral("LstEdit"));
+    LstEdit->setAccessibleName(contentLabel->text());
+    PlaceTwips(LstEdit, 4560, 360, 3360, 3600);
+    HideLst = new QFrame(this);
+    HideLst->setObjectName(QStringLiteral("HideLst"));
+    HideLst->setFrameShape(QFrame::Box);
+    HideLst->setAutoFillBackground(true);
+    PlaceTwips(HideLst, 4560, 360, 3360, 3600);
+    LbStby = new QLabel(LoadText(app_, 1452), HideLst);
+    LbStby->setObjectName(QStringLiteral("LbStby"));
+    LbStby->setAlignment(Qt::AlignCenter);
+    LbStby->setGeometry(HideLst->rect());
+    HideLst->hide();
+    ImgStatus = new PictureButton(QLatin1String(kSetsHiddenPicture), this);
+    ImgStatus->setObjectName(QStringLiteral("ImgStatus"));
+    ImgStatus->setText(LoadText(app_, 1603));
+    PlaceTwips(ImgStatus, 4560, 4020, 360, 360);
+    connect(ImgStatus, &QAbstractButton::clicked, this, &FrmBPAdd::ImgStatus_Click);
+
+    LbTP = makeLabel(this, "LbTP", QString(), 4560, 4500, 600, 240);
+    Label12 = makeLabel(this, "Label12", LoadText(app_, 1613) + QFileInfo(app_.files.BetPoolFilePath).completeBaseName(),
+                        5220, 4500, 2700, 240);
+    LbTC = makeLabel(this, "LbTC", QString(), 4560, 4800, 600, 240);
+    makeLabel(this, "Label1", LoadText(app_, 1603), 5220, 4800, 2700, 240);
+    LbTP->setAccessibleName(Label12->text());
+
+    entry_->setAfterNumbers(entry_->PW);
+    connect(entry_, &SetEntryGroup::nameChanged, this, &FrmBPAdd::nameChanged);
+
+    // The keyboard's order.
+    QList<QWidget*> order = {entry_->PN};
+    for (QPushButton* label : std::as_const(Cb))
+        order << label;
+    for (QLineEdit* box : std::as_const(entry_->N))
+        order << box;
+    order << entry_->Pb << entry_->PW << entry_->ChkExist << entry_->ChkFormat << Label11;
+    for (int i = 0; i < commands_->count(); ++i)
+        order << commands_->button(i);
+    order << LstEdit << ImgStatus;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    CentreForm(this);
+    WantedSetCount = 1;
+    EnteredSetCount = 0;
+    for (int i = 1; i <= CurrentPool::MaxSets; ++i)
+        colourCount(i, LookColor::Background, LookColor::Black);
+    colourCount(1, LookColor::Black, LookColor::White);
+    entry_->PW->setText(QStringLiteral("1"));
+    entry_->setEntryEnabled(false);
+    countLock_ = true;
+    playerLinePending_ = true;
+    setsShown_ = false;
+    ReadyToFinish = false;
+    showCounts();
+    entry_->PN->setFocus();
+
+    SetHourglass();
+    QTimer::singleShot(app_.services.clock->delay(750), this, [this] {
+        FillPoolContentList(false);
+        SetDefaultPointer();
+    });
+}
+
+void FrmBPAdd::colourCount(int i, quint32 back, quint32 text) {
+    QPushButton* label = Cb.value(i - 1);
+    if (!label)
+        return;
+    label->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; }")
+                             .arg(ColorFromBgr(back).name(), ColorFromBgr(text).name()));
+    label->setProperty("countColour", QVariant::fromValue(back));
+}
+
+void FrmBPAdd::showCounts() {
+    LbTP->setText(QStringLiteral("%1").arg(app_.files.PlayerCount, 3, 10, QLatin1Char('0')));
+    LbTC->setText(QStringLiteral("%1").arg(app_.pool.ActiveSetCount + app_.pool.InactiveSetCount, 4, 10, QLatin1Char('0')));
+}
+
+void FrmBPAdd::nameChanged(const QString& text) {
+    if (!text.isEmpty()) {
+        entry_->setEntryEnabled(true);
+        if (EnteredSetCount == 0)
+            countLock_ = false;
+        ImgStatus->setEnabled(false);
+    } else {
+        entry_->setEntryEnabled(false);
+        entry_->PW->setText(QStringLiteral("1"));
+        countLock_ = true;
+        ImgStatus->setEnabled(true);
+    }
+}
+
+void FrmBPAdd::Cb_Click(int i) {
+    if (countLock_ || i < 1 || i > CurrentPool::MaxSets)
+        return;
+    if (WantedSetCount != i && Cb[WantedSetCount - 1]->property("countColour").toUInt() == LookColor::Black)
+        colourCount(WantedSetCount, LookColor::Background, LookColor::Black);
+    WantedSetCount = i;
+    colourCount(i, LookColor::Black, LookColor::White);
+}
+
+void FrmBPAdd::FillPoolContentList(bool listSets) {
+    setEnabled(false);
+    HideLst->show();
+    HideLst->raise();
+    LstEdit->hide();
+    QCoreApplication::processEvents();
+    LstEdit->clear();
+    const CurrentPool& pool = app_.pool;
+    for (int p = 0; p < pool.PlayerNames.size(); ++p) {
+        LstEdit->addItem((pool.PlayerStatus.value(p) == 1 ? QStringLiteral("(+) ") : QStringLiteral("(-) ")) +
+                         pool.PlayerNames[p]);
+        if (listSets) {
+            for (int s = 0; s < pool.PlayerSetCount.value(p) && s < CurrentPool::MaxSets; ++s)
+                LstEdit->addItem(SetListLine(pool, s + 1, pool.SetStatus[p][s], pool.SetNumbers[p][s]));
+        }
+    }
+    if (LstEdit->count() > 0)
+        LstEdit->setCurrentRow(LstEdit->count() - 1);
+    LstEdit->show();
+    HideLst->hide();
+    setEnabled(true);
+    SetDefaultPointer();
+}
+
+void FrmBPAdd::ImgStatus_Click() {
+    setsShown_ = !setsShown_;
+    FillPoolContentList(setsShown_);
+    ImgStatus->setPicture(QLatin1String(setsShown_ ? kSetsShownPicture : kSetsHiddenPicture));
+}
+
+void FrmBPAdd::ListPendingSet() {
+    if (playerLinePending_) {
+        LstEdit->addItem(QStringLiteral("(+) ") + entry_->PN->text());
+        playerLinePending_ = false;
+    }
+    QByteArray stored = PendingSets[EnteredSetCount - 1].mid(0, 1 + app_.pool.PoolNumbersPerPlay) +
+                        PendingSets[EnteredSetCount - 1].mid(11, 1);
+    LstEdit->addItem(SetListLine(app_.pool, EnteredSetCount, 1, stored));
+    LstEdit->setCurrentRow(LstEdit->count() - 1);
+}
+
+void FrmBPAdd::Img_Click(int command) {
+    switch (command) {
+    case Reset:
+        if (EnteredSetCount != 0 &&
+            ShowMessage(app_, 10170, 0, QString(), 0, QString(), true,
+                        MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2) != MsgBox::YesPressed)
+            return;
+        ResetNewPlayer();
+        break;
+    case Clear:
+        entry_->clearNumbers(false);
+        break;
+    case Random:
+        if (entry_->PN->text().trimmed().isEmpty()) {
+            ShowMessage(app_, 10083, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+            entry_->PN->setFocus();
+            return;
+        }
+        entry_->pickRandomSet();
+        break;
+    case Add:
+        AddBetPlayer();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmBPAdd::AddBetPlayer() {
+    if (ReadyToFinish) {
+        finish();
+        return;
+    }
+    if (app_.files.PlayerCount >= BetPoolLayout::MaxPlayers) {
+        ShowMessage(app_, 10066, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        return;
+    }
+    if (entry_->PN->text().trimmed().isEmpty()) {
+        ShowMessage(app_, 10083, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        entry_->PN->setFocus();
+        return;
+    }
+    const std::optional<double> wager = entry_->applyWagerDefault();
+    if (!wager)
+        return;
+    if (!entry_->validateSet() || entry_->findDuplicateSet() == -1)
+        return;
+    entry_->applyNameRule();
+    countLock_ = true;
+    ++EnteredSetCount;
+    PendingSets[EnteredSetCount - 1] = NewSetRecord(app_, entry_->PackedSet, entry_->PackedPowerball, *wager);
+    ListPendingSet();
+    if (EnteredSetCount == WantedSetCount) {
+        ReadyToFinish = true;
+        commands_->setCaption(Add, LoadText(app_, 1110));
+        commands_->setPicture(Add, QLatin1String(kFinishPicture));
+    } else {
+        entry_->clearNumbers(true);
+        for (QPushButton* label : std::as_const(Cb))
+            label->setCursor(Qt::ArrowCursor);  // the count is fixed now
+        colourCount(EnteredSetCount, kRed, LookColor::White);
+        entry_->N.first()->setFocus();
+    }
+}
+
+void FrmBPAdd::finish() {
+    // No nameless player reaches the file: the name is checked again as it stands now.
+    if (entry_->PN->text().trimmed().isEmpty()) {
+        ShowMessage(app_, 10083, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        entry_->PN->setFocus();
+        return;
+    }
+    entry_->applyNameRule();
+    const QString path = app_.files.BetPoolFilePath;
+    const QString name = entry_->PN->text();
+    const QList<QByteArray> sets = PendingSets;
+    SetHourglass();
+    const bool written = RewriteWithStandby(app_, path, [&] { AppendBetPlayer(app_, path, name, sets); });
+    setEnabled(false);
+    Pause(app_, 0.3);
+    setEnabled(true);
+    try {
+        LoadBetPool(app_);
+    } catch (const RuntimeError& error) {
+        if (written)
+            ShowErrorMessage(app_, 10049, error);
+    }
+    ResetNewPlayer();
+    showCounts();
+    SetDefaultPointer();
+}
+
+void FrmBPAdd::ResetNewPlayer() {
+    entry_->PW->setText(QStringLiteral("1"));
+    entry_->PN->clear();
+    entry_->Pb->clear();
+    entry_->clearNumbers(true);
+    entry_->setEntryEnabled(false);
+    for (QByteArray& set : PendingSets)
+        set = QByteArray(BetPoolRecord::Length, ' ');
+    for (int i = 1; i <= CurrentPool::MaxSets; ++i) {
+        colourCount(i, LookColor::Background, LookColor::Black);
+        Cb[i - 1]->setCursor(Qt::PointingHandCursor);
+    }
+    FillPoolContentList(false);
+    ImgStatus->setPicture(QLatin1String(kSetsHiddenPicture));
+    setsShown_ = false;
+    countLock_ = false;
+    WantedSetCount = 1;
+    colourCount(1, LookColor::Black, LookColor::White);
+    EnteredSetCount = 0;
+    playerLinePending_ = true;
+    ReadyToFinish = false;
+    commands_->setCaption(Add, LoadText(app_, 1267));
+    commands_->setPicture(Add, QLatin1String(kCommands[Add].picture));
+    entry_->PN->setFocus();
+}
+
+void FrmBPAdd::Label11_Click() {
+    SetHourglass();
+    OpenWindow(app_, Windows::FrmSetup);
+    SetDefaultPointer();
+    Label11->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
+    Label11->resize(Label11->sizeHint());
+}
+
+bool FrmBPAdd::mayClose() {
+    if (EnteredSetCount == 0)
+        return true;
+    return ShowMessage(app_, 10171, 0, QString(), 0, QString(), true,
+                       MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2) == MsgBox::YesPressed;
+}
+
+void FrmBPAdd::closeEvent(QCloseEvent* event) {
+    if (!closing_ && !mayClose()) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    QDialog::closeEvent(event);
+}
+
+void FrmBPAdd::reject() {
+    if (!closing_ && !mayClose())
+        return;
+    closing_ = true;
+    QDialog::reject();
+}
+

@@ -1,0 +1,240 @@
+#include "pools/ui/set_entry_group.h"
+
+#include "core/texts.h"
+#include "core/ui/window_look.h"
+#include "platform/message_boxes.h"
+#include "platform/random_source.h"
+#include "pools/bet_pool_entry.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QValidator>
+
+namespace {
+
+// The name box keeps only characters a pool file can hold; the others are taken out as they are
+// typed or pasted.
+class StorableNameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        QString kept;
+        int keptPos = pos;
+        for (int i = 0; i < input.size(); ++i) {
+            if (IsStorableName(QString(input.at(i))))
+                kept += input.at(i);
+            else if (i < pos)
+                --keptPos;
+        }
+        input = kept;
+        pos = keptPos;
+        return Acceptable;
+    }
+};
+
+void colourBox(QLineEdit* box, bool enabled) {
+    box->setEnabled(enabled);
+    QPalette palette = box->palette();
+    const QColor colour = ColorFromBgr(enabled ? LookColor::White : LookColor::DarkGrey);
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Disabled, QPalette::Base, colour);
+    box->setPalette(palette);
+}
+
+bool digitsOnly(const QString& text) {
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+SetEntryGroup::SetEntryGroup(AppState& app, QWidget* window) : QObject(window), app_(app), window_(window) {
+    for (int i = 1; i <= CurrentPool::MaxSets; ++i)
+        N << makeBox(window, QStringLiteral("N_%1").arg(i), 2);
+    Pb = makeBox(window, QStringLiteral("Pb"), 2);
+    PW = makeBox(window, QStringLiteral("PW"), 10);
+    PN = makeBox(window, QStringLiteral("PN"), 21);
+    PN->setValidator(new StorableNameValidator(PN));
+    connect(PN, &QLineEdit::textChanged, this, &SetEntryGroup::nameChanged);
+    for (QLineEdit* box : std::as_const(N))
+        connect(box, &QLineEdit::textEdited, this, [this, box] { numberEdited(box); });
+    connect(Pb, &QLineEdit::textEdited, this, [this] { numberEdited(Pb); });
+
+    ChkExist = new QCheckBox(LoadText(app_, 1601), window);
+    ChkExist->setObjectName(QStringLiteral("ChkExist"));
+    ChkFormat = new QCheckBox(LoadText(app_, 1602), window);
+    ChkFormat->setObjectName(QStringLiteral("ChkFormat"));
+    afterPowerball_ = PW;
+}
+
+QLineEdit* SetEntryGroup::makeBox(QWidget* window, const QString& name, int maxLength) {
+    auto* box = new QLineEdit(window);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    box->installEventFilter(this);
+    return box;
+}
+
+int SetEntryGroup::numbersPerSet() const {
+    return qBound(0, app_.pool.PoolNumbersPerPlay, int(CurrentPool::MaxSets));
+}
+
+bool SetEntryGroup::powerballPool() const { return app_.pool.PoolLotteryType == 3; }
+
+void SetEntryGroup::setEntryEnabled(bool enabled) {
+    const int n = numbersPerSet();
+    for (int i = 0; i < N.size(); ++i)
+        colourBox(N[i], enabled && i < n);
+    colourBox(Pb, enabled && powerballPool());
+    colourBox(PW, enabled);
+}
+
+void SetEntryGroup::clearNumbers(bool withPowerball) {
+    for (int i = 0; i < numbersPerSet(); ++i)
+        N[i]->clear();
+    if (withPowerball)
+        Pb->clear();
+}
+
+// A change typed or pasted: digits only (10021, the box goes back to its digits), and on to the
+// next box once two digits stand in it.
+void SetEntryGroup::numberEdited(QLineEdit* box) {
+    const QString text = box->text();
+    if (!digitsOnly(text)) {
+        ShowMessage(app_, 10021, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        QString digits;
+        for (const QChar c : text)
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                digits += c;
+        box->setText(digits);
+        box->setFocus();
+        return;
+    }
+    if (text.size() != 2)
+        return;
+    const int n = numbersPerSet();
+    const int index = int(N.indexOf(box));
+    QWidget* next = nullptr;
+    if (box == Pb)
+        next = afterPowerball_;
+    else if (index >= 0 && index + 1 < n)
+        next = N[index + 1];
+    else if (index + 1 == n)
+        next = powerballPool() ? Pb : afterNumbers_;
+    if (!next)
+        next = box->nextInFocusChain();
+    if (next)
+        next->setFocus(Qt::TabFocusReason);
+}
+
+void SetEntryGroup::focusBox(int box) {
+    QLineEdit* target = box == 0 ? Pb : N.value(box - 1);
+    if (target) {
+        target->setFocus();
+        target->selectAll();
+    }
+}
+
+bool SetEntryGroup::validateSet() {
+    PackedSet.clear();
+    PackedPowerball.clear();
+    const int n = numbersPerSet();
+    QStringList numbers;
+    for (int i = 0; i < n; ++i)
+        numbers << N[i]->text();
+    const SetCheck check = ValidateSet(app_.pool, numbers, Pb->text());
+    if (!check.sortedNumbers.isEmpty()) {
+        for (int i = 0; i < n; ++i)
+            N[i]->setText(check.sortedNumbers.value(i));
+    }
+    if (!check.ok) {
+        if (check.message == 10023)
+            ShowMessage(app_, 10023, 3, check.low, 2, check.high, true, MsgBox::IconExclamation);
+        else
+            ShowMessage(app_, check.message, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        focusBox(check.focusBox);
+        return false;
+    }
+    if (powerballPool())
+        Pb->setText(check.powerball);
+    PackedSet = check.PackedSet;
+    PackedPowerball = check.PackedPowerball;
+    return true;
+}
+
+int SetEntryGroup::findDuplicateSet() {
+    if (!ChkExist->isChecked() || !SetExistsInPool(app_.pool, PackedSet, PackedPowerball))
+        return 0;
+    const int answer = ShowMessage(app_, 10069, 0, QString(), 0, QString(), true,
+                                   MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2);
+    return answer == MsgBox::YesPressed ? 0 : -1;
+}
+
+void SetEntryGroup::pickRandomSet() {
+    SetHourglass();
+    const RandomSet set = PickRandomSet(app_.pool, *app_.services.random);
+    for (int i = 0; i < set.numbers.size() && i < N.size(); ++i)
+        N[i]->setText(QStringLiteral("%1").arg(set.numbers[i], 2, 10, QLatin1Char('0')));
+    if (powerballPool())
+        Pb->setText(QStringLiteral("%1").arg(set.powerball, 2, 10, QLatin1Char('0')));
+    SetDefaultPointer();
+}
+
+std::optional<double> SetEntryGroup::applyWagerDefault() {
+    const WagerReading reading = ReadWager(app_, PW->text());
+    if (!reading.value) {
+        ShowMessage(app_, reading.message, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        PW->setFocus();
+        PW->selectAll();
+        return std::nullopt;
+    }
+    PW->setText(reading.boxText);
+    return reading.value;
+}
+
+void SetEntryGroup::applyNameRule() {
+    PN->setText(ChkFormat->isChecked() ? FormatPlayerName(PN->text()) : PN->text().trimmed());
+}
+
+bool SetEntryGroup::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        break;
+    case QEvent::FocusOut:
+        if (box == Pb || N.contains(box))
+            box->setText(TwoDigits(box->text()));
+        else if (box == PN && ChkFormat->isChecked() && !PN->text().isEmpty())
+            PN->setText(FormatPlayerName(PN->text()));
+        break;
+    case QEvent::KeyPress:
+        if (box == PW) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                return true;
+            if (text.isEmpty() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                break;  // moves, shortcuts (the paste is checked when the wager is read)
+            const WagerKeyVerdict verdict = FilterWagerKey(app_.settings.DecimalSeparator, text.at(0));
+            if (verdict.action == WagerKeyVerdict::Swallow)
+                return true;
+            if (verdict.action == WagerKeyVerdict::Refuse) {
+                ShowMessage(app_, verdict.message, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+                PW->setFocus();
+                return true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
