@@ -62,23 +62,6 @@ constexpr BoxGroup kGroups[] = {
 // Window events run at most this long apart while the list is filled.
 constexpr int kFillEventBudgetMs = 50;
 
-void SetTextColour(QWidget* control, quint32 colour) {
-    QPalette palette = control->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText, ColorFromBgr(colour));
-    control->setPalette(palette);
-}
-
-QLabel* PlacedLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-                    quint32 colour = LookColor::Black) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    PlaceTwips(label, left, top, width, height);
-    SetTextColour(label, colour);
-    return label;
-}
-
 QString TwoDigits(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
@@ -135,7 +118,7 @@ FrmEditEntry::FrmEditEntry(AppState& app, QWidget* parent)
     SetWindowColours(this);
     setMouseTracking(true);
 
-    auto* label2 = PlacedLabel(this, "Label2", 180, 150, 4230, 240, LookColor::DarkRed);
+    auto* label2 = TwipsLabel(this, "Label2", 180, 150, 4230, 240, LookColor::DarkRed);
     label2->setText(LoadText(app_, 1108));
     Backgrnd = new InfoPaneView(this);
     Backgrnd->setObjectName(QStringLiteral("Backgrnd"));
@@ -144,9 +127,9 @@ FrmEditEntry::FrmEditEntry(AppState& app, QWidget* parent)
     PlaceTwips(Backgrnd, 180, 405, 4230, 1815);
     Backgrnd->installEventFilter(this);
 
-    auto* label1 = PlacedLabel(this, "Label1", 180, 2580, 2800, 240, LookColor::DarkRed);
+    auto* label1 = TwipsLabel(this, "Label1", 180, 2580, 2800, 240, LookColor::DarkRed);
     label1->setText(LoadText(app_, 1454));
-    LbStatus = PlacedLabel(this, "LbStatus", 3000, 2580, 1395, 240, LookColor::DarkRed);
+    LbStatus = TwipsLabel(this, "LbStatus", 3000, 2580, 1395, 240, LookColor::DarkRed);
     LbStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LbStatus->hide();
 
@@ -236,7 +219,7 @@ void FrmEditEntry::CreateEditNumberBoxes() {
     auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this);
     for (int group = Reg1; group <= Extra2; ++group) {
         const BoxGroup& g = kGroups[group];
-        headings_[group] = PlacedLabel(this, QStringLiteral("Label%1").arg(group + 4).toLatin1().constData(), 4770,
+        headings_[group] = TwipsLabel(this, QStringLiteral("Label%1").arg(group + 4).toLatin1().constData(), 4770,
                                        g.top - 255, 3600, 240);
         headings_[group]->setText(LoadText(app_, g.heading));
         for (int i = 0; i < g.count; ++i) {
