@@ -10,6 +10,7 @@
 #include "core/texts.h"
 #include "core/ui/window_look.h"
 #include "databases/database_windows.h"
+#include "databases/draw_write.h"
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 
@@ -432,46 +433,13 @@ void FrmAddEntry::AddDraw() {
         return;
     }
 
-    StandbyCopy standby(app_, app_.lottery.DatabasePath);
-    try {
-        standby.make();
-        AppendDrawRecord(*app_.services.fileSystem, app_.lottery.DatabasePath, entry_.content(),
-                         app_.lottery.EntryDrawDate);
-        ReloadLottery(app_);
-        entry_.setLottery(app_.lottery);
-    } catch (const RuntimeError& error) {
-        // Only the copy made here goes back over the database; when it cannot, it stays in the
-        // Standby folder as the one whole version of the file.
-        try {
-            if (standby.restore())
-                standby.discard();
-        } catch (const RuntimeError&) {
-        }
-        ShowErrorMessage(app_, 10049, error);
-        readHeader();
-        ResetEntry();
-        busy_ = false;
-        focusEntry();
-        return;
-    }
-    bool keepCopy = false;
-    if (app_.chain.ResortRequested) {
-        // The resort reads the header again itself; on a failure it puts back this same copy.
-        const std::optional<ResortResult> resort = OpenWindow(app_, Windows::FrmRebuild, ResortArgument{&standby});
-        app_.chain.ResortRequested = false;
-        if (resort && !resort->resorted) {
-            // When the copy could not be put back it stays, the one whole version of the file.
-            try {
-                standby.restore();
-            } catch (const RuntimeError&) {
-                keepCopy = true;
-            }
-        }
-        readHeader();
-    }
+    const QByteArray content = entry_.content();
+    WriteDrawUnderStandby(app_, [&] {
+        AppendDrawRecord(*app_.services.fileSystem, app_.lottery.DatabasePath, content, app_.lottery.EntryDrawDate);
+    });
+    // Written or not, the entry starts again on the header as the file now has it.
+    readHeader();
     ResetEntry();
-    if (!keepCopy)
-        standby.discard();
     busy_ = false;
     focusEntry();
 }

@@ -9,6 +9,7 @@
 #include "core/texts.h"
 #include "core/ui/window_look.h"
 #include "databases/database_windows.h"
+#include "databases/draw_write.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/message_boxes.h"
@@ -620,47 +621,11 @@ void FrmEditEntry::UpdateDraw() {
     if (!confirmed)
         return;
 
-    StandbyCopy standby(app_, lottery.DatabasePath);
-    bool keepCopy = false;
-    try {
-        standby.make();
-        RewriteDrawRecord(*app_.services.fileSystem, app_.lottery.DatabasePath, selectedRecord_,
-                          JoinDrawGroups(draw, app_.lottery.LotteryType), app_.lottery.EntryDrawDate);
-        ReloadLottery(app_);
-    } catch (const RuntimeError& error) {
-        try {
-            standby.restore();
-        } catch (const RuntimeError&) {
-            keepCopy = true;  // the copy stays, the one whole version of the file
-        }
-        ShowErrorMessage(app_, 10049, error);
-        try {
-            ReloadLottery(app_);
-        } catch (const RuntimeError&) {
-        }
-        if (!keepCopy)
-            standby.discard();
-        FillEditList();
-        return;
-    }
-    if (app_.chain.ResortRequested) {
-        // The resort reads the header again; on a failure it puts back this same copy.
-        const std::optional<ResortResult> resort = OpenWindow(app_, Windows::FrmRebuild, ResortArgument{&standby});
-        app_.chain.ResortRequested = false;
-        if (resort && !resort->resorted) {
-            try {
-                standby.restore();
-            } catch (const RuntimeError&) {
-                keepCopy = true;
-            }
-        }
-        try {
-            ReloadLottery(app_);
-        } catch (const RuntimeError&) {
-        }
-    }
-    if (!keepCopy)
-        standby.discard();
+    const QByteArray content = JoinDrawGroups(draw, app_.lottery.LotteryType);
+    WriteDrawUnderStandby(app_, [&] {
+        RewriteDrawRecord(*app_.services.fileSystem, app_.lottery.DatabasePath, selectedRecord_, content,
+                          app_.lottery.EntryDrawDate);
+    });
     FillEditList();
 }
 
