@@ -11,6 +11,7 @@
 #include "core/ui/window_look.h"
 #include "databases/database_windows.h"
 #include "databases/draw_write.h"
+#include "databases/lottery_style.h"
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 
@@ -196,14 +197,7 @@ void FrmAddEntry::ShowEntryInfo() {
     const LoadedLottery& lottery = app_.lottery;
     const bool draws = lottery.LastRecord >= 10;
     const QString none = LoadText(app_, 751);
-    const QString pattern = QString::number(app_.settings.LanguageIndex);
-    const auto date = [&](const PackedText& code) {
-        try {
-            return FormatPackedDate(code, pattern);
-        } catch (const RuntimeError&) {
-            return none;
-        }
-    };
+    const auto date = [this](const PackedText& code) { return LongDrawDate(app_, code); };
     const quint32 blue = LookColor::DarkBlue;
     Back1->setLines({
         {LoadText(app_, 758), lottery.CountryName, blue},

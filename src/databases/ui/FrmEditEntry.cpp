@@ -10,6 +10,7 @@
 #include "core/ui/window_look.h"
 #include "databases/database_windows.h"
 #include "databases/draw_write.h"
+#include "databases/lottery_style.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/message_boxes.h"
@@ -253,14 +254,7 @@ void FrmEditEntry::ShowEditInfo() {
     const LoadedLottery& lottery = app_.lottery;
     const bool draws = lottery.LastRecord >= FirstDrawRecord;
     const QString none = LoadText(app_, 751);
-    const QString pattern = QString::number(app_.settings.LanguageIndex);
-    const auto date = [&](const PackedText& code) {
-        try {
-            return FormatPackedDate(code, pattern);
-        } catch (const RuntimeError&) {
-            return none;
-        }
-    };
+    const auto date = [this](const PackedText& code) { return LongDrawDate(app_, code); };
     const quint32 blue = LookColor::DarkBlue;
     Backgrnd->setLines({
         {LoadText(app_, 758), lottery.CountryName, blue},
