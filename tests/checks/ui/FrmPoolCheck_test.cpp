@@ -9,20 +9,25 @@
 #include "checks/pool_check.h"
 #include "core/folders.h"
 #include "core/loaded_lottery.h"
+#include "core/ui/ui_window_factory.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/message_boxes.h"
 #include "pools/bet_pool_file.h"
 #include "pools/pool_windows.h"
+#include "pools/ui/FrmBPEdit.h"
+#include "pools/ui/pool_window_registry.h"
 #include "support/bet_pool_fixture.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -412,4 +417,42 @@ TEST(PoolCheckChain, ClosingTheCheckOpensNothingMore) {
     t.windows.answer(Windows::FrmPoolCheck, [](AppState&, const NoArgument&) { return ChainRequest::None; });
     t.registry.run("mnu1a3", t.context);
     EXPECT_EQ(t.windows.opened, QStringList({"FrmPoolCheck"}));
+}
+
+// Both chains end in the program's own member editor: on the pool the check kept, and on the
+// pool read again after the share-out window's request emptied it.
+TEST(PoolCheckChain, BothChainsOpenTheRealMemberEditor) {
+    for (const bool emptied : {false, true}) {
+        ChainTest t;
+        Club().write(t.pool("Club.bpl"));
+        UiWindowFactory factory;
+        RegisterPoolWindows(factory);
+        factory.add(Windows::FrmPoolCheck, [&](AppState& app, QWidget*, const NoArgument&) {
+            app.files.BetPoolFilePath = t.pool("Club.bpl");
+            LoadBetPool(app);
+            if (emptied)
+                ClearBetPool(app);
+            return ChainRequest::EditPool;
+        });
+        t.app.services.windows = &factory;
+        QStringList shown;
+        QTimer script;
+        script.setInterval(10);
+        QObject::connect(&script, &QTimer::timeout, [&] {
+            // Answered from within the editor's own event loop, never while it is being shown.
+            if (QThread::currentThread()->loopLevel() < 1)
+                return;
+            if (auto* editor = qobject_cast<FrmBPEdit*>(QApplication::activeModalWidget())) {
+                script.stop();
+                for (int i = 0; i < editor->players()->count(); ++i)
+                    shown << editor->players()->item(i)->text();
+                editor->close();
+            }
+        });
+        script.start();
+        t.registry.run("mnu1a3", t.context);
+        EXPECT_EQ(shown, QStringList({"(02)  (+) Anne", "(01)  (-) Bruno"})) << emptied;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(t.messages.shown.isEmpty());
+    }
 }

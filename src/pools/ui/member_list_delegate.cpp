@@ -1,0 +1,51 @@
+#include "pools/ui/member_list_delegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QTextOption>
+
+MemberListDelegate::MemberListDelegate(QList<int> tabStopsInDialogUnits, QObject* parent)
+    : QStyledItemDelegate(parent), tabStops_(std::move(tabStopsInDialogUnits)) {}
+
+QTextOption MemberListDelegate::textOption(const QFontMetrics& metrics) const {
+    QTextOption text;
+    text.setWrapMode(QTextOption::NoWrap);
+    QList<QTextOption::Tab> tabs;
+    for (const int units : tabStops_)
+        tabs << QTextOption::Tab(qreal(metrics.averageCharWidth()) * units / 4, QTextOption::LeftTab);
+    text.setTabs(tabs);
+    return text;
+}
+
+void MemberListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString text = item.text;
+    item.text.clear();
+    const QWidget* widget = item.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(2, 0, -2, 0);
+    const QPalette::ColorGroup group = (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    painter->save();
+    painter->setFont(item.font);
+    painter->setPen(item.palette.color(group, (item.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                      : QPalette::Text));
+    painter->setClipRect(area);
+    QTextOption layout = textOption(QFontMetrics(item.font));
+    layout.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    painter->drawText(QRectF(area), text, layout);
+    painter->restore();
+}
+
+QSize MemberListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QFontMetrics metrics(item.font);
+    const int width = int(metrics.boundingRect(QRect(), Qt::TextExpandTabs, item.text).width());
+    size.setWidth(qMax(size.width(), width));
+    return size;
+}
