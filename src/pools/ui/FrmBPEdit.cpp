@@ -260,11 +260,9 @@ void FrmBPEdit::LstEdit_Click(int row) {
     SelectedPlayer = p;
     playerLine_ = row;
     SelectedSet = 0;
-    if (LstEdit->currentRow() != row) {
-        filling_ = true;
-        LstEdit->setCurrentRow(row);
-        filling_ = false;
-    }
+    filling_ = true;
+    LstEdit->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    filling_ = false;
     colourBox(entry_->PN, true);
     entry_->PN->setText(app_.pool.PlayerNames.value(p - 1));
     const bool active = app_.pool.PlayerStatus.value(p - 1) == 1;
@@ -291,11 +289,9 @@ void FrmBPEdit::LstNumbers_Click(int row, bool focusNumbers) {
         return;
     const int s = row + 1;
     SelectedSet = s;
-    if (LstNumbers->currentRow() != row) {
-        filling_ = true;
-        LstNumbers->setCurrentRow(row);
-        filling_ = false;
-    }
+    filling_ = true;
+    LstNumbers->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    filling_ = false;
     app_.chain.EventsArmed = false;
     const QByteArray& set = app_.pool.SetNumbers[p - 1][std::size_t(s - 1)];
     const int n = entry_->numbersPerSet();

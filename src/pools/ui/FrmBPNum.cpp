@@ -13,6 +13,7 @@
 #include "pools/bet_pool_entry.h"
 #include "pools/bet_pool_file.h"
 #include "pools/bet_pool_members.h"
+#include "pools/ui/member_list_delegate.h"
 #include "pools/ui/set_entry_group.h"
 
 #include <QCheckBox>
@@ -79,6 +80,7 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
     LstEdit->setObjectName(QStringLiteral("LstEdit"));
     LstEdit->setAccessibleName(listLabel->text());
     LstEdit->setCursor(Qt::PointingHandCursor);
+    LstEdit->setItemDelegate(new MemberListDelegate({13, 25, 40}, LstEdit));
     PlaceTwips(LstEdit, 4560, 360, 3300, 3480);
     LstEdit->installEventFilter(this);
     connect(LstEdit, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) { LstEdit_Click(LstEdit->row(item)); });

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTextOption>
+#include <cmath>
 
 MemberListDelegate::MemberListDelegate(QList<int> tabStopsInDialogUnits, QObject* parent)
     : QStyledItemDelegate(parent), tabStops_(std::move(tabStopsInDialogUnits)) {}
@@ -44,8 +46,14 @@ QSize MemberListDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    const QFontMetrics metrics(item.font);
-    const int width = int(metrics.boundingRect(QRect(), Qt::TextExpandTabs, item.text).width());
-    size.setWidth(qMax(size.width(), width));
+    QTextLayout line(item.text, item.font);
+    line.setTextOption(textOption(QFontMetrics(item.font)));
+    line.beginLayout();
+    QTextLine only = line.createLine();
+    if (only.isValid())
+        only.setLineWidth(1e6);
+    line.endLayout();
+    size.setWidth(int(std::ceil(only.isValid() ? only.naturalTextWidth() : 0)) + 4 +
+                  ((item.features & QStyleOptionViewItem::HasDecoration) ? item.decorationSize.width() : 0));
     return size;
 }
