@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/chain_request.h"
 #include "core/window_factory.h"
 
 // The windows of the tickets checks.
 namespace Windows {
 inline constexpr WindowKey<> FrmSngCheck{"FrmSngCheck"};
-inline constexpr WindowKey<> FrmPoolCheck{"FrmPoolCheck"};
+// The bet pool check; it closes asking for the member editor when its Edit, or the share-out
+// window above it, asks for it.
+inline constexpr WindowKey<NoArgument, ChainRequest> FrmPoolCheck{"FrmPoolCheck"};
 // The results of the last check (app.checks); it hands the money windows a MoneyHandOver.
-inline constexpr WindowKey<> FrmResults{"FrmResults"};
+// It passes on a chain request of the money windows above it.
+inline constexpr WindowKey<NoArgument, ChainRequest> FrmResults{"FrmResults"};
 // Opened by the results window over the same results: the pool statistics, the detailed
 // winnings and the printing of the results.
 inline constexpr WindowKey<> FrmPStats{"FrmPStats"};

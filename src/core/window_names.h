@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prize_grid.h"
+#include "core/chain_request.h"
 #include "core/window_factory.h"
 
 // The windows the core itself opens: its own, and the two of the lottery databases that the
@@ -24,5 +25,6 @@ inline constexpr WindowKey<NoArgument, LoadOutcome> FrmLoad{"FrmLoad"};
 inline constexpr WindowKey<> FrmAddEntry{"FrmAddEntry"};
 // The money investment window of one checked draw, opened by the results window of the tickets
 // check and by the games checks with the grid of that draw's wins (core/prize_grid.h).
-inline constexpr WindowKey<MoneyHandOver> FrmWager{"FrmWager"};
+// It may ask for the current bet pool's member editor (the pool's windows beneath close first).
+inline constexpr WindowKey<MoneyHandOver, ChainRequest> FrmWager{"FrmWager"};
 }  // namespace Windows

@@ -398,7 +398,7 @@ void FrmResults::Img_Click(int index) {
         if (!won)
             return refuse(10092);
         return open(Windows::FrmPrintResults);
-    case Money:
+    case Money: {
         if (!pool_)
             return refuse(10091);
         if (app_.checks.CheckedDrawRecord == 0) {
@@ -409,9 +409,17 @@ void FrmResults::Img_Click(int index) {
         app_.files.GameFilePath.clear();
         SetHourglass();
         QCoreApplication::processEvents();
-        OpenWindow(app_, Windows::FrmWager, MoneyHandOver{grid_, app_.checks.CheckedDrawRecord});
+        const std::optional<ChainRequest> asked =
+            OpenWindow(app_, Windows::FrmWager, MoneyHandOver{grid_, app_.checks.CheckedDrawRecord});
         SetDefaultPointer();
+        // The money window closed asking for the pool's editor: this window closes too and
+        // passes the request down.
+        if (asked && *asked == ChainRequest::EditPool) {
+            request_ = *asked;
+            reject();
+        }
         return;
+    }
     default:
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/chain_request.h"
+
 #include "checks/results_view.h"
 #include "core/app_state.h"
 #include "core/prize_grid.h"
@@ -35,6 +37,8 @@ public:
     // A click on a line of the list (also a line reached with the keyboard).
     void LstResults_Click(int line);
     void Img_Click(int index);
+    // What the window asks of its chain once closed: a request of the money windows, passed on.
+    ChainRequest request() const { return request_; }
 
 public slots:
     void reject() override;
@@ -52,6 +56,7 @@ private:
 
     AppState& app_;
     bool pool_ = false;
+    ChainRequest request_ = ChainRequest::None;
     bool firstDone_ = false;
     PrizeGrid grid_;
     DisplayType displayType_ = DisplayType::I;

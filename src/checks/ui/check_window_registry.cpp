@@ -1,11 +1,21 @@
 #include "checks/ui/check_window_registry.h"
 
 #include "checks/check_windows.h"
+#include "checks/ui/FrmPoolCheck.h"
 #include "checks/ui/FrmResults.h"
 #include "checks/ui/FrmSngCheck.h"
 #include "core/ui/ui_window_factory.h"
 
 void RegisterCheckWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmSngCheck>(Windows::FrmSngCheck);
-    factory.addDialog<FrmResults>(Windows::FrmResults);
+    factory.add(Windows::FrmResults, [](AppState& app, QWidget* parent, const NoArgument&) {
+        FrmResults dialog(app, parent);
+        dialog.exec();
+        return dialog.request();
+    });
+    factory.add(Windows::FrmPoolCheck, [](AppState& app, QWidget* parent, const NoArgument&) {
+        FrmPoolCheck dialog(app, parent);
+        dialog.exec();
+        return dialog.request();
+    });
 }

@@ -3,11 +3,15 @@
 #include "core/ui/ui_window_factory.h"
 #include "pools/pool_windows.h"
 #include "pools/ui/FrmBPAdd.h"
+#include "pools/ui/FrmBPEdit.h"
 #include "pools/ui/FrmBPNew.h"
+#include "pools/ui/FrmBPNum.h"
 #include "pools/ui/FrmBPSelect.h"
 
 void RegisterPoolWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmBPSelect>(Windows::FrmBPSelect);
     factory.addDialog<FrmBPAdd>(Windows::FrmBPAdd);
     factory.addDialog<FrmBPNew>(Windows::FrmBPNew);
+    factory.addDialog<FrmBPNum>(Windows::FrmBPNum);
+    factory.addDialog<FrmBPEdit>(Windows::FrmBPEdit);
 }

@@ -119,7 +119,7 @@ TEST(FrmResults, APoolCheckHandsTheChosenDrawAndItsGridToTheMoneyWindow) {
     t.windows.answer(Windows::FrmWager, [&](AppState& app, const MoneyHandOver& money) {
         EXPECT_TRUE(app.files.GameFilePath.isEmpty());
         handed << money;
-        return NoResult();
+        return ChainRequest::None;
     });
     t.app.files.GameFilePath = QStringLiteral("left.gm5");
     FrmResults window(t.app);
@@ -261,4 +261,20 @@ TEST(FrmResults, EveryControlIsNamedAndThePaneReadsAsText) {
     }
     EXPECT_TRUE(window.findChild<QWidget*>("Backgrnd")->accessibleDescription().contains("Winning draw(s)  : 2"))
         << window.findChild<QWidget*>("Backgrnd")->accessibleDescription().toStdString();
+}
+
+TEST(FrmResults, TheMoneyWindowsEditRequestClosesTheResultsAndIsPassedOn) {
+    Results t;
+    t.poolCheck(11, 11);
+    t.windows.answer(Windows::FrmWager, [](AppState&, const MoneyHandOver&) { return ChainRequest::EditPool; });
+    FrmResults window(t.app);
+    window.show();
+    window.firstDisplay();
+    window.ShowDisplayType(5);
+    Choose(&window, 0);
+    ASSERT_EQ(t.app.checks.CheckedDrawRecord, 11);
+    window.Img_Click(3);
+    EXPECT_TRUE(t.windows.opened.contains("FrmWager"));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.request(), ChainRequest::EditPool);
 }

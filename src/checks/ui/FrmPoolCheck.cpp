@@ -1,0 +1,457 @@
+#include "checks/ui/FrmPoolCheck.h"
+
+#include "checks/check_engine.h"
+#include "checks/check_windows.h"
+#include "checks/pool_check.h"
+#include "checks/results_view.h"
+#include "checks/ui/check_range_pane.h"
+#include "core/file_moves.h"
+#include "core/file_services.h"
+#include "core/status_bar.h"
+#include "core/texts.h"
+#include "core/ui/link_button.h"
+#include "core/ui/window_look.h"
+#include "core/window_names.h"
+#include "databases/database_windows.h"
+#include "platform/message_boxes.h"
+#include "platform/runtime_error.h"
+#include "pools/bet_pool_file.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+constexpr int kFileRole = Qt::UserRole;
+constexpr auto kStartPicture = ":/pictures/check_start.svg";
+constexpr auto kStopPicture = ":/pictures/wizard_cancel.svg";
+
+struct CommandLook {
+    const char* picture;
+    int caption;
+    int hint;
+};
+constexpr CommandLook kCommands[] = {
+    {":/pictures/command_clear.svg", 1952, 21951},
+    {":/pictures/setup_date.svg", 1953, 21952},
+    {":/pictures/command_delete.svg", 771, 22001},
+    {":/pictures/status_edit.svg", 770, 22002},
+    {kStartPicture, 1954, 21955},
+};
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                  int height = 240) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+}  // namespace
+
+FrmPoolCheck::FrmPoolCheck(AppState& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      app_(app) {
+    setObjectName(QStringLiteral("FrmPoolCheck"));
+    setMouseTracking(true);
+    SetWindowColours(this);
+    setFixedSize(TwipsToPixels(8565), TwipsToPixels(4545));
+    const QString title = LoadText(app_, 2001) + QStringLiteral("  { ") + app_.lottery.LotteryName + QStringLiteral(" }");
+    setWindowTitle(title);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_pool.svg")));
+    app_.chain.EventsArmed = false;
+
+    range_ = new CheckRangePane(app_, this);
+    range_->move(TwipsToPixels(120), TwipsToPixels(120));
+
+    MakeLabel(this, QStringLiteral("LbSelect"), LoadText(app_, 2006), 4185, 360, 4065);
+    LstPool = new QListWidget(this);
+    LstPool->setObjectName(QStringLiteral("LstPool"));
+    LstPool->setAccessibleName(LoadText(app_, 2006));
+    LstPool->setAccessibleDescription(LoadText(app_, 22003));
+    LstPool->setCursor(Qt::PointingHandCursor);
+    PlaceTwips(LstPool, 4185, 675, 4065, 1320);
+    LstPool->viewport()->installEventFilter(this);
+    connect(LstPool, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
+        if (filling_ || !current)
+            return;
+        // A press that changed the line has chosen it already; one on the line chosen reads it again.
+        lineChanged_ = true;
+        QTimer::singleShot(0, this, [this] { lineChanged_ = false; });
+        choose(current);
+    });
+    connect(LstPool, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+        if (!lineChanged_ && !filling_ && item)
+            choose(item);
+    });
+
+    QLabel* poolCaption = MakeLabel(this, QStringLiteral("LbPoolCaption"), LoadText(app_, 2008), 4185, 2025, 1600);
+    LbPool = MakeLabel(this, QStringLiteral("LbPool"), LoadText(app_, 2005), 5800, 2025, 2300);
+    LbPool->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LbPool->setAccessibleName(poolCaption->text());
+
+    LbCheck = MakeLabel(this, QStringLiteral("LbCheck"), LoadText(app_, 2007), 240, 4080, 960);
+    LbSequence = new LinkButton(this);
+    LbSequence->setObjectName(QStringLiteral("LbSequence"));
+    PlaceTwips(LbSequence, 1215, 4080, 2500, 240);
+    LbSequence->setToolTip(LoadText(app_, 21957));
+    LbSequence->setAccessibleDescription(LbCheck->text());
+    connect(LbSequence, &LinkButton::clicked, this, &FrmPoolCheck::LbSequence_Click);
+    connect(LbSequence, &LinkButton::hovered, this, [this] {
+        if (app_.services.statusBar)
+            app_.services.statusBar->setTips(LoadText(app_, 21957));
+    });
+    const bool twoDraws = app_.lottery.DrawsPerDay == 2;
+    LbCheck->setVisible(twoDraws);
+    LbSequence->setVisible(twoDraws);
+
+    LbStatus = MakeLabel(this, QStringLiteral("LbStatus"), QStringLiteral("0%"), 6765, 180, 1200);
+    LbStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    ButtonRowLayout row;
+    row.left = 4425;
+    row.top = 2565;
+    row.pitch = 765;
+    commands_ = new PictureButtonRow(app_, this, row);
+    for (const CommandLook& command : kCommands)
+        commands_->addButton(QLatin1String(command.picture), LoadText(app_, command.caption), LoadText(app_, command.hint));
+    commands_->setDefaultHint(title);
+    connect(commands_, &PictureButtonRow::clicked, this, &FrmPoolCheck::Img_Click);
+
+    auto* note = MakeLabel(this, QStringLiteral("LbNote"), LoadText(app_, 2009), 4185, 3480, 4065, 900);
+    note->setWordWrap(true);
+    // The range pane's list takes the room of the scenario hint, which its description carries.
+    range_->list()->setAccessibleDescription(LoadText(app_, 2010));
+
+    // Enter anywhere presses Start (or asks to stop a running check).
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &FrmPoolCheck::pressStart);
+    }
+
+    setTabOrder(range_->list(), LstPool);
+    setTabOrder(LstPool, commands_->button(Reset));
+    for (int i = Reset + 1; i <= Start; ++i)
+        setTabOrder(commands_->button(i - 1), commands_->button(i));
+    setTabOrder(commands_->button(Start), LbSequence);
+
+    range_->FillScenarioList();
+    range_->setLastDraw();
+    range_->ShowCheckRange();
+    FillPoolList();
+    app_.chain.EventsArmed = true;
+    captionSequence();
+    CentreForm(this);
+    QTimer::singleShot(0, this, [this] {
+        SetDefaultPointer();
+        LstPool->setFocus();
+    });
+}
+
+void FrmPoolCheck::FillPoolList() {
+    app_.files.BetPoolFilePath.clear();
+    filling_ = true;
+    LstPool->clear();
+    LbPool->setText(LoadText(app_, 2005));
+    LstPool->setEnabled(false);
+    for (const QString& name : FittingBetPoolFiles(app_, app_.folders.PoolFolder)) {
+        auto* item = new QListWidgetItem(name.left(name.size() - 4), LstPool);
+        item->setData(kFileRole, name);
+    }
+    LstPool->setCurrentItem(nullptr);
+    filling_ = false;
+    LstPool->setEnabled(LstPool->count() > 0);
+}
+
+void FrmPoolCheck::chooseRow(int row) {
+    if (QListWidgetItem* item = LstPool->item(row)) {
+        if (LstPool->currentItem() == item)
+            choose(item);
+        else
+            LstPool->setCurrentItem(item);
+    }
+}
+
+void FrmPoolCheck::choose(QListWidgetItem* item) {
+    if (CheckRunning)
+        return;  // the check matches the pool it started with
+    const QString fileName = item->data(kFileRole).toString();
+    const QString path = app_.folders.PoolFolder + fileName;
+    ForgetWheelOrPool(app_);
+    app_.files.BetPoolFilePath = path;
+    try {
+        const QFileInfo info(path);
+        if (!info.exists())
+            throw RuntimeError(RuntimeError::FileNotFound);
+        if (info.size() % BetPoolRecord::Length != 0) {
+            ShowMessage(app_, 10008, 3, CapitalizeFirst(fileName), 0, QString(), true, MsgBox::IconExclamation);
+            setAside(path);
+            return;
+        }
+        SetHourglass();
+        LoadBetPool(app_);
+        app_.chain.NumbersToPlay = app_.pool.PoolNumbersPerPlay;
+        LbPool->setText(CapitalizeFirst(fileName.left(fileName.size() - 4)));
+        SetDefaultPointer();
+    } catch (const RuntimeError& error) {
+        SetDefaultPointer();
+        ShowErrorMessage(app_, 10173, error);
+        setAside(path);
+    }
+}
+
+// A damaged pool leaves the Pool folder for the Temp folder under a free name there (a file of
+// that name in the Temp folder is never replaced); when it cannot be moved it stays.
+void FrmPoolCheck::setAside(const QString& path) {
+    const QFileInfo file(path);
+    if (IsPlainFile(file))
+        SetAsideInTemp(app_, file, file.fileName(), CapitalizeFirst(file.fileName()));
+    FillPoolList();
+    SetDefaultPointer();
+}
+
+void FrmPoolCheck::pressStart() {
+    if (!isEnabled())
+        return;
+    commands_->markChosen(Start);
+    Img_Click(Start);
+    commands_->markChosen(-1);
+}
+
+void FrmPoolCheck::Img_Click(int index) {
+    if (CheckRunning) {
+        StopRequested = true;
+        return;
+    }
+    switch (index) {
+    case Reset:
+        FillPoolList();
+        range_->setLastDraw();
+        app_.chain.EventsArmed = false;
+        range_->clearChoice();
+        app_.chain.EventsArmed = true;
+        range_->ShowCheckRange();
+        AbortPoolCheck();
+        LstPool->setFocus();
+        return;
+    case Setup:
+        setupRange();
+        return;
+    case Delete:
+        deletePool();
+        return;
+    case Edit:
+        editPool();
+        return;
+    case Start:
+        startCheck();
+        return;
+    default:
+        return;
+    }
+}
+
+void FrmPoolCheck::setupRange() {
+    SetHourglass();
+    const std::optional<RecordRange> chosen = OpenWindow(app_, Windows::FrmDateSetup, DateSetupMode::NoStats);
+    SetDefaultPointer();
+    const bool armed = app_.chain.EventsArmed;
+    app_.chain.EventsArmed = false;
+    range_->FillScenarioList();
+    range_->clearChoice();
+    app_.chain.EventsArmed = armed;
+    if (chosen && chosen->RangeFirstRecord >= FirstDrawRecord && chosen->RangeFirstRecord <= chosen->RangeLastRecord &&
+        chosen->RangeLastRecord <= app_.lottery.LastRecord) {
+        app_.range.RangeFirstRecord = chosen->RangeFirstRecord;
+        app_.range.RangeLastRecord = chosen->RangeLastRecord;
+    } else {
+        range_->setLastDraw();
+    }
+    range_->ShowCheckRange();
+}
+
+void FrmPoolCheck::deletePool() {
+    if (app_.files.BetPoolFilePath.isEmpty()) {
+        ShowMessage(app_, 10093, 0, QString(), 0, QString(), true, MsgBox::IconInformation);
+        return;
+    }
+    RecycleFile(app_, app_.files.BetPoolFilePath);
+    if (app_.chain.RecycleDone)
+        FillPoolList();
+}
+
+void FrmPoolCheck::editPool() {
+    if (app_.files.BetPoolFilePath.isEmpty()) {
+        ShowMessage(app_, 10093, 0, QString(), 0, QString(), true, MsgBox::IconInformation);
+        return;
+    }
+    // The pool stays current: the chain opens the member editor once this window has closed.
+    ClearPoolOnUnload = false;
+    request_ = ChainRequest::EditPool;
+    SetHourglass();
+    accept();
+}
+
+void FrmPoolCheck::showRunning(bool running, bool stoppable) {
+    // The lists and the draw sequence stay shut for the whole check: the loop needs the pool,
+    // the range and the sequence as they were when it started.
+    LstPool->setEnabled(!running && LstPool->count() > 0);
+    range_->list()->setEnabled(!running && range_->list()->count() > 0);
+    LbSequence->setEnabled(!running);
+    for (int i = Reset; i <= Edit; ++i)
+        commands_->setButtonEnabled(i, !(running && stoppable));
+    commands_->setPicture(Start, QLatin1String(running && stoppable ? kStopPicture : kStartPicture));
+    commands_->setCaption(Start, LoadText(app_, running && stoppable ? 1955 : 1954));
+}
+
+void FrmPoolCheck::startCheck() {
+    if (app_.files.BetPoolFilePath.isEmpty()) {
+        ShowMessage(app_, 10093, 0, QString(), 0, QString(), true, MsgBox::IconInformation);
+        return;
+    }
+    if (!(app_.pool.ActiveWagerTotal > 0)) {
+        ShowMessage(app_, 10014, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        return;
+    }
+    ResetCheckResults(app_, app_.files.PlayerCount);
+    StopRequested = false;
+    stopConfirmed_ = false;
+    CheckRunning = true;
+    LbStatus->setText(QStringLiteral("0%"));
+    const bool stoppable = app_.range.RangeLastRecord - app_.range.RangeFirstRecord + 1 >= 2;
+    showRunning(true, stoppable);
+    SetHourglass();
+    CheckProgressPump pump([this](const QString& text) { LbStatus->setText(text); });
+    const CheckOutcome outcome = RunPoolCheck(app_, pump.hooks([this] { return stopAsked(); }));
+    CheckRunning = false;
+    SetDefaultPointer();
+    if (outcome != CheckOutcome::Finished) {
+        AbortPoolCheck();
+        if (closeAfterCheck_)
+            done(QDialog::Rejected);
+        return;
+    }
+    showRunning(false, stoppable);
+    LbStatus->setText(QStringLiteral("100%"));
+    if (closeAfterCheck_) {
+        done(QDialog::Rejected);
+        return;
+    }
+    SetHourglass();
+    QCoreApplication::processEvents();
+    const std::optional<ChainRequest> asked = OpenWindow(app_, Windows::FrmResults);
+    SetDefaultPointer();
+    // A money window above asked for the pool's editor: this window closes as any closing does
+    // (the pool emptied; its path stays for the chain to read it again) and passes the request on.
+    if (asked && *asked == ChainRequest::EditPool) {
+        request_ = *asked;
+        reject();
+    }
+}
+
+// Before each record: a stop asked for is put to the user (10094, No the default).
+bool FrmPoolCheck::stopAsked() {
+    if (stopConfirmed_)
+        return true;
+    if (!StopRequested)
+        return false;
+    if (ShowMessage(app_, 10094, 0, QString(), 0, QString(), true,
+                    MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2) == MsgBox::YesPressed)
+        return true;
+    StopRequested = false;
+    return false;
+}
+
+void FrmPoolCheck::AbortPoolCheck() {
+    CheckRunning = false;
+    StopRequested = false;
+    stopConfirmed_ = false;
+    showRunning(false, true);
+    for (int i = Reset; i <= Start; ++i)
+        commands_->setButtonEnabled(i, true);
+    SetDefaultPointer();
+    EraseCheckResults(app_);
+    LbStatus->setText(QStringLiteral("0%"));
+}
+
+void FrmPoolCheck::captionSequence() {
+    const QString text = DrawSequenceText(app_);
+    if (!text.isEmpty()) {
+        LbSequence->setText(text);
+        LbSequence->setAccessibleName(text);
+    }
+}
+
+void FrmPoolCheck::LbSequence_Click() {
+    if (CheckRunning)
+        return;
+    SetHourglass();
+    OpenWindow(app_, Windows::FrmSetup);
+    SetDefaultPointer();
+    captionSequence();
+}
+
+// The close box during a check asks to stop; on Yes the window closes once the loop has ended.
+void FrmPoolCheck::closeEvent(QCloseEvent* event) {
+    if (!CheckRunning) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (closeAfterCheck_)
+        return;
+    if (ShowMessage(app_, 10094, 0, QString(), 0, QString(), true,
+                    MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2) == MsgBox::YesPressed) {
+        stopConfirmed_ = true;
+        closeAfterCheck_ = true;
+    }
+}
+
+// Escape during a check asks to stop, as Stop does; otherwise it closes the window.
+void FrmPoolCheck::keyPressEvent(QKeyEvent* event) {
+    if (CheckRunning && event->key() == Qt::Key_Escape) {
+        StopRequested = true;
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FrmPoolCheck::done(int result) {
+    if (CheckRunning) {
+        // Only the end of the loop closes the window (see closeEvent).
+        StopRequested = true;
+        return;
+    }
+    EraseCheckResults(app_);
+    if (ClearPoolOnUnload)
+        ClearBetPool(app_);
+    app_.chain.EventsArmed = true;
+    QDialog::done(result);
+}
+
+void FrmPoolCheck::mouseMoveEvent(QMouseEvent* event) {
+    commands_->resetLook();
+    if (app_.services.statusBar)
+        app_.services.statusBar->setTips(windowTitle());
+    QDialog::mouseMoveEvent(event);
+}
+
+bool FrmPoolCheck::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LstPool->viewport() && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) &&
+        app_.services.statusBar) {
+        commands_->resetLook();
+        app_.services.statusBar->setTips(LoadText(app_, 22003));
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,315 @@
+#include "pools/ui/FrmBPNum.h"
+
+#include "core/file_services.h"
+#include "core/help.h"
+#include "core/safe_rewrite.h"
+#include "core/status_bar.h"
+#include "core/texts.h"
+#include "core/ui/link_button.h"
+#include "core/ui/window_look.h"
+#include "core/window_names.h"
+#include "platform/message_boxes.h"
+#include "platform/runtime_error.h"
+#include "pools/bet_pool_entry.h"
+#include "pools/bet_pool_file.h"
+#include "pools/bet_pool_members.h"
+#include "pools/ui/member_list_delegate.h"
+#include "pools/ui/set_entry_group.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+namespace {
+
+struct CommandLook {
+    int caption;
+    int hint;
+    const char* picture;
+};
+constexpr CommandLook kCommands[] = {
+    {Txt(1614), Txt(21601), ":/pictures/command_help.svg"},
+    {Txt(1264), Txt(21603), ":/pictures/command_clear.svg"},
+    {Txt(1266), Txt(21602), ":/pictures/toolbar_pick.svg"},
+    {Txt(1267), Txt(21604), ":/pictures/command_add.svg"},
+};
+constexpr const char* kPlayersPicture = ":/pictures/status_add.svg";
+constexpr const char* kBackPicture = ":/pictures/command_undo.svg";
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width = 0,
+                  int height = 240) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    if (width > 0)
+        PlaceTwips(label, left, top, width, height);
+    else {
+        label->move(TwipsToPixels(left), TwipsToPixels(top));
+        label->adjustSize();
+    }
+    return label;
+}
+
+}  // namespace
+
+FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      app_(app) {
+    setObjectName(QStringLiteral("FrmBPNum"));
+    setFixedSize(TwipsToPixels(8040), TwipsToPixels(5520));
+    SetWindowColours(this);
+    setMouseTracking(true);
+    setWindowTitle(LoadText(app_, 1551) + QStringLiteral(" { ") +
+                   CapitalizeFirst(QFileInfo(app_.files.BetPoolFilePath).fileName()) + QStringLiteral(" }"));
+    app_.chain.EventsArmed = false;
+
+    entry_ = new SetEntryGroup(app_, this);
+    entry_->PN->setObjectName(QString());
+    entry_->PN->hide();
+    entry_->ChkFormat->hide();
+
+    auto* listLabel = makeLabel(this, "Label2", LoadText(app_, 1651), 4560, 120);
+    LstEdit = new QListWidget(this);
+    LstEdit->setObjectName(QStringLiteral("LstEdit"));
+    LstEdit->setAccessibleName(listLabel->text());
+    LstEdit->setCursor(Qt::PointingHandCursor);
+    LstEdit->setItemDelegate(new MemberListDelegate({13, 25, 40}, LstEdit));
+    PlaceTwips(LstEdit, 4560, 360, 3300, 3480);
+    LstEdit->installEventFilter(this);
+    connect(LstEdit, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) { LstEdit_Click(LstEdit->row(item)); });
+    connect(LstEdit, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!filling_ && row >= 0 && SelectedPlayer == 0)
+            LstEdit_Click(row);
+    });
+
+    auto* nameLabel = makeLabel(this, "Label4", LoadText(app_, 1652), 120, 120);
+    PN = makeLabel(this, "PN", LoadText(app_, 911), 120, 360, 4200, 285);
+    PN->setAccessibleName(nameLabel->text());
+
+    auto* numbersLabel = makeLabel(this, "Label3", LoadText(app_, 1606), 120, 780);
+    for (int i = 0; i < entry_->N.size(); ++i) {
+        PlaceTwips(entry_->N[i], 120 + 315 * i, 1020, 300, 285);
+        entry_->N[i]->setAccessibleName(numbersLabel->text() + QLatin1Char(' ') + QString::number(i + 1));
+    }
+    auto* powerballLabel = makeLabel(this, "Label7", LoadText(app_, 757), 3400, 1420);
+    PlaceTwips(entry_->Pb, 4100, 1380, 300, 285);
+    entry_->Pb->setAccessibleName(powerballLabel->text().trimmed());
+    const bool powerball = app_.pool.PoolLotteryType == 3;
+    powerballLabel->setVisible(powerball);
+    entry_->Pb->setVisible(powerball);
+
+    auto* wagerLabel = makeLabel(this, "Label5", LoadText(app_, 1653), 120, 1740);
+    PlaceTwips(entry_->PW, 120, 1980, 1500, 285);
+    entry_->PW->setAccessibleName(wagerLabel->text());
+    entry_->PW->setText(QStringLiteral("1"));
+    makeLabel(this, "Label6", LoadText(app_, 1611), 1740, 2020);
+    entry_->ChkExist->move(TwipsToPixels(120), TwipsToPixels(2400));
+    entry_->ChkExist->setChecked(true);
+
+    Label8 = new LinkButton(this);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
+    Label8->move(TwipsToPixels(120), TwipsToPixels(2760));
+    Label8->resize(Label8->sizeHint());
+    connect(Label8, &QAbstractButton::clicked, this, &FrmBPNum::Label8_Click);
+    connect(Label8, &LinkButton::hovered, this, [this] {
+        if (app_.services.statusBar)
+            app_.services.statusBar->setTips(LoadText(app_, 22402) + app_.settings.CurrencyName + QLatin1Char(')'));
+    });
+
+    ButtonRowLayout row;
+    row.left = 600;
+    row.top = 3840;
+    row.pitch = 945;
+    row.captionWidth = 900;
+    row.captionLeft = (480 - 900) / 2;
+    commands_ = new PictureButtonRow(app_, this, row);
+    for (const CommandLook& command : kCommands)
+        commands_->addButton(QLatin1String(command.picture), LoadText(app_, command.caption),
+                             LoadText(app_, command.hint));
+    commands_->setDefaultHint(windowTitle());
+    connect(commands_, &PictureButtonRow::clicked, this, &FrmBPNum::Img_Click);
+
+    ImgStatus = new PictureButton(QLatin1String(kPlayersPicture), this);
+    ImgStatus->setObjectName(QStringLiteral("ImgStatus"));
+    ImgStatus->setText(LoadText(app_, 1651));
+    PlaceTwips(ImgStatus, 4560, 3960, 360, 360);
+    connect(ImgStatus, &QAbstractButton::clicked, this, &FrmBPNum::ClearPlayerChoice);
+    LbTP = makeLabel(this, "LbTP", QString(), 5040, 3960, 600);
+    auto* playersLabel = makeLabel(this, "Label9", LoadText(app_, 1613) + QFileInfo(app_.files.BetPoolFilePath).completeBaseName(),
+                                   5700, 3960, 2300);
+    LbTC = makeLabel(this, "LbTC", QString(), 5040, 4260, 600);
+    auto* setsLabel = makeLabel(this, "Label1", LoadText(app_, 1603), 5700, 4260, 2300);
+    LbTP->setAccessibleName(playersLabel->text());
+    LbTC->setAccessibleName(setsLabel->text());
+
+    entry_->setAfterNumbers(entry_->PW);
+    entry_->setEntryEnabled(false);
+    showCounts();
+    FillPlayerList();
+    app_.chain.EventsArmed = true;
+    CentreForm(this);
+    QTimer::singleShot(0, this, [this] {
+        SetDefaultPointer();
+        LstEdit->setFocus();
+    });
+}
+
+void FrmBPNum::FillPlayerList() {
+    filling_ = true;
+    LstEdit->clear();
+    for (int p = 1; p <= app_.files.PlayerCount; ++p)
+        LstEdit->addItem(PlayerListLine(app_.pool, p));
+    LstEdit->setCurrentRow(-1);
+    filling_ = false;
+}
+
+void FrmBPNum::showCounts() {
+    LbTP->setText(QStringLiteral("%1").arg(app_.files.PlayerCount, 3, 10, QLatin1Char('0')));
+    LbTC->setText(QStringLiteral("%1").arg(app_.pool.ActiveSetCount + app_.pool.InactiveSetCount, 4, 10, QLatin1Char('0')));
+}
+
+// Ignored while a player is chosen: Clear or the status picture comes first.
+void FrmBPNum::LstEdit_Click(int row) {
+    if (!app_.chain.EventsArmed || SelectedPlayer != 0 || filling_ || row < 0 || row >= app_.files.PlayerCount)
+        return;
+    const int p = row + 1;
+    SelectedPlayer = p;
+    PN->setText(app_.pool.PlayerNames.value(p - 1));
+    playerStatus_ = app_.pool.PlayerStatus.value(p - 1);
+    entry_->setEntryEnabled(true);
+    entry_->PW->setText(QStringLiteral("1"));
+    filling_ = true;
+    LstEdit->clear();
+    LstEdit->addItem(ChosenPlayerLine(app_.pool, p));
+    for (int s = 1; s <= app_.pool.PlayerSetCount.value(p - 1); ++s)
+        LstEdit->addItem(SetListLine(app_.pool, s, app_.pool.SetStatus[p - 1][std::size_t(s - 1)],
+                                     app_.pool.SetNumbers[p - 1][std::size_t(s - 1)]));
+    filling_ = false;
+    ImgStatus->setPicture(QLatin1String(kBackPicture));
+    entry_->N.first()->setFocus();
+}
+
+void FrmBPNum::ClearPlayerChoice() {
+    app_.chain.EventsArmed = false;
+    entry_->clearNumbers(true);
+    entry_->setEntryEnabled(false);
+    entry_->PW->setText(QStringLiteral("1"));
+    PN->setText(LoadText(app_, 911));
+    FillPlayerList();
+    ImgStatus->setPicture(QLatin1String(kPlayersPicture));
+    SelectedPlayer = 0;
+    app_.chain.EventsArmed = true;
+}
+
+void FrmBPNum::Img_Click(int index) {
+    switch (index) {
+    case Help:
+        SetHourglass();
+        ShowHelp(app_);
+        SetDefaultPointer();
+        return;
+    case Clear:
+        ClearPlayerChoice();
+        LstEdit->setFocus();
+        return;
+    case Random:
+        if (SelectedPlayer == 0) {
+            ShowMessage(app_, 10040, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+            return;
+        }
+        entry_->pickRandomSet();
+        return;
+    case Add:
+        AddPlayerSet();
+        return;
+    default:
+        return;
+    }
+}
+
+void FrmBPNum::AddPlayerSet() {
+    if (SelectedPlayer == 0) {
+        ShowMessage(app_, 10040, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        return;
+    }
+    const int p = SelectedPlayer;
+    const int s = app_.pool.PlayerSetCount.value(p - 1) + 1;
+    if (s > CurrentPool::MaxSets) {
+        ShowMessage(app_, 10084, 1, PN->text(), 0, QString(), true, MsgBox::IconExclamation);
+        ClearPlayerChoice();
+        return;
+    }
+    // The wager is checked before anything is copied or written.
+    const std::optional<double> wager = entry_->applyWagerDefault();
+    if (!wager)
+        return;
+    if (!entry_->validateSet() || entry_->findDuplicateSet() == -1)
+        return;
+    SetHourglass();
+    QCoreApplication::processEvents();
+    const QString path = app_.files.BetPoolFilePath;
+    bool written = false;
+    try {
+        const QByteArray record =
+            PlayerSetRecord(NewSetRecord(app_, entry_->PackedSet, entry_->PackedPowerball, *wager), playerStatus_);
+        written = RewriteWithStandby(app_, path, [&] {
+            WriteBetPoolRecord(app_, path, BetPoolLayout::SetSlotRecord(p, s), record);
+        });
+    } catch (const RuntimeError& error) {
+        ShowErrorMessage(app_, 10049, error);
+    }
+    try {
+        LoadBetPool(app_);
+    } catch (const RuntimeError& error) {
+        if (written)
+            ShowErrorMessage(app_, 10049, error);
+        written = false;
+    }
+    if (!written) {
+        ClearPlayerChoice();
+    } else {
+        LstEdit->addItem(SetListLine(app_.pool, s, playerStatus_, app_.pool.SetNumbers[p - 1][std::size_t(s - 1)]));
+        app_.chain.EventsArmed = false;
+        entry_->clearNumbers(true);
+        entry_->PW->setText(QStringLiteral("1"));
+        app_.chain.EventsArmed = true;
+        entry_->N.first()->setFocus();
+    }
+    showCounts();
+    SetDefaultPointer();
+}
+
+void FrmBPNum::Label8_Click() {
+    SetHourglass();
+    OpenWindow(app_, Windows::FrmSetup);
+    SetDefaultPointer();
+    Label8->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
+    Label8->resize(Label8->sizeHint());
+}
+
+void FrmBPNum::mouseMoveEvent(QMouseEvent* event) {
+    commands_->resetLook();
+    if (app_.services.statusBar)
+        app_.services.statusBar->setTips(windowTitle());
+    QDialog::mouseMoveEvent(event);
+}
+
+bool FrmBPNum::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a player chooses him, as a click does.
+    if (watched == LstEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && SelectedPlayer == 0 && LstEdit->currentRow() >= 0) {
+            LstEdit_Click(LstEdit->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
