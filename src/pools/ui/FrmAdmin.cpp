@@ -89,7 +89,6 @@ FrmAdmin::FrmAdmin(AppState& app, QWidget* parent)
     PAdminName->setMaxLength(kind_ == AdministeredPool::Bet ? BetPoolAdministratorLength : WheelPoolAdministratorLength);
     PAdminName->setValidator(new StorableNameFilter(PAdminName));
     auto* label7 = makeLabel(this, "Label7", LoadText(app_, 1755), 2970, 2520);
-    PAdminName->setAccessibleName(LoadText(app_, 1758) + QLatin1String(" / ") + label7->text().trimmed());
 
     auto* label1 = makeLabel(this, "Label1", LoadText(app_, 1108), 3105, 90);
     label1->hide();
@@ -103,6 +102,10 @@ FrmAdmin::FrmAdmin(AppState& app, QWidget* parent)
     LbAdmin = makeLabel(this, "LbAdmin", QString(), 3780, 945, LookColor::DarkRed);
     LbAdmin->setMinimumWidth(TwipsToPixels(2400));
     LbAdmin->setAccessibleName(label5->text());
+    // The name box has no label of its own: it is named as the administrator it sets.
+    PAdminName->setAccessibleName(label5->text());
+    PAdminName->setAccessibleDescription(label7->text().trimmed());
+    label5->setBuddy(PAdminName);
     auto* label4 = makeLabel(this, "Label4", LoadText(app_, 1754), 3150, 1350);
     Fee = new QLineEdit(this);
     Fee->setObjectName(QStringLiteral("Fee"));
