@@ -43,4 +43,6 @@ struct CurrentPool {
 
     // A wheel pool fills the player, status, wager, administrator, fee, date and size fields of
     // the same state (one wager a player); its reader keeps its own fields beside these.
+    QList<double> WheelPlayerWagers;  // a wheel pool: player p's wager at p - 1
+    QStringList WheelWagerTexts;      // a wheel pool: the wagers as the file holds them
 };

@@ -28,16 +28,18 @@ struct CommandLook {
     int caption;
     const char* picture;
 };
+// By command (PoolChooser::Command).
 constexpr CommandLook kCommands[] = {
     {Txt(771), ":/pictures/command_delete.svg"},
     {Txt(772), ":/pictures/command_print.svg"},
     {Txt(1563), ":/pictures/status_edit.svg"},
     {Txt(773), ":/pictures/status_load.svg"},
+    {Txt(769), ":/pictures/command_add.svg"},
 };
 
 }  // namespace
 
-PoolChooser::PoolChooser(AppState& app, const QString& name, QWidget* parent)
+PoolChooser::PoolChooser(AppState& app, const QString& name, QWidget* parent, bool withCreate)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       app_(app) {
@@ -71,7 +73,7 @@ PoolChooser::PoolChooser(AppState& app, const QString& name, QWidget* parent)
         if (!lineChanged_ && !filling_ && item)
             choose(item);
     });
-    connect(LstPool, &QListWidget::itemDoubleClicked, this, [this] { Img_Click(Load); });
+    connect(LstPool, &QListWidget::itemDoubleClicked, this, [this] { Img_Click(buttonOf(Load)); });
 
     Label1 = new QLabel(LoadText(app_, 1108), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -82,15 +84,19 @@ PoolChooser::PoolChooser(AppState& app, const QString& name, QWidget* parent)
     Backgrnd->setAccessibleName(Label1->text());
     PlaceTwips(Backgrnd, 2880, 360, 4200, 2700);
 
+    if (withCreate)
+        buttons_ << Create;
+    buttons_ << Delete << Print << Rename << Load;
     ButtonRowLayout row;
-    row.left = 3300;
+    row.left = withCreate ? 2940 : 3300;  // five buttons 900 twips apart, or four 980 apart
     row.top = 3240;
-    row.pitch = 980;
+    row.pitch = withCreate ? 900 : 980;
     row.captionWidth = 900;
     row.captionLeft = (480 - 900) / 2;
     commands_ = new PictureButtonRow(app_, this, row);
-    for (const CommandLook& command : kCommands)
-        commands_->addButton(QLatin1String(command.picture), LoadText(app_, command.caption), QString());
+    for (const Command command : std::as_const(buttons_))
+        commands_->addButton(QLatin1String(kCommands[command].picture), LoadText(app_, kCommands[command].caption),
+                             QString());
     commands_->setDefaultHint(LoadText(app_, 1551));
     connect(commands_, &PictureButtonRow::clicked, this, &PoolChooser::Img_Click);
 
@@ -144,6 +150,7 @@ void PoolChooser::chooseRow(int row) {
 }
 
 void PoolChooser::choose(QListWidgetItem* item) {
+    beforeChoice();
     const QString fileName = item->data(kFileRole).toString();
     const QString path = folder() + fileName;
     chosenPath() = path;
@@ -177,11 +184,17 @@ void PoolChooser::setAside(const QString& path) {
     refreshList();
 }
 
-void PoolChooser::Img_Click(int command) {
-    if (command < Delete || command > Load)
+void PoolChooser::Img_Click(int index) {
+    if (index < 0 || index >= buttons_.size())
         return;
+    const Command command = buttons_.at(index);
+    if (command == Create) {
+        createPool();
+        commands_->resetLook();
+        return;
+    }
     if (chosenPath().isEmpty()) {
-        ShowMessage(app_, 10093, 0, QString(), 0, QString(), true, MsgBox::IconInformation);
+        ShowMessage(app_, noChoiceMessage(), 0, QString(), 0, QString(), true, MsgBox::IconInformation);
         return;
     }
     switch (command) {
@@ -263,7 +276,7 @@ bool PoolChooser::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (LstPool->currentItem())
-                Img_Click(Load);
+                Img_Click(buttonOf(Load));
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include "core/ui/info_pane.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 class PictureButtonRow;
@@ -12,20 +13,23 @@ class QListWidget;
 class QListWidgetItem;
 
 // What the pool choosers share: the pool files of a folder in a list (names as on disk, without
-// their extension, in alphabetical order), the summary pane of the pool chosen, and the four
-// commands Delete, Print, Rename and Load. A choice reads the pool; a file of the wrong length
+// their extension, in alphabetical order), the summary pane of the pool chosen, and the commands
+// Delete, Print, Rename and Load, after a Create button when the chooser makes pools. A choice reads the pool; a file of the wrong length
 // (10008) or one that cannot be read (10173) goes into the Temp folder. The arrow keys choose a
 // pool as a click does; Enter or a double-click loads it. Each chooser names its files, reads
 // and paints its pool and prints it.
 class PoolChooser : public QDialog {
     Q_OBJECT
 public:
-    enum Command { Delete = 0, Print = 1, Rename = 2, Load = 3 };
+    enum Command { Delete = 0, Print = 1, Rename = 2, Load = 3, Create = 4 };
 
-    PoolChooser(AppState& app, const QString& name, QWidget* parent = nullptr);
+    // withCreate: the row starts with a Create button (Img_0), the four others follow it.
+    PoolChooser(AppState& app, const QString& name, QWidget* parent = nullptr, bool withCreate = false);
 
-    // A click on a picture button (Img_0 .. Img_3).
-    void Img_Click(int command);
+    // A click on picture button index (Img_0 .. Img_3, or Img_4 with Create).
+    void Img_Click(int index);
+    // The index of a command's button; -1 when the row has none.
+    int buttonOf(Command command) const { return buttons_.indexOf(command); }
     // Chooses the line at row, as a click does.
     void chooseRow(int row);
 
@@ -45,8 +49,14 @@ protected:
     virtual void clearSummary() = 0;
     virtual void printPool() = 0;
     virtual void handBack() = 0;                   // Load: the hand-back before the window closes
-    virtual int hintOf(int command) const = 0;
+    virtual int hintOf(int index) const = 0;       // the hint of button index
     virtual int listHint() const = 0;
+    // The message of a command without a chosen pool (Create needs none).
+    virtual int noChoiceMessage() const { return 10093; }
+    // Create (only in a row that has it).
+    virtual void createPool() {}
+    // A click on a pool, before anything is read (the chooser forgets what it must).
+    virtual void beforeChoice() {}
 
     // Builds the list and the pane; the derived window calls it once it is made.
     void start();
@@ -67,6 +77,7 @@ private:
     void renamePool();
 
     AppState& app_;
+    QList<Command> buttons_;  // the command of each button, by index
     PictureButtonRow* commands_ = nullptr;
     bool filling_ = false;
     bool lineChanged_ = false;  // the current line changed in the event under way

@@ -7,6 +7,8 @@
 #include "pools/ui/FrmBPNew.h"
 #include "pools/ui/FrmBPNum.h"
 #include "pools/ui/FrmBPSelect.h"
+#include "pools/ui/FrmAdmin.h"
+#include "pools/ui/FrmWPSelect.h"
 
 void RegisterPoolWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmBPSelect>(Windows::FrmBPSelect);
@@ -14,4 +16,6 @@ void RegisterPoolWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmBPNew>(Windows::FrmBPNew);
     factory.addDialog<FrmBPNum>(Windows::FrmBPNum);
     factory.addDialog<FrmBPEdit>(Windows::FrmBPEdit);
+    factory.addDialog<FrmWPSelect>(Windows::FrmWPSelect);
+    factory.addDialog<FrmAdmin>(Windows::FrmAdmin);
 }
