@@ -1,5 +1,6 @@
 // The odd and even window and the sums window: list, chart page, scrolling, Print and read errors.
 #include "statistics/ui/FrmStats4.h"
+#include "statistics/ui/FrmStats5.h"
 #include "statistics/ui/FrmStats6.h"
 
 #include "statistics/statistics_windows.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -67,4 +69,26 @@ TEST(FrmStats6, ListsTheSumRangesAndEmptiesOnAReadError) {
     EXPECT_EQ(t.messages.numbers().last(), 10096);
     EXPECT_TRUE(window.Display->drawing().labels.isEmpty());
     EXPECT_TRUE(window.CmdSetup->isEnabled());
+}
+
+TEST(FrmStats5, BlocksListAndTheChartOfTheChosenBlock) {
+    StatsTest t(60);
+    t.app.range = {10, 69, QString()};
+    FrmStats5 window(t.app);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.computations() >= 1; }, 2000));
+    ASSERT_EQ(window.LstSummary->count(), 5);
+    EXPECT_EQ(window.LstSummary->item(4)->text(), "Numbers from  41  to  49     =     75  found");
+    EXPECT_EQ(window.Display->drawing().labels.size(), 10);
+    EXPECT_EQ(window.Display->drawing().labels.first().text, " Total  =  6");  // 1..6 in block 1
+    window.OpSection[5]->click();
+    EXPECT_EQ(window.computations(), 2);
+    ASSERT_EQ(window.LstSummary->count(), 2);
+    EXPECT_TRUE(window.LstSummary->item(1)->text().startsWith("Numbers from  25  to  49"));
+
+    QFile::remove(t.app.lottery.DatabasePath);
+    window.ComputeSizes();
+    EXPECT_EQ(t.messages.numbers().last(), 10096);
+    EXPECT_EQ(window.LstSummary->count(), 0);
+    window.CmdPrint->click();
+    EXPECT_EQ(t.messages.numbers().last(), 10106);
 }
