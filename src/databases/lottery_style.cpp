@@ -1,7 +1,9 @@
 #include "databases/lottery_style.h"
 
 #include "core/app_state.h"
+#include "core/number_codes.h"
 #include "core/texts.h"
+#include "platform/runtime_error.h"
 
 QString GetStyle(const AppState& app, const LotteryHeader& header) {
     switch (header.LotteryType) {
@@ -11,5 +13,13 @@ QString GetStyle(const AppState& app, const LotteryHeader& header) {
                QString::number(header.HighestNumber) + LoadText(app, header.ExtraBallCount != 0 ? 756 : 755);
     case 3: return LoadText(app, 757) + QString::number(header.BallsDrawn);
     default: return QString();
+    }
+}
+
+QString LongDrawDate(const AppState& app, const QByteArray& code) {
+    try {
+        return FormatPackedDate(code, QString::number(app.settings.LanguageIndex));
+    } catch (const RuntimeError&) {
+        return LoadText(app, 751);
     }
 }

@@ -25,13 +25,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int w
     return label;
 }
 
-void SetTextColour(QWidget* control, quint32 colour) {
-    QPalette palette = control->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText, ColorFromBgr(colour));
-    control->setPalette(palette);
-}
-
 }  // namespace
 
 CheckRangePane::CheckRangePane(AppState& app, QWidget* parent) : QWidget(parent), app_(app) {
@@ -39,7 +32,7 @@ CheckRangePane::CheckRangePane(AppState& app, QWidget* parent) : QWidget(parent)
     resize(TwipsToPixels(3720), TwipsToPixels(3960));
     QLabel* title = MakeLabel(this, QStringLiteral("LbDateSetup"), 0, 0, 3720, 240);
     title->setText(LoadText(app_, 1963));
-    SetTextColour(title, LookColor::DarkBlue);
+    SetLabelColour(title, LookColor::DarkBlue);
     QLabel* from = MakeLabel(this, QStringLiteral("LbFrom"), 120, 300, 1320, 240);
     from->setText(LoadText(app_, 1958));
     LbStart = MakeLabel(this, QStringLiteral("LbStart"), 1440, 300, 2280, 240);
@@ -50,14 +43,14 @@ CheckRangePane::CheckRangePane(AppState& app, QWidget* parent) : QWidget(parent)
     total->setText(LoadText(app_, 1962));
     LbTotal = MakeLabel(this, QStringLiteral("LbTotal"), 1440, 840, 2280, 240);
     for (QLabel* value : {LbStart, LbEnd, LbTotal})
-        SetTextColour(value, LookColor::DarkBlue);
+        SetLabelColour(value, LookColor::DarkBlue);
     LbStart->setAccessibleDescription(from->text());
     LbEnd->setAccessibleDescription(to->text());
     LbTotal->setAccessibleDescription(total->text());
 
     QLabel* listTitle = MakeLabel(this, QStringLiteral("LbScenarios"), 0, 1260, 3720, 240);
     listTitle->setText(LoadText(app_, 1956));
-    SetTextColour(listTitle, LookColor::DarkBlue);
+    SetLabelColour(listTitle, LookColor::DarkBlue);
     LstSetup = new QListWidget(this);
     LstSetup->setObjectName(QStringLiteral("LstSetup"));
     PlaceTwips(LstSetup, 0, 1530, 3720, 1770);

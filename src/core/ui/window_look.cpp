@@ -532,3 +532,19 @@ void PictureButtonRow::leaveEvent(QEvent*) {
     if (!defaultHint_.isEmpty() && app_.services.statusBar)
         app_.services.statusBar->setTips(defaultHint_);
 }
+
+void SetLabelColour(QWidget* control, quint32 colour) {
+    QPalette palette = control->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, ColorFromBgr(colour));
+    control->setPalette(palette);
+}
+
+QLabel* TwipsLabel(QWidget* parent, const char* name, int left, int top, int width, int height, quint32 colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    PlaceTwips(label, left, top, width, height);
+    SetLabelColour(label, colour);
+    return label;
+}

@@ -32,6 +32,13 @@ constexpr quint32 DarkRed = 0x000080;
 // into light on light.
 void SetWindowColours(QWidget* window, quint32 background = LookColor::Background, quint32 text = LookColor::Black);
 
+// The colour of a label's (or any control's) text while enabled; disabled, it greys as the
+// window's colours say.
+void SetLabelColour(QWidget* control, quint32 colour);
+// A plain-text label named `name`, placed at a rectangle in twips, its text in `colour`.
+QLabel* TwipsLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                   quint32 colour = LookColor::Black);
+
 // A picture of the resources (SVG or bitmap) drawn at the given size in pixels; a null pixmap
 // when it cannot be read.
 QPixmap LoadPicture(const QString& path, const QSize& size);

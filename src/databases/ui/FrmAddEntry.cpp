@@ -10,6 +10,8 @@
 #include "core/texts.h"
 #include "core/ui/window_look.h"
 #include "databases/database_windows.h"
+#include "databases/draw_write.h"
+#include "databases/lottery_style.h"
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 
@@ -42,23 +44,6 @@ constexpr Command kCommands[] = {
     {Txt(1267), Txt(21255), ":/pictures/command_add.svg"},
 };
 enum { Help, Undo, Clear, Date, Add };
-
-void SetTextColour(QWidget* control, quint32 colour) {
-    QPalette palette = control->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText, ColorFromBgr(colour));
-    control->setPalette(palette);
-}
-
-QLabel* PlacedLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-                    quint32 colour = LookColor::Black) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    PlaceTwips(label, left, top, width, height);
-    SetTextColour(label, colour);
-    return label;
-}
 
 // A heading's rule line, dark red as the heading.
 void Rule(QWidget* parent, const char* name, int left, int top, int width) {
@@ -103,7 +88,7 @@ FrmAddEntry::FrmAddEntry(AppState& app, QWidget* parent)
 
     // Upper left: the entry box and the date of the draw.
     const int leftWidth = right - 360;
-    auto* label3 = PlacedLabel(this, "Label3", 120, 90, leftWidth, 240, LookColor::DarkRed);
+    auto* label3 = TwipsLabel(this, "Label3", 120, 90, leftWidth, 240, LookColor::DarkRed);
     label3->setText(LoadText(app_, 1260));
     Rule(this, "Line3", 120, 345, leftWidth);
     TxtNum = new QLineEdit(this);
@@ -126,21 +111,21 @@ FrmAddEntry::FrmAddEntry(AppState& app, QWidget* parent)
     connect(TxtNum, &QLineEdit::textChanged, this, &FrmAddEntry::numberTyped);
 
     // The date may take two lines in a long language.
-    LbDraw = PlacedLabel(this, "LbDraw", 780, 450, leftWidth - 660, 420, LookColor::DarkBlue);
+    LbDraw = TwipsLabel(this, "LbDraw", 780, 450, leftWidth - 660, 420, LookColor::DarkBlue);
     LbDraw->setWordWrap(true);
     LbDraw->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LbDraw->setMouseTracking(true);
     LbDraw->setToolTip(LoadText(app_, 30521));
     LbDraw->installEventFilter(this);
-    auto* label4 = PlacedLabel(this, "Label4", 120, 975, leftWidth, 210);
+    auto* label4 = TwipsLabel(this, "Label4", 120, 975, leftWidth, 210);
     label4->setText(LoadText(app_, 1261));
-    auto* label5 = PlacedLabel(this, "Label5", 120, 1185, leftWidth, 210);
+    auto* label5 = TwipsLabel(this, "Label5", 120, 1185, leftWidth, 210);
     label5->setText(LoadText(app_, 1268));
     for (QLabel* label : {LbDraw, label4, label5})
         label->setFont(small);
 
     // Lower left: the information pane.
-    auto* label2 = PlacedLabel(this, "Label2", 120, 1500, leftWidth, 240, LookColor::DarkRed);
+    auto* label2 = TwipsLabel(this, "Label2", 120, 1500, leftWidth, 240, LookColor::DarkRed);
     label2->setText(LoadText(app_, 1108));
     Rule(this, "Line2", 120, 1755, leftWidth);
     Back1->setObjectName(QStringLiteral("Back1"));
@@ -151,7 +136,7 @@ FrmAddEntry::FrmAddEntry(AppState& app, QWidget* parent)
 
     // Upper right: the status pane.
     const int rightWidth = 4350 + widen - widen / 2;
-    auto* label1 = PlacedLabel(this, "Label1", right, 90, rightWidth, 240, LookColor::DarkRed);
+    auto* label1 = TwipsLabel(this, "Label1", right, 90, rightWidth, 240, LookColor::DarkRed);
     label1->setText(LoadText(app_, 1259));
     Rule(this, "Line1", right, 345, rightWidth);
     Back2->setObjectName(QStringLiteral("Back2"));
@@ -212,14 +197,7 @@ void FrmAddEntry::ShowEntryInfo() {
     const LoadedLottery& lottery = app_.lottery;
     const bool draws = lottery.LastRecord >= 10;
     const QString none = LoadText(app_, 751);
-    const QString pattern = QString::number(app_.settings.LanguageIndex);
-    const auto date = [&](const PackedText& code) {
-        try {
-            return FormatPackedDate(code, pattern);
-        } catch (const RuntimeError&) {
-            return none;
-        }
-    };
+    const auto date = [this](const PackedText& code) { return LongDrawDate(app_, code); };
     const quint32 blue = LookColor::DarkBlue;
     Back1->setLines({
         {LoadText(app_, 758), lottery.CountryName, blue},
@@ -449,46 +427,13 @@ void FrmAddEntry::AddDraw() {
         return;
     }
 
-    StandbyCopy standby(app_, app_.lottery.DatabasePath);
-    try {
-        standby.make();
-        AppendDrawRecord(*app_.services.fileSystem, app_.lottery.DatabasePath, entry_.content(),
-                         app_.lottery.EntryDrawDate);
-        ReloadLottery(app_);
-        entry_.setLottery(app_.lottery);
-    } catch (const RuntimeError& error) {
-        // Only the copy made here goes back over the database; when it cannot, it stays in the
-        // Standby folder as the one whole version of the file.
-        try {
-            if (standby.restore())
-                standby.discard();
-        } catch (const RuntimeError&) {
-        }
-        ShowErrorMessage(app_, 10049, error);
-        readHeader();
-        ResetEntry();
-        busy_ = false;
-        focusEntry();
-        return;
-    }
-    bool keepCopy = false;
-    if (app_.chain.ResortRequested) {
-        // The resort reads the header again itself; on a failure it puts back this same copy.
-        const std::optional<ResortResult> resort = OpenWindow(app_, Windows::FrmRebuild, ResortArgument{&standby});
-        app_.chain.ResortRequested = false;
-        if (resort && !resort->resorted) {
-            // When the copy could not be put back it stays, the one whole version of the file.
-            try {
-                standby.restore();
-            } catch (const RuntimeError&) {
-                keepCopy = true;
-            }
-        }
-        readHeader();
-    }
+    const QByteArray content = entry_.content();
+    WriteDrawUnderStandby(app_, [&] {
+        AppendDrawRecord(*app_.services.fileSystem, app_.lottery.DatabasePath, content, app_.lottery.EntryDrawDate);
+    });
+    // Written or not, the entry starts again on the header as the file now has it.
+    readHeader();
     ResetEntry();
-    if (!keepCopy)
-        standby.discard();
     busy_ = false;
     focusEntry();
 }

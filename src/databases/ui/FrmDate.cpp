@@ -25,14 +25,6 @@ constexpr int kWidth = 7080;
 constexpr int kCalendarHeight = 2625;
 constexpr int kMarkerSize = 240;
 
-// Only the enabled looks: a disabled control still greys as the window's colours say.
-void SetTextColour(QWidget* control, quint32 colour) {
-    QPalette palette = control->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText, ColorFromBgr(colour));
-    control->setPalette(palette);
-}
-
 // A button at its design place, counted from the window's right edge (at `right` pixels).
 QPushButton* CommandButton(QWidget* parent, const QString& name, int left, int right) {
     auto* button = new QPushButton(parent);
@@ -86,7 +78,7 @@ FrmDate::FrmDate(AppState& app, PickerMode mode, QWidget* parent)
     label1_->setTextFormat(Qt::PlainText);
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setGeometry(0, TwipsToPixels(2955), width, TwipsToPixels(225));
-    SetTextColour(label1_, LookColor::DarkRed);
+    SetLabelColour(label1_, LookColor::DarkRed);
 
     auto* frame1 = new QFrame(this);
     frame1->setObjectName(QStringLiteral("Frame1"));

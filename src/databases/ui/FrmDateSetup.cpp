@@ -29,13 +29,6 @@ constexpr int kBudgetMs = 50;
 
 const QString kIcon = QStringLiteral(":/pictures/date_calendar.svg");
 
-void SetTextColour(QWidget* control, quint32 colour) {
-    QPalette palette = control->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText, ColorFromBgr(colour));
-    control->setPalette(palette);
-}
-
 void SetBackColour(QWidget* control, quint32 colour) {
     QPalette palette = control->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -67,7 +60,7 @@ FrmDateSetup::FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent)
     app_.range.RangeFirstRecord = 0;
 
     Label6 = MakeLabel(this, "Label6", 240, 240, 3900, 285);
-    SetTextColour(Label6, LookColor::DarkBlue);
+    SetLabelColour(Label6, LookColor::DarkBlue);
     for (int k = 1; k <= 6; ++k) {
         Op[k] = new QRadioButton(this);
         Op[k]->setObjectName(QStringLiteral("Op_%1").arg(k));
@@ -104,7 +97,7 @@ FrmDateSetup::FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent)
     Label7->setWordWrap(true);
 
     Label3 = MakeLabel(this, "Label3", 4440, 240, 3840, 285);
-    SetTextColour(Label3, LookColor::DarkBlue);
+    SetLabelColour(Label3, LookColor::DarkBlue);
     Label4 = MakeLabel(this, "Label4", 4440, 600, 3840, 1260);
     Label4->setWordWrap(true);
     TxtReference = new QLineEdit(this);
@@ -277,10 +270,10 @@ void FrmDateSetup::Op_Click(int option) {
 void FrmDateSetup::colourLabels() {
     const bool start = StartBoxUsed(chosenOption_);
     const bool stop = StopBoxUsed(chosenOption_);
-    SetTextColour(Label1, start ? LookColor::DarkBlue : LookColor::DarkGrey);
-    SetTextColour(LbStart, start ? LookColor::Black : LookColor::DarkGrey);
-    SetTextColour(Label2, stop ? LookColor::DarkBlue : LookColor::DarkGrey);
-    SetTextColour(LbStop, stop ? LookColor::Black : LookColor::DarkGrey);
+    SetLabelColour(Label1, start ? LookColor::DarkBlue : LookColor::DarkGrey);
+    SetLabelColour(LbStart, start ? LookColor::Black : LookColor::DarkGrey);
+    SetLabelColour(Label2, stop ? LookColor::DarkBlue : LookColor::DarkGrey);
+    SetLabelColour(LbStop, stop ? LookColor::Black : LookColor::DarkGrey);
 }
 
 void FrmDateSetup::CboStart_Click() {

@@ -9,6 +9,8 @@
 #include "core/texts.h"
 #include "core/ui/window_look.h"
 #include "databases/database_windows.h"
+#include "databases/draw_write.h"
+#include "databases/lottery_style.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/message_boxes.h"
@@ -61,23 +63,6 @@ constexpr BoxGroup kGroups[] = {
 
 // Window events run at most this long apart while the list is filled.
 constexpr int kFillEventBudgetMs = 50;
-
-void SetTextColour(QWidget* control, quint32 colour) {
-    QPalette palette = control->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText, ColorFromBgr(colour));
-    control->setPalette(palette);
-}
-
-QLabel* PlacedLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-                    quint32 colour = LookColor::Black) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    PlaceTwips(label, left, top, width, height);
-    SetTextColour(label, colour);
-    return label;
-}
 
 QString TwoDigits(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
 
@@ -135,7 +120,7 @@ FrmEditEntry::FrmEditEntry(AppState& app, QWidget* parent)
     SetWindowColours(this);
     setMouseTracking(true);
 
-    auto* label2 = PlacedLabel(this, "Label2", 180, 150, 4230, 240, LookColor::DarkRed);
+    auto* label2 = TwipsLabel(this, "Label2", 180, 150, 4230, 240, LookColor::DarkRed);
     label2->setText(LoadText(app_, 1108));
     Backgrnd = new InfoPaneView(this);
     Backgrnd->setObjectName(QStringLiteral("Backgrnd"));
@@ -144,9 +129,9 @@ FrmEditEntry::FrmEditEntry(AppState& app, QWidget* parent)
     PlaceTwips(Backgrnd, 180, 405, 4230, 1815);
     Backgrnd->installEventFilter(this);
 
-    auto* label1 = PlacedLabel(this, "Label1", 180, 2580, 2800, 240, LookColor::DarkRed);
+    auto* label1 = TwipsLabel(this, "Label1", 180, 2580, 2800, 240, LookColor::DarkRed);
     label1->setText(LoadText(app_, 1454));
-    LbStatus = PlacedLabel(this, "LbStatus", 3000, 2580, 1395, 240, LookColor::DarkRed);
+    LbStatus = TwipsLabel(this, "LbStatus", 3000, 2580, 1395, 240, LookColor::DarkRed);
     LbStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LbStatus->hide();
 
@@ -236,7 +221,7 @@ void FrmEditEntry::CreateEditNumberBoxes() {
     auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this);
     for (int group = Reg1; group <= Extra2; ++group) {
         const BoxGroup& g = kGroups[group];
-        headings_[group] = PlacedLabel(this, QStringLiteral("Label%1").arg(group + 4).toLatin1().constData(), 4770,
+        headings_[group] = TwipsLabel(this, QStringLiteral("Label%1").arg(group + 4).toLatin1().constData(), 4770,
                                        g.top - 255, 3600, 240);
         headings_[group]->setText(LoadText(app_, g.heading));
         for (int i = 0; i < g.count; ++i) {
@@ -269,14 +254,7 @@ void FrmEditEntry::ShowEditInfo() {
     const LoadedLottery& lottery = app_.lottery;
     const bool draws = lottery.LastRecord >= FirstDrawRecord;
     const QString none = LoadText(app_, 751);
-    const QString pattern = QString::number(app_.settings.LanguageIndex);
-    const auto date = [&](const PackedText& code) {
-        try {
-            return FormatPackedDate(code, pattern);
-        } catch (const RuntimeError&) {
-            return none;
-        }
-    };
+    const auto date = [this](const PackedText& code) { return LongDrawDate(app_, code); };
     const quint32 blue = LookColor::DarkBlue;
     Backgrnd->setLines({
         {LoadText(app_, 758), lottery.CountryName, blue},
@@ -637,47 +615,11 @@ void FrmEditEntry::UpdateDraw() {
     if (!confirmed)
         return;
 
-    StandbyCopy standby(app_, lottery.DatabasePath);
-    bool keepCopy = false;
-    try {
-        standby.make();
-        RewriteDrawRecord(*app_.services.fileSystem, app_.lottery.DatabasePath, selectedRecord_,
-                          JoinDrawGroups(draw, app_.lottery.LotteryType), app_.lottery.EntryDrawDate);
-        ReloadLottery(app_);
-    } catch (const RuntimeError& error) {
-        try {
-            standby.restore();
-        } catch (const RuntimeError&) {
-            keepCopy = true;  // the copy stays, the one whole version of the file
-        }
-        ShowErrorMessage(app_, 10049, error);
-        try {
-            ReloadLottery(app_);
-        } catch (const RuntimeError&) {
-        }
-        if (!keepCopy)
-            standby.discard();
-        FillEditList();
-        return;
-    }
-    if (app_.chain.ResortRequested) {
-        // The resort reads the header again; on a failure it puts back this same copy.
-        const std::optional<ResortResult> resort = OpenWindow(app_, Windows::FrmRebuild, ResortArgument{&standby});
-        app_.chain.ResortRequested = false;
-        if (resort && !resort->resorted) {
-            try {
-                standby.restore();
-            } catch (const RuntimeError&) {
-                keepCopy = true;
-            }
-        }
-        try {
-            ReloadLottery(app_);
-        } catch (const RuntimeError&) {
-        }
-    }
-    if (!keepCopy)
-        standby.discard();
+    const QByteArray content = JoinDrawGroups(draw, app_.lottery.LotteryType);
+    WriteDrawUnderStandby(app_, [&] {
+        RewriteDrawRecord(*app_.services.fileSystem, app_.lottery.DatabasePath, selectedRecord_, content,
+                          app_.lottery.EntryDrawDate);
+    });
     FillEditList();
 }
 

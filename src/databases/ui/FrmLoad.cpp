@@ -338,15 +338,8 @@ void FrmLoad::removeChosenLine() {
 void FrmLoad::showDatabaseInformation() {
     const LotteryHeader& h = preview_;
     const bool draws = h.LastRecord >= FirstDrawRecord;
-    const QString pattern = QString::number(app_.settings.LanguageIndex);
     const QString none = LoadText(app_, 751);
-    const auto date = [&](const PackedText& code) {
-        try {
-            return FormatPackedDate(code, pattern);
-        } catch (const RuntimeError&) {
-            return none;
-        }
-    };
+    const auto date = [this](const PackedText& code) { return LongDrawDate(app_, code); };
     const quint32 blue = LookColor::DarkBlue;
     const QString fileName = fileNameOf(app_.lottery.SelectedDatabasePath);
     QList<InfoPaneView::Line> lines = {

@@ -24,14 +24,6 @@ const QString kPreviewPicture = QStringLiteral(":/pictures/preview_ticket.svg");
 
 enum Line { Reg1, Extra1, Reg2, Extra2 };
 
-// Only the enabled looks: a disabled label greys as the window's colours say.
-void SetTextColour(QWidget* control, quint32 colour) {
-    QPalette palette = control->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText, ColorFromBgr(colour));
-    control->setPalette(palette);
-}
-
 QLabel* Label(QWidget* parent, const QString& name, Qt::Alignment alignment = Qt::AlignLeft) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -102,7 +94,7 @@ FrmShowUpdate::FrmShowUpdate(AppState& app, const DrawPreview& preview, QWidget*
             captions_[line] = Label(frames_[frame], name, Qt::AlignRight);
             values_[line] = Label(frames_[frame], name + QLatin1Char('a'));
             values_[line]->setMinimumHeight(captions_[line]->fontMetrics().height());
-            SetTextColour(values_[line], LookColor::DarkBlue);
+            SetLabelColour(values_[line], LookColor::DarkBlue);
             grid->addWidget(captions_[line], row, 0);
             grid->addWidget(values_[line], row, 1);
         }
@@ -112,7 +104,7 @@ FrmShowUpdate::FrmShowUpdate(AppState& app, const DrawPreview& preview, QWidget*
     auto* dateLine = new QHBoxLayout;
     label2_ = Label(this, QStringLiteral("Label2"), Qt::AlignRight);
     lbDate_ = Label(this, QStringLiteral("LbDate"));
-    SetTextColour(lbDate_, LookColor::DarkBlue);
+    SetLabelColour(lbDate_, LookColor::DarkBlue);
     dateLine->addWidget(label2_);
     dateLine->addWidget(lbDate_, 1);
     layout->addLayout(dateLine);

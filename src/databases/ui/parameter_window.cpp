@@ -88,16 +88,16 @@ void ShowParameterRefusal(AppState& app, const ParameterRefusal& refusal, QLineE
 }
 
 ParameterWindow::ParameterWindow(AppState& app, const LotteryDraft& draft, const QString& name, PrizeStructureGrid::Kind grid,
-                                 const QList<BoxSpec>& specs, QWidget* parent)
-    : WizardWindow(app, draft, name, 6825, 4035, true, parent), specs_(specs) {
+                                 const QList<NumberBoxLayout>& boxLayouts, QWidget* parent)
+    : WizardWindow(app, draft, name, 6825, 4035, true, parent), boxLayouts_(boxLayouts) {
     setWindowTitle(LoadText(app_, 851) + QStringLiteral(" - { ") + draft_.header.LotteryName + QStringLiteral(" }"));
     Back1 = addPanel(QStringLiteral("Back1"));
-    for (const BoxSpec& spec : specs_) {
-        QLineEdit* b = MakeNumberBox(Back1, QLatin1String(spec.name), spec.left, spec.top, spec.characters,
-                                     spec.rightAligned);
-        const QString suffix = QLatin1String(spec.name).mid(3);
-        MakeQuestion(Back1, QStringLiteral("LbQuestion") + suffix, LoadText(app_, spec.question), b);
-        MakeHint(Back1, QStringLiteral("LbHint") + suffix, LoadText(app_, spec.hint), b);
+    for (const NumberBoxLayout& layout : boxLayouts_) {
+        QLineEdit* b = MakeNumberBox(Back1, QLatin1String(layout.name), layout.left, layout.top, layout.characters,
+                                     layout.rightAligned);
+        const QString suffix = QLatin1String(layout.name).mid(3);
+        MakeQuestion(Back1, QStringLiteral("LbQuestion") + suffix, LoadText(app_, layout.question), b);
+        MakeHint(Back1, QStringLiteral("LbHint") + suffix, LoadText(app_, layout.hint), b);
         b->installEventFilter(this);
         boxes << b;
     }
@@ -138,7 +138,7 @@ void ParameterWindow::setBoxOrder(const QList<QLineEdit*>& order) {
 void ParameterWindow::SetParameterDefaults() {
     ScratchByte = 1;
     for (int i = 0; i < boxes.size(); ++i)
-        boxes[i]->setText(QLatin1String(specs_.at(i).defaultText));
+        boxes[i]->setText(QLatin1String(boxLayouts_.at(i).defaultText));
 }
 
 void ParameterWindow::runStep(int step) {

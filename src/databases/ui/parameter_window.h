@@ -37,7 +37,7 @@ class ParameterWindow : public WizardWindow {
 public:
     // One box of step 1: its name, place (twips in Back1), question, hint, width in characters,
     // alignment and default text.
-    struct BoxSpec {
+    struct NumberBoxLayout {
         const char* name;
         int left;
         int top;
@@ -56,7 +56,7 @@ public:
 
 protected:
     ParameterWindow(AppState& app, const LotteryDraft& draft, const QString& name, PrizeStructureGrid::Kind grid,
-                    const QList<BoxSpec>& specs, QWidget* parent);
+                    const QList<NumberBoxLayout>& boxLayouts, QWidget* parent);
 
     // Step 1's check of the boxes' texts (the header takes each value as its test passes), the
     // grid made selectable once it passed, and step 2's collection of the flags with its refusal.
@@ -75,5 +75,5 @@ private:
     void acceptParameters();
     void collect();
 
-    QList<BoxSpec> specs_;
+    QList<NumberBoxLayout> boxLayouts_;
 };

@@ -13,13 +13,13 @@
 
 namespace {
 
-struct BoxSpec {
+struct ColourBoxLayout {
     const char* name;
     int caption;
 };
 struct GroupSpec {
     int caption;
-    QList<BoxSpec> boxes;
+    QList<ColourBoxLayout> boxes;
 };
 const QList<GroupSpec> kGroups = {
     {Txt(3310), {{"FreqBack", Txt(3305)}, {"FreqTop10", Txt(3306)}, {"FreqLow10", Txt(3307)}, {"FreqOthers", Txt(3308)}}},
@@ -53,12 +53,12 @@ FrmGraphSetup::FrmGraphSetup(AppState& app, QWidget* parent)
         PlaceTwips(group, places[g].x(), places[g].y(), places[g].width(), places[g].height());
         QList<ColourBox*> chart;
         for (int b = 0; b < kGroups[g].boxes.size(); ++b) {
-            const BoxSpec& spec = kGroups[g].boxes[b];
+            const ColourBoxLayout& box = kGroups[g].boxes[b];
             auto* colour = new ColourBox(group);
-            colour->setObjectName(QLatin1String(spec.name));
+            colour->setObjectName(QLatin1String(box.name));
             PlaceTwips(colour, 120, 300 + 300 * b, 735, 240);
-            auto* caption = new QLabel(LoadText(app_, spec.caption), group);
-            caption->setObjectName(QLatin1String(spec.name) + QStringLiteral("Label"));
+            auto* caption = new QLabel(LoadText(app_, box.caption), group);
+            caption->setObjectName(QLatin1String(box.name) + QStringLiteral("Label"));
             PlaceTwips(caption, 960, 300 + 300 * b, places[g].width() - 1020, 240);
             colour->setAccessibleName(group->title() + QStringLiteral(": ") + caption->text());
             connect(colour, &ColourBox::clicked, this, [this, colour] { ColourBox_Click(colour); });
