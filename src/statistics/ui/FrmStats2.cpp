@@ -51,7 +51,7 @@ constexpr int kListHeight = 3000;
 constexpr int kRecordRole = Qt::UserRole;
 
 const QString kCellStyle = QStringLiteral(
-    "QPushButton { background: white; color: black; border: 1px solid #808080; padding: 0; }"
+    "QPushButton { background: white; color: black; border: 1px solid #808080; padding: 0; font-size: 7pt; }"
     "QPushButton:checked { background: black; color: white; }"
     "QPushButton:disabled { background: #C0C0C0; color: #808080; }"
     "QPushButton:focus { border: 1px dotted black; }");
