@@ -30,61 +30,57 @@ SelectionResult ProcessSelection(const SampleReading& reading, const StatsSample
 
     const int type = reading.lottery.LotteryType;
     const bool taken[2] = {DrawTaken(type, reading.drawSequence, 0), DrawTaken(type, reading.drawSequence, 1)};
-    const bool extras = ExtrasCounted(type, reading.option);
-    // A draw holds the selection when every selected number is among its numbers (or its extras,
-    // when they count): a number found twice, as a regular number and as the Powerball, still
-    // stands for one selected number only.
-    const auto holds = [&](const DecodedDraw& draw) {
-        const NumberMask drawn = extras ? (draw.numbers | draw.extras) : draw.numbers;
-        return (drawn & wanted) == wanted;
-    };
+    // With the extras counted a selected number may be found among the regular numbers or the
+    // extras, and it counts once: a Powerball equal to one of the regular numbers never stands in
+    // for a selected number the draw lacks. Without them the extras are never looked at.
+    const NumberMask extrasUsed = ExtrasCounted(type, reading.option) ? NumberMask{~0ull, ~0ull} : NumberMask{};
 
-    // The record being read: its draws arrive one after the other, the first before the second.
-    SelectionMatch current;
-    bool matched = false;
-    bool open = false;
+    int lastEntered = 0;
     int previousDraw = sample.RangeFirstRecord - HeaderRecordCount - 1;
-    const auto close = [&] {
-        if (open && matched) {
-            current.skip = current.drawNumber() - previousDraw - 1;
-            previousDraw = current.drawNumber();
-            result.matches.append(current);
-        }
-        open = false;
-        matched = false;
-    };
-
     DrawReader reader(reading.lottery);
+    // A chunk holds whole records, so both draws of a matching record are at hand in it.
     reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
                 [&](const DecodedDraw* draws, int count, int) {
+                    int drawsTaken = 0;
                     for (int i = 0; i < count; ++i) {
                         const DecodedDraw& draw = draws[i];
                         const int index = draw.drawIndex & 1;
-                        if (index == 0 || !open || current.record != draw.record) {
-                            close();
-                            current = SelectionMatch{};
-                            current.record = draw.record;
-                            current.day = draw.day;
-                            open = true;
-                        }
-                        if (index == 0) {
-                            current.numbers = draw.numbers;
-                            current.extras = draw.extras;
-                        } else {
-                            current.numbers2 = draw.numbers;
-                            current.extras2 = draw.extras;
-                            current.secondDraw = true;
-                        }
                         if (!taken[index])
                             continue;
-                        ++result.DrawsTaken;
-                        if (!matched && holds(draw))
-                            matched = true;
+                        ++drawsTaken;
+                        if (((draw.numbers | (draw.extras & extrasUsed)) & wanted) != wanted)
+                            continue;
+                        if (draw.record == lastEntered)  // its first draw matched already
+                            continue;
+                        lastEntered = draw.record;
+                        const DecodedDraw* first = &draw;
+                        const DecodedDraw* second = nullptr;
+                        if (index == 1) {
+                            second = &draw;
+                            first = i > 0 && draws[i - 1].record == draw.record ? &draws[i - 1] : nullptr;
+                        } else if (i + 1 < count && draws[i + 1].record == draw.record) {
+                            second = &draws[i + 1];
+                        }
+                        SelectionMatch match;
+                        match.record = draw.record;
+                        match.day = draw.day;
+                        if (first) {
+                            match.numbers = first->numbers;
+                            match.extras = first->extras;
+                        }
+                        if (second) {
+                            match.numbers2 = second->numbers;
+                            match.extras2 = second->extras;
+                            match.secondDraw = true;
+                        }
+                        match.skip = match.drawNumber() - previousDraw - 1;
+                        previousDraw = match.drawNumber();
+                        result.matches.append(match);
                     }
+                    result.DrawsTaken += drawsTaken;
                     if (progress && count > 0)
                         progress(draws[count - 1].record);
                 });
-    close();
     return result;
 }
 
