@@ -1,7 +1,7 @@
 // Finding the records of a selection of numbers over a full two-draw database (32,758 draw
 // records, both draws of each date tested, the bonus ball counted), against reading and decoding
 // every draw with the draw reader, measured in the same run. Goal: each search at most twice the
-// read. A selection of one number matches about one record in four, of six numbers a few.
+// read. A selection of one number matches about two records in seven, of six numbers one in 25.
 #include "bench_support.h"
 #include "core/database_file.h"
 #include "core/draw_reader.h"

@@ -44,7 +44,7 @@ struct MatchCase {
     int drawSequence;
     int option;
     QList<int> selected;
-    QList<int> records;  // the matching records of kDraws(parameters)
+    QList<int> records;  // the matching records of DrawsFor(parameters)
 };
 
 // Four dates; their draws are made so that each case tells one rule apart.
