@@ -15,6 +15,9 @@ inline constexpr WindowKey<> FrmStats6{"FrmStats6"};
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+struct SelectionResult;
 
 // What the chart settings window hands back: whether "Use new settings" or "Use default values"
 // ran (the settings, OptionOrCount and SavedExtraOption are then changed), the extra-numbers option
@@ -38,6 +41,7 @@ struct StatsPrintRequest {
     QString orderText;
     QStringList labels;
     QStringList counts;
+    std::shared_ptr<const SelectionResult> selection;  // report 2: the matches and the selection
 };
 
 namespace Windows {

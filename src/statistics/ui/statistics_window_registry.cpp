@@ -6,10 +6,18 @@
 #include "statistics/ui/FrmGraphSetup.h"
 #include "statistics/ui/FrmSelStats.h"
 #include "statistics/ui/FrmStats1.h"
+#include "statistics/ui/FrmStats2.h"
+#include "statistics/ui/FrmStats4.h"
+#include "statistics/ui/FrmStats5.h"
+#include "statistics/ui/FrmStats6.h"
 
 void RegisterStatisticsWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmSelStats>(Windows::FrmSelStats);
     factory.addDialog<FrmStats1>(Windows::FrmStats1);
+    factory.addDialog<FrmStats4>(Windows::FrmStats4);
+    factory.addDialog<FrmStats5>(Windows::FrmStats5);
+    factory.addDialog<FrmStats6>(Windows::FrmStats6);
+    factory.addDialog<FrmStats2>(Windows::FrmStats2);
     factory.add(Windows::FrmGraphSetup, [](AppState& app, QWidget* parent, const NoArgument&) {
         FrmGraphSetup window(app, parent);
         window.exec();

@@ -1,0 +1,85 @@
+// Finding the records of a selection of numbers over a full two-draw database (32,758 draw
+// records, both draws of each date tested, the bonus ball counted), against reading and decoding
+// every draw with the draw reader, measured in the same run. Goal: each search at most twice the
+// read. A selection of one number matches about two records in seven, of six numbers one in 25.
+#include "bench_support.h"
+#include "core/database_file.h"
+#include "core/draw_reader.h"
+#include "statistics/selection_frequency.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+struct FullDatabase {
+    FullDatabase() {
+        path = dir.filePath("Cdon649a.db");
+        header = WriteFullDatabase(path, false);
+    }
+    QTemporaryDir dir;
+    QString path;
+    LotteryHeader header;
+};
+
+const FullDatabase& Database() {
+    static const FullDatabase database;
+    return database;
+}
+
+// The baseline: every draw read and decoded into a vector, as the draw reader's benchmark does.
+void BM_ReadAndDecode(benchmark::State& state) {
+    const FullDatabase& database = Database();
+    std::vector<DecodedDraw> draws;
+    for (auto _ : state) {
+        draws.clear();
+        DrawReader reader(database.header);
+        reader.read(database.path, FirstDrawRecord, database.header.LastRecord, draws);
+        benchmark::DoNotOptimize(draws.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ReadAndDecode)->Unit(benchmark::kMicrosecond);
+
+// The selection window's processing, with the progress reported as the window takes it.
+void BM_ProcessSelection(benchmark::State& state) {
+    const FullDatabase& database = Database();
+    const SampleReading reading{database.header, database.path, 3, ExtraOption::Counted};
+    const StatsSample sample{FirstDrawRecord, database.header.LastRecord};
+    const QList<int> selections[] = {{1}, {1, 8, 15, 22, 29, 36}};
+    const QList<int>& selected = selections[state.range(0) == 1 ? 0 : 1];
+    int lastSeen = 0;
+    SelectionResult result;
+    for (auto _ : state) {
+        result = ProcessSelection(reading, sample, selected, [&lastSeen](int record) { lastSeen = record; });
+        benchmark::DoNotOptimize(result.matches.data());
+    }
+    if (lastSeen != database.header.LastRecord || result.DrawsTaken != 2 * (database.header.LastRecord - HeaderRecordCount))
+        state.SkipWithError("the search missed draws");
+    state.counters["matches"] = result.TotalCount();
+}
+BENCHMARK(BM_ProcessSelection)->Arg(1)->Arg(6)->Unit(benchmark::kMicrosecond);
+
+// The list lines of the one-number search (for comparison; made once per search).
+void BM_SelectionListLines(benchmark::State& state) {
+    const FullDatabase& database = Database();
+    const SampleReading reading{database.header, database.path, 3, ExtraOption::Counted};
+    const SelectionResult result =
+        ProcessSelection(reading, {FirstDrawRecord, database.header.LastRecord}, {1});
+    for (auto _ : state) {
+        const QStringList lines = SelectionListLines(result, QStringLiteral("mm/dd/yyyy"));
+        benchmark::DoNotOptimize(lines.constData());
+    }
+}
+BENCHMARK(BM_SelectionListLines)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RatioReporter reporter("reading and decoding every draw",
+                           {{"BM_ProcessSelection/1", "BM_ReadAndDecode", 2},
+                            {"BM_ProcessSelection/6", "BM_ReadAndDecode", 2},
+                            {"BM_SelectionListLines", "BM_ReadAndDecode"}});
+    return RunBenchmarks(argc, argv, reporter);
+}

@@ -1,0 +1,387 @@
+#include "statistics/ui/FrmStats2.h"
+
+#include "core/status_bar.h"
+#include "core/texts.h"
+#include "core/ui/window_look.h"
+#include "platform/runtime_error.h"
+#include "statistics/statistics_windows.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct Command {
+    int caption;
+    int hint;
+    const char* picture;
+};
+constexpr Command kCommands[] = {
+    {Txt(1952), Txt(23101), ":/pictures/command_clear.svg"},
+    {Txt(1953), Txt(23451), ":/pictures/setup_draws.svg"},
+    {Txt(772), Txt(23452), ":/pictures/command_print.svg"},
+    {Txt(3452), Txt(23453), ":/pictures/check_start.svg"},
+};
+enum { Reset, Setup, Print, Process };
+
+// The board: N(0) stands at (BoardLeft, BoardTop) unseen, the cells follow 15 to a row.
+constexpr int kBoardLeft = 15;
+constexpr int kBoardTop = 420;
+constexpr int kCellPitchX = 225;
+constexpr int kCellPitchY = 195;
+constexpr int kCellsPerRow = 15;
+constexpr int kListLeft = 3960;
+constexpr int kListTop = 390;
+constexpr int kListWidth = 3600;
+constexpr int kListHeight = 3000;
+
+// The record number of a result line.
+constexpr int kRecordRole = Qt::UserRole;
+
+const QString kCellStyle = QStringLiteral(
+    "QPushButton { background: white; color: black; border: 1px solid #808080; padding: 0; font-size: 7pt; }"
+    "QPushButton:checked { background: black; color: white; }"
+    "QPushButton:disabled { background: #C0C0C0; color: #808080; }"
+    "QPushButton:focus { border: 1px dotted black; }");
+
+// Lines holding tabs drawn with tab stops at given dialog units (a quarter of the font's average
+// character width each).
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    TabStopDelegate(QList<int> stops, QObject* parent) : QStyledItemDelegate(parent), stops_(std::move(stops)) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+        layout.setWrapMode(QTextOption::NoWrap);
+        const qreal unit = item.fontMetrics.averageCharWidth() / 4.0;
+        QList<QTextOption::Tab> tabs;
+        for (int stop : stops_)
+            tabs << QTextOption::Tab(stop * unit, QTextOption::LeftTab);
+        layout.setTabs(tabs);
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                : QPalette::Text));
+        painter->drawText(QRectF(area), text, layout);
+        painter->restore();
+    }
+
+private:
+    QList<int> stops_;
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+}  // namespace
+
+FrmStats2::FrmStats2(AppState& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      app_(app) {
+    SetHourglass();
+    QCoreApplication::processEvents();
+    setObjectName(QStringLiteral("FrmStats2"));
+    setFixedSize(TwipsToPixels(7800), TwipsToPixels(4380));
+    SetWindowColours(this);
+    setMouseTracking(true);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));
+    CentreForm(this);
+
+    MakeLabel(this, "Label7", 240, 120, 3375, 255);
+    const int highest = app_.lottery.HighestNumber;
+    for (int n = 1; n <= 99; ++n) {
+        auto* cell = new QPushButton(QString::number(n), this);
+        cell->setObjectName(QStringLiteral("N_%1").arg(n));
+        PlaceTwips(cell, kBoardLeft + kCellPitchX * (1 + (n - 1) % kCellsPerRow),
+                   kBoardTop + kCellPitchY * ((n - 1) / kCellsPerRow), kCellPitchX - 15, kCellPitchY - 15);
+        cell->setCheckable(true);
+        cell->setAutoDefault(false);
+        cell->setStyleSheet(kCellStyle);
+        cell->setAccessibleName(QString::number(n));
+        const bool usable = n <= highest;
+        cell->setEnabled(usable);
+        if (usable)
+            cell->setCursor(Qt::PointingHandCursor);
+        connect(cell, &QPushButton::clicked, this, [this, n] { N_Click(n); });
+        N << cell;
+    }
+
+    ButtonRowLayout row;
+    row.left = 600;
+    row.top = 2040;
+    row.pitch = 800;
+    commands_ = new PictureButtonRow(app_, this, row);
+    for (const Command& command : kCommands)
+        commands_->addButton(QLatin1String(command.picture), QString(), QString());
+    connect(commands_, &PictureButtonRow::clicked, this, &FrmStats2::Img_Click);
+
+    MakeLabel(this, "Label6", kListLeft + 60, 120, 900, 255);
+    MakeLabel(this, "Label3", kListLeft + 660, 120, 1200, 255);
+    MakeLabel(this, "Label4", kListLeft + 1560, 120, 900, 255);
+    LstResults = new QListWidget(this);
+    LstResults->setObjectName(QStringLiteral("LstResults"));
+    PlaceTwips(LstResults, kListLeft, kListTop, kListWidth, kListHeight);
+    LstResults->setCursor(Qt::PointingHandCursor);
+    LstResults->setItemDelegate(new TabStopDelegate({40, 100}, LstResults));
+    connect(LstResults, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (app_.chain.EventsArmed)
+            LstResults_Click(row);
+    });
+    connect(LstResults, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { LstResults_Click(LstResults->row(item)); });
+
+    HideLst1 = new QFrame(this);
+    HideLst1->setObjectName(QStringLiteral("HideLst1"));
+    PlaceTwips(HideLst1, kListLeft, kListTop, kListWidth, kListHeight);
+    HideLst1->setFrameShape(QFrame::Box);
+    HideLst1->setAutoFillBackground(true);
+    auto* label2 = new QLabel(HideLst1);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->setAlignment(Qt::AlignCenter);
+    label2->setWordWrap(true);
+    label2->setGeometry(HideLst1->rect());
+    HideLst1->hide();
+
+    MakeLabel(this, "Label1", kListLeft, 3510, 2400, 255);
+    LbMatch = MakeLabel(this, "LbMatch", kListLeft + 2460, 3510, 1140, 255);
+    MakeLabel(this, "Label5", kListLeft, 3810, 2400, 255);
+    LbStatus = MakeLabel(this, "LbStatus", kListLeft + 2460, 3810, 1140, 255);
+    LbMatch->setText(QStringLiteral("?"));
+    LbStatus->setText(QStringLiteral("0 %"));
+
+    QWidget* previous = N.first();
+    for (int i = 1; i < N.size(); ++i) {
+        setTabOrder(previous, N.at(i));
+        previous = N.at(i);
+    }
+    for (int i = 0; i < commands_->count(); ++i) {
+        setTabOrder(previous, commands_->button(i));
+        previous = commands_->button(i);
+    }
+    setTabOrder(previous, LstResults);
+
+    captionWindow();
+    InitExtraOption(app_);
+    app_.chain.EventsArmed = true;
+    SetDefaultPointer();
+}
+
+void FrmStats2::captionWindow() {
+    const int records = app_.range.RangeLastRecord - app_.range.RangeFirstRecord + 1;
+    setWindowTitle(LoadText(app_, 3451) + QStringLiteral("  (") + app_.lottery.LotteryName + QStringLiteral("  ") +
+                   QString::number(records) + LoadText(app_, 3253));
+    const struct {
+        const char* name;
+        int text;
+    } labels[] = {{"Label7", 3458}, {"Label6", 3457}, {"Label3", 1265}, {"Label4", 3455},
+                  {"Label1", 3454}, {"Label5", 2866}};
+    for (const auto& label : labels)
+        findChild<QLabel*>(QLatin1String(label.name))->setText(LoadText(app_, label.text));
+    HideLst1->findChild<QLabel*>(QStringLiteral("Label2"))->setText(LoadText(app_, 3453));
+    for (int i = 0; i < commands_->count(); ++i) {
+        commands_->setCaption(i, LoadText(app_, kCommands[i].caption));
+        commands_->setHint(i, LoadText(app_, kCommands[i].hint));
+    }
+    commands_->setDefaultHint(windowTitle());
+    LstResults->setAccessibleName(LoadText(app_, 3457) + QStringLiteral(", ") + LoadText(app_, 1265) +
+                                  QStringLiteral(", ") + LoadText(app_, 3455));
+    LbMatch->setAccessibleName(LoadText(app_, 3454));
+    LbStatus->setAccessibleName(LoadText(app_, 2866));
+    HideLst1->setAccessibleName(LoadText(app_, 3453));
+}
+
+int FrmStats2::SelectedCount() const {
+    int count = 0;
+    for (const QPushButton* cell : N)
+        count += cell->isChecked() ? 1 : 0;
+    return count;
+}
+
+QList<int> FrmStats2::marked() const {
+    QList<int> numbers;
+    for (int n = 1; n <= N.size(); ++n)
+        if (N.at(n - 1)->isChecked() && n <= app_.lottery.HighestNumber)
+            numbers << n;
+    return numbers;
+}
+
+void FrmStats2::setCell(int n, bool marked) {
+    QPushButton* cell = N.value(n - 1);
+    if (!cell)
+        return;
+    const bool blocked = cell->blockSignals(true);
+    cell->setChecked(marked);
+    cell->blockSignals(blocked);
+}
+
+void FrmStats2::N_Click(int n) {
+    QPushButton* cell = N.value(n - 1);
+    if (!cell)
+        return;
+    // The click has already turned the cell over: a cell now marked is a new mark.
+    if (cell->isChecked() && SelectedCount() > app_.lottery.BallsDrawn) {
+        setCell(n, false);
+        ShowMessage(app_, 10135, 3, QString::number(app_.lottery.BallsDrawn));
+    }
+}
+
+void FrmStats2::Img_Click(int command) {
+    if (busy_)
+        return;
+    switch (command) {
+    case Reset: ClearSelection(); break;
+    case Setup: setup(); break;
+    case Print: print(); break;
+    case Process: ProcessSelection(); break;
+    default: break;
+    }
+}
+
+void FrmStats2::ClearSelection() {
+    LbStatus->setText(QStringLiteral("0 %"));
+    LbMatch->setText(QStringLiteral("?"));
+    if (app_.services.statusBar)
+        app_.services.statusBar->setTips(app_.lottery.LotteryComments);
+    const bool armed = app_.chain.EventsArmed;
+    app_.chain.EventsArmed = false;
+    LstResults->clear();
+    app_.chain.EventsArmed = armed;
+    for (int n = 1; n <= N.size(); ++n)
+        setCell(n, false);
+}
+
+void FrmStats2::setup() {
+    SetHourglass();
+    QCoreApplication::processEvents();
+    app_.chain.DialogCancelled = true;
+    const std::optional<GraphSetupResult> chosen = OpenWindow(app_, Windows::FrmGraphSetup);
+    SetDefaultPointer();
+    if (chosen && chosen->applied && SelectedCount() > 0)
+        ProcessSelection();
+}
+
+void FrmStats2::print() {
+    if (LstResults->count() == 0) {
+        ShowMessage(app_, 10106);
+        return;
+    }
+    SetHourglass();
+    QCoreApplication::processEvents();
+    StatsPrintRequest request;
+    request.report = 2;
+    request.orderText = SelectionNumbersText(result_.selected);
+    for (const SelectionLine& line : SelectionLines(result_, app_.settings.DatePattern)) {
+        request.labels << QStringLiteral(" # %1\t%2").arg(line.drawNumber).arg(line.date);
+        request.counts << QString::number(line.skip);
+    }
+    request.selection = std::make_shared<const SelectionResult>(result_);
+    SetDefaultPointer();
+    OpenWindow(app_, Windows::FrmPrintStats, request);
+}
+
+void FrmStats2::ProcessSelection() {
+    if (busy_)
+        return;
+    const QList<int> selection = marked();
+    if (selection.isEmpty()) {
+        ShowMessage(app_, 10095);
+        return;
+    }
+    busy_ = true;
+    SetHourglass();
+    HideLst1->show();
+    LstResults->hide();
+    if (app_.services.statusBar)
+        app_.services.statusBar->setTips(app_.lottery.LotteryComments);
+    QCoreApplication::processEvents();
+    LbMatch->setText(QStringLiteral("?"));
+    const StatsSample sample{app_.range.RangeFirstRecord, app_.range.RangeLastRecord};
+    LbStatus->setText(QStringLiteral("%1 %").arg(SelectionPercent(sample.RangeFirstRecord, sample.RangeLastRecord)));
+    ++processings_;
+    const QPointer<FrmStats2> alive(this);
+    try {
+        result_ = ::ProcessSelection(SampleReadingOf(app_), sample, selection, [this, alive, &sample](int record) {
+            if (!alive)
+                return;
+            LbStatus->setText(QStringLiteral("%1 %").arg(SelectionPercent(record, sample.RangeLastRecord)));
+            QCoreApplication::processEvents();
+        });
+        LbStatus->setText(QStringLiteral("100 %"));
+        LbMatch->setText(QString::number(result_.TotalCount()));
+    } catch (const RuntimeError& error) {
+        result_ = SelectionResult{};
+        LbStatus->setText(QStringLiteral("0 %"));
+        SetDefaultPointer();
+        ShowErrorMessage(app_, 10096, error);
+    }
+    ListSelectionMatches();
+    SetDefaultPointer();
+    LstResults->show();
+    HideLst1->hide();
+    busy_ = false;
+}
+
+void FrmStats2::ListSelectionMatches() {
+    const bool armed = app_.chain.EventsArmed;
+    app_.chain.EventsArmed = false;
+    LstResults->clear();
+    const QStringList lines = SelectionListLines(result_, app_.settings.DatePattern);
+    for (int i = 0; i < lines.size(); ++i) {
+        auto* item = new QListWidgetItem(lines.at(i), LstResults);
+        item->setData(kRecordRole, result_.matches.at(i).record);
+    }
+    if (LstResults->count() > 0)
+        LstResults->setCurrentRow(LstResults->count() - 1);
+    app_.chain.EventsArmed = armed;
+    if (LstResults->count() > 0)
+        LstResults_Click(LstResults->count() - 1);
+}
+
+void FrmStats2::LstResults_Click(int row) {
+    const QListWidgetItem* item = LstResults->item(row);
+    if (!item)
+        return;
+    const int record = item->data(kRecordRole).toInt();
+    const auto match = std::lower_bound(result_.matches.cbegin(), result_.matches.cend(), record,
+                                        [](const SelectionMatch& m, int r) { return m.record < r; });
+    if (match != result_.matches.cend() && match->record == record && app_.services.statusBar)
+        app_.services.statusBar->setTips(SelectionRecordText(*match, app_.lottery.LotteryType));
+}
+
+void FrmStats2::mouseMoveEvent(QMouseEvent* event) {
+    commands_->resetLook();
+    if (app_.services.statusBar)
+        app_.services.statusBar->setTips(windowTitle());
+    QDialog::mouseMoveEvent(event);
+}
+
+void FrmStats2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        SetDefaultPointer();
+    QDialog::changeEvent(event);
+}

@@ -1,0 +1,17 @@
+#include "statistics/ui/FrmStats4.h"
+
+FrmStats4::FrmStats4(AppState& app, QWidget* parent) : RowStatsWindow(app, "FrmStats4", Setting::Stats3Setup, 3551, parent) {
+    start();
+}
+
+void FrmStats4::computeResult() {
+    result_ = ComputeOddEven(SampleReadingOf(app_), {app_.range.RangeFirstRecord, app_.range.RangeLastRecord});
+}
+
+void FrmStats4::clearResult() { result_ = OddEvenResult{}; }
+
+QStringList FrmStats4::listLines() const { return OddEvenListLines(app_, result_); }
+
+BarDrawing FrmStats4::page(int first, const ChartSettings& settings, QList<qint32>& days) const {
+    return OddEvenChartDrawing(app_, result_, first, settings, &days);
+}

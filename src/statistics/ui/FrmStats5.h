@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/app_state.h"
+#include "core/chart_settings.h"
+#include "statistics/number_size.h"
+
+#include <QDialog>
+#include <QList>
+
+class BarChartView;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+
+// The drawn numbers of the sample by blocks of the number range: the total of each block, and for
+// the block chosen in the list a bar of each record's count, ten records a page. The sample is read
+// again only when the block size or the extra-numbers option changes.
+class FrmStats5 : public QDialog {
+    Q_OBJECT
+public:
+    FrmStats5(AppState& app, QWidget* parent = nullptr);
+
+    void ComputeSizes();
+    void DrawSizeChart();
+    void CmdPrint_Click();
+    void CmdSetup_Click();
+    const SizeResult& result() const { return result_; }
+    int computations() const { return computations_; }
+
+    BarChartView* Display = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QListWidget* LstSummary = nullptr;
+    QList<QRadioButton*> OpSection;  // OpSection(1..6) at [0..5]
+    QPushButton* CmdSetup = nullptr;
+    QPushButton* CmdPrint = nullptr;
+    QLabel* LbStatus = nullptr;
+    QTimer* Timer1 = nullptr;
+    QList<QLabel*> ScDate;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    int section() const;
+    void showDates(const QList<qint32>& days);
+
+    AppState& app_;
+    ChartSettings settings_;
+    SizeResult result_;
+    int chosen_ = 0;
+    int computations_ = 0;
+};

@@ -1,0 +1,227 @@
+#include "statistics/ui/row_stats_window.h"
+
+#include "core/formatting.h"
+#include "core/status_bar.h"
+#include "core/texts.h"
+#include "core/ui/window_look.h"
+#include "platform/clock.h"
+#include "platform/runtime_error.h"
+#include "statistics/chart_setup.h"
+#include "statistics/draw_rows.h"
+#include "statistics/statistics_sample.h"
+#include "statistics/statistics_windows.h"
+#include "statistics/ui/bar_chart_painter.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int kChartLeft = 1260;
+constexpr int kChartTop = 360;
+constexpr int kListLeft = 5400;
+constexpr int kListWidth = 4080;
+
+QFrame* MakePanel(QWidget* parent, const char* name, const char* labelName, const QRect& twips) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    PlaceTwips(panel, twips.x(), twips.y(), twips.width(), twips.height());
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    auto* label = new QLabel(panel);
+    label->setObjectName(QLatin1String(labelName));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setGeometry(panel->rect());
+    panel->hide();
+    return panel;
+}
+
+}  // namespace
+
+RowStatsWindow::RowStatsWindow(AppState& app, const char* name, Setting chart, int captionText, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      app_(app),
+      chart_(chart) {
+    SetHourglass();
+    setObjectName(QLatin1String(name));
+    setFixedSize(TwipsToPixels(9700), TwipsToPixels(3900));
+    SetWindowColours(this);
+    setMouseTracking(true);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));
+    CentreForm(this);
+
+    Display = new BarChartView(this);
+    Display->setObjectName(QStringLiteral("Display"));
+    PlaceTwips(Display, kChartLeft, kChartTop, RowChart::Width, RowChart::Height);
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    PlaceTwips(VScroll1, kChartLeft + RowChart::Width + 15, kChartTop, 255, RowChart::Height);
+    VScroll1->setMinimum(1);
+    VScroll1->setPageStep(1);
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] {
+        if (app_.chain.EventsArmed)
+            DrawPage();
+    });
+    for (int k = 1; k <= RowChart::LabelledRows; ++k) {
+        const int y = kChartTop + RowChartY(k - 1);
+        auto* date = new QLabel(this);
+        date->setObjectName(QStringLiteral("ScDate_%1").arg(k));
+        date->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont small = date->font();
+        small.setPointSizeF(6.75);
+        date->setFont(small);
+        PlaceTwips(date, 60, y, kChartLeft - 180, 195);
+        ScDate << date;
+        auto* tick = new QFrame(this);
+        tick->setObjectName(QStringLiteral("Scale_%1").arg(k));
+        tick->setFrameShape(QFrame::HLine);
+        PlaceTwips(tick, kChartLeft - 105, y + 90, 90, 15);
+    }
+
+    LstSummary = new QListWidget(this);
+    LstSummary->setObjectName(QStringLiteral("LstSummary"));
+    PlaceTwips(LstSummary, kListLeft, kChartTop, kListWidth, RowChart::Height);
+
+    HideLst1 = MakePanel(this, "HideLst1", "Label2", {kChartLeft, kChartTop, RowChart::Width, RowChart::Height});
+    HideLst2 = MakePanel(this, "HideLst2", "Label1", {kListLeft, kChartTop, kListWidth, RowChart::Height});
+
+    CmdSetup = new QPushButton(this);
+    CmdSetup->setObjectName(QStringLiteral("CmdSetup"));
+    PlaceTwips(CmdSetup, kListLeft, 3180, 1900, 375);
+    CmdPrint = new QPushButton(this);
+    CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
+    PlaceTwips(CmdPrint, kListLeft + kListWidth - 1900, 3180, 1900, 375);
+    for (QPushButton* button : {CmdSetup, CmdPrint}) {
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(false);
+    }
+    connect(CmdSetup, &QPushButton::clicked, this, &RowStatsWindow::CmdSetup_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &RowStatsWindow::CmdPrint_Click);
+
+    const int sampleRecords = app_.range.RangeLastRecord - app_.range.RangeFirstRecord + 1;
+    setWindowTitle(LoadText(app_, captionText) + app_.lottery.LotteryName + QStringLiteral(" (") +
+                   QString::number(sampleRecords) + LoadText(app_, 3253));
+    HideLst1->findChild<QLabel*>(QStringLiteral("Label2"))->setText(LoadText(app_, 3453));
+    HideLst2->findChild<QLabel*>(QStringLiteral("Label1"))->setText(LoadText(app_, 3254));
+    CmdSetup->setText(LoadText(app_, 3256));
+    CmdPrint->setText(LoadText(app_, 3255));
+    LstSummary->setAccessibleName(windowTitle());
+    Display->setAccessibleName(windowTitle());
+    VScroll1->setAccessibleName(windowTitle());
+
+    readChartSettings();
+    InitExtraOption(app_);
+    app_.chain.EventsArmed = true;
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(app_.services.clock ? app_.services.clock->delay(250) : 250);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Compute();
+        SetDefaultPointer();
+    });
+}
+
+void RowStatsWindow::start() { Timer1->start(); }
+
+void RowStatsWindow::readChartSettings() {
+    const bool armed = app_.chain.EventsArmed;
+    app_.chain.EventsArmed = false;
+    settings_ = ChartSettingsOf(app_, chart_);
+    VScroll1->setMinimum(1);
+    VScroll1->setValue(1);
+    app_.chain.EventsArmed = armed;
+}
+
+void RowStatsWindow::Compute() {
+    SetHourglass();
+    HideLst1->show();
+    HideLst2->show();
+    Display->hide();
+    LstSummary->hide();
+    QCoreApplication::processEvents();
+    ++computations_;
+    try {
+        computeResult();
+    } catch (const RuntimeError& error) {
+        clearResult();
+        SetDefaultPointer();
+        ShowErrorMessage(app_, 10096, error);
+    }
+    const bool armed = app_.chain.EventsArmed;
+    app_.chain.EventsArmed = false;
+    VScroll1->setMinimum(1);
+    VScroll1->setMaximum(RowChartScrollMaximum(records()));
+    VScroll1->setValue(1);
+    app_.chain.EventsArmed = armed;
+    LstSummary->clear();
+    LstSummary->addItems(listLines());
+    DrawPage();
+}
+
+void RowStatsWindow::DrawPage() {
+    QList<qint32> days;
+    const BarDrawing drawing = page(VScroll1->value(), settings_, days);
+    Display->setDrawing(drawing);
+    for (int k = 0; k < ScDate.size(); ++k) {
+        const qint32 day = days.value(k, NoDrawDay);
+        ScDate[k]->setText(day == NoDrawDay ? QString() : FormatDate(QDate::fromJulianDay(day), app_.settings.DatePattern));
+    }
+    QStringList shown;
+    for (int k = 0; k < drawing.labels.size() && k < ScDate.size(); ++k)
+        shown << ScDate[k]->text() + QStringLiteral(": ") + drawing.labels.at(k).text.trimmed();
+    Display->setAccessibleDescription(shown.join(QStringLiteral(", ")));
+    SetDefaultPointer();
+    Display->show();
+    LstSummary->show();
+    HideLst1->hide();
+    HideLst2->hide();
+    LstSummary->setFocus();
+}
+
+void RowStatsWindow::CmdSetup_Click() {
+    SetHourglass();
+    QCoreApplication::processEvents();
+    const int optionBefore = app_.chain.OptionOrCount;
+    const std::optional<GraphSetupResult> setup = OpenWindow(app_, Windows::FrmGraphSetup);
+    readChartSettings();
+    const int optionAtOpening = setup && setup->applied ? setup->optionAtOpening : optionBefore;
+    if (optionAtOpening == app_.chain.OptionOrCount) {
+        DrawPage();
+    } else {
+        for (QLabel* date : ScDate)
+            date->setText(QStringLiteral("?"));
+        Timer1->start();
+    }
+    SetDefaultPointer();
+}
+
+void RowStatsWindow::CmdPrint_Click() {
+    SetHourglass();
+    QCoreApplication::processEvents();
+    StatsPrintRequest request;
+    request.report = reportNumber();
+    request.orderText = reportValue();
+    for (int i = 0; i < LstSummary->count(); ++i) {
+        const QString line = LstSummary->item(i)->text();
+        const qsizetype split = std::max(line.lastIndexOf(QLatin1Char(':')), line.lastIndexOf(QLatin1Char('=')));
+        request.labels << line.left(split).trimmed();
+        request.counts << line.mid(split + 1).trimmed();
+    }
+    SetDefaultPointer();
+    OpenWindow(app_, Windows::FrmPrintStats, request);
+}
+
+void RowStatsWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (app_.services.statusBar)
+        app_.services.statusBar->setTips(windowTitle());
+    QDialog::mouseMoveEvent(event);
+}

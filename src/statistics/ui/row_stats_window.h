@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/app_state.h"
+#include "core/chart_settings.h"
+#include "core/settings.h"
+#include "statistics/bar_chart.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class BarChartView;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+// The statistics windows that show a value per draw (odd and even, sums): a chart of lying bars,
+// ten rows a page with the date of each row at its left and a vertical scroll bar, and the list of
+// the distribution. The sample is read once, 250 ms after the window opens, and again only when
+// the extra-numbers option changes in the chart settings; scrolling only redraws from the result.
+class RowStatsWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the sample, fills the list and draws the first page.
+    void Compute();
+    // Draws the page from the scroll position.
+    void DrawPage();
+    void CmdSetup_Click();
+    void CmdPrint_Click();
+    int computations() const { return computations_; }
+
+    BarChartView* Display = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QListWidget* LstSummary = nullptr;
+    QPushButton* CmdSetup = nullptr;
+    QPushButton* CmdPrint = nullptr;
+    QTimer* Timer1 = nullptr;
+    QList<QLabel*> ScDate;  // ScDate(1..10) at [0..9]
+
+protected:
+    RowStatsWindow(AppState& app, const char* name, Setting chart, int captionText, QWidget* parent);
+    // Sets up the captions once the subclass exists; starts the first computation.
+    void start();
+    // Reads the sample into the subclass's result (throws the draw reader's RuntimeError).
+    virtual void computeResult() = 0;
+    // Empties the result after a failed read.
+    virtual void clearResult() = 0;
+    virtual QStringList listLines() const = 0;
+    virtual BarDrawing page(int first, const ChartSettings& settings, QList<qint32>& days) const = 0;
+    virtual int records() const = 0;
+    virtual int reportNumber() const = 0;
+    virtual QString reportValue() const { return {}; }
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+    AppState& app_;
+
+private:
+    void readChartSettings();
+
+    Setting chart_;
+    QFrame* HideLst1 = nullptr;
+    QFrame* HideLst2 = nullptr;
+    ChartSettings settings_;
+    int computations_ = 0;
+};
