@@ -5,9 +5,13 @@
 #include "pools/ui/FrmBPAdd.h"
 #include "pools/ui/FrmBPNew.h"
 #include "pools/ui/FrmBPSelect.h"
+#include "pools/ui/FrmWPAdd.h"
+#include "pools/ui/FrmWPEdit.h"
 
 void RegisterPoolWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmBPSelect>(Windows::FrmBPSelect);
     factory.addDialog<FrmBPAdd>(Windows::FrmBPAdd);
     factory.addDialog<FrmBPNew>(Windows::FrmBPNew);
+    factory.addDialog<FrmWPAdd>(Windows::FrmWPAdd);
+    factory.addDialog<FrmWPEdit>(Windows::FrmWPEdit);
 }
