@@ -9,6 +9,8 @@
 #include "pools/ui/FrmBPSelect.h"
 #include "pools/ui/FrmAdmin.h"
 #include "pools/ui/FrmWPSelect.h"
+#include "pools/ui/FrmWPAdd.h"
+#include "pools/ui/FrmWPEdit.h"
 
 void RegisterPoolWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmBPSelect>(Windows::FrmBPSelect);
@@ -18,4 +20,6 @@ void RegisterPoolWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmBPEdit>(Windows::FrmBPEdit);
     factory.addDialog<FrmWPSelect>(Windows::FrmWPSelect);
     factory.addDialog<FrmAdmin>(Windows::FrmAdmin);
+    factory.addDialog<FrmWPAdd>(Windows::FrmWPAdd);
+    factory.addDialog<FrmWPEdit>(Windows::FrmWPEdit);
 }

@@ -1,0 +1,196 @@
+#include "pools/ui/FrmWPAdd.h"
+
+#include "core/file_services.h"
+#include "core/safe_rewrite.h"
+#include "core/status_bar.h"
+#include "core/texts.h"
+#include "core/ui/link_button.h"
+#include "core/ui/window_look.h"
+#include "core/window_names.h"
+#include "platform/message_boxes.h"
+#include "platform/runtime_error.h"
+#include "pools/wheel_player_entry.h"
+#include "pools/wheel_pool_file.h"
+#include "pools/ui/wheel_player_boxes.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+FrmWPAdd::FrmWPAdd(AppState& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      app_(app) {
+    setObjectName(QStringLiteral("FrmWPAdd"));
+    setFixedSize(TwipsToPixels(8310), TwipsToPixels(4170));
+    SetWindowColours(this);
+    setMouseTracking(true);
+    setWindowTitle(LoadText(app_, 1551) + QStringLiteral(" { ") +
+                   CapitalizeFirst(QFileInfo(app_.files.WheelPoolFilePath).fileName()) + QStringLiteral(" }"));
+
+    entry_ = new WheelPlayerBoxes(app_, this, WheelPoolLayout::NameWidth);
+    auto* nameLabel = WheelHeading(this, "Label3", LoadText(app_, 1608), 225, 90, 3600);
+    PlaceTwips(entry_->PN, 270, 540, 3500, 285);
+    entry_->PN->setAccessibleName(nameLabel->text());
+    nameLabel->setBuddy(entry_->PN);
+    WheelLabel(this, "Label5", LoadText(app_, 2704), 270, 900);
+
+    auto* wagerLabel = WheelHeading(this, "Label4", LoadText(app_, 1609), 270, 1260, 3555);
+    PlaceTwips(entry_->PW, 315, 1755, 1100, 285);
+    entry_->PW->setAccessibleName(wagerLabel->text());
+    wagerLabel->setBuddy(entry_->PW);
+    WheelLabel(this, "Label6", LoadText(app_, 1611), 1530, 1800);
+
+    // The currency: a clickable text that opens the preferences.
+    Label7 = new LinkButton(this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setColour(LookColor::DarkBlue);
+    Label7->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
+    Label7->move(TwipsToPixels(315), TwipsToPixels(2115));
+    Label7->resize(Label7->sizeHint());
+    connect(Label7, &QAbstractButton::clicked, this, &FrmWPAdd::Label7_Click);
+    connect(Label7, &LinkButton::hovered, this, [this] {
+        if (app_.services.statusBar)
+            app_.services.statusBar->setTips(LoadText(app_, 22402) + app_.settings.CurrencyName + QLatin1Char(')'));
+    });
+
+    auto* note = new QLabel(LoadText(app_, 2705), this);
+    note->setObjectName(QStringLiteral("Label2"));
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    PlaceTwips(note, 270, 2475, 3600, 800);
+
+    entry_->ChkExist->move(TwipsToPixels(270), TwipsToPixels(3420));
+    entry_->ChkFormat->move(TwipsToPixels(270), TwipsToPixels(3690));
+    entry_->ChkExist->setChecked(true);
+    entry_->ChkFormat->setChecked(true);
+    for (QCheckBox* box : {entry_->ChkExist, entry_->ChkFormat})
+        connect(box, &QCheckBox::clicked, this, [this] { entry_->PN->setFocus(); });
+
+    auto* contentLabel = WheelHeading(this, "Label1", LoadText(app_, 1604), 4095, 90, 3900);
+    LstPlayer = new QListWidget(this);
+    LstPlayer->setObjectName(QStringLiteral("LstPlayer"));
+    LstPlayer->setAccessibleName(contentLabel->text());
+    LstPlayer->setFont(QFont(QStringLiteral("Arial"), 8));
+    PlaceTwips(LstPlayer, 4140, 540, 3900, 2300);
+    LstPlayer->viewport()->setMouseTracking(true);
+    LstPlayer->viewport()->installEventFilter(this);
+    connect(LstPlayer, &QListWidget::itemClicked, this, [this] {
+        if (EventsArmed)
+            entry_->PN->setFocus();
+    });
+    auto* totalLabel = WheelLabel(this, "Label8", LoadText(app_, 1753), 4185, 2925);
+    LbTPlayers = new QLabel(this);
+    LbTPlayers->setObjectName(QStringLiteral("LbTPlayers"));
+    LbTPlayers->setTextFormat(Qt::PlainText);
+    LbTPlayers->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetLabelColour(LbTPlayers, LookColor::DarkBlue);
+    PlaceTwips(LbTPlayers, 5700, 2925, 2205, 240);
+    LbTPlayers->setAccessibleName(totalLabel->text());
+
+    CmdAdd = new QPushButton(LoadText(app_, 2703), this);
+    CmdAdd->setObjectName(QStringLiteral("CmdAdd"));
+    CmdAdd->setCursor(Qt::PointingHandCursor);
+    CmdAdd->setDefault(true);
+    CmdAdd->setAutoDefault(true);
+    PlaceTwips(CmdAdd, 4140, 3420, 3900, 495);
+    connect(CmdAdd, &QPushButton::clicked, this, &FrmWPAdd::AddWheelPlayer);
+
+    connect(entry_->PN, &QLineEdit::textChanged, this, &FrmWPAdd::nameChanged);
+
+    const QList<QWidget*> order = {entry_->PN,       entry_->PW, Label7, entry_->ChkExist,
+                                   entry_->ChkFormat, CmdAdd,     LstPlayer};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    CentreForm(this);
+    nameChanged(QString());
+    FillWheelPlayerList();
+    entry_->PN->setFocus();
+    SetDefaultPointer();  // the command showed the hourglass
+}
+
+void FrmWPAdd::nameChanged(const QString& text) {
+    const bool named = !text.isEmpty();
+    if (!named)
+        entry_->PW->setText(QStringLiteral("1"));
+    WheelPlayerBoxes::colourBox(entry_->PW, named);
+    CmdAdd->setEnabled(named);
+}
+
+void FrmWPAdd::FillWheelPlayerList() {
+    EventsArmed = false;
+    LstPlayer->clear();
+    for (int i = 1; i <= app_.pool.PlayerNames.size(); ++i)
+        LstPlayer->addItem(WheelPlayerLine(app_.pool, i));
+    entry_->PW->setText(QStringLiteral("1"));
+    if (LstPlayer->count() > 0)
+        LstPlayer->setCurrentRow(LstPlayer->count() - 1);
+    LbTPlayers->setText(QString::number(app_.files.PlayerCount) + LoadText(app_, 2701));
+    EventsArmed = true;
+}
+
+void FrmWPAdd::ResetWheelPlayerEntry() {
+    EventsArmed = false;
+    entry_->PN->clear();
+    entry_->PW->setText(QStringLiteral("1"));
+    WheelPlayerBoxes::colourBox(entry_->PW, false);
+    EventsArmed = true;
+    entry_->PN->setFocus();
+}
+
+void FrmWPAdd::AddWheelPlayer() {
+    if (!entry_->checkName())
+        return;
+    const std::optional<QString> wager = entry_->readWager();
+    if (!wager)
+        return;
+    if (entry_->playerExists() == -1)
+        return;
+    entry_->applyNameRule();
+    if (app_.files.PlayerCount >= WheelPoolLayout::MaxPlayers) {
+        ShowMessage(app_, 10108, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        return;
+    }
+    SetHourglass();
+    QCoreApplication::processEvents();
+    const QString path = app_.files.WheelPoolFilePath;
+    const QString name = entry_->PN->text();
+    const bool written = RewriteWithStandby(app_, path, [&] { AppendWheelPlayer(app_, path, name, *wager); });
+    try {
+        LoadWheelPool(app_);
+    } catch (const RuntimeError& error) {
+        if (written)
+            ShowErrorMessage(app_, 10049, error);
+    }
+    ResetWheelPlayerEntry();
+    FillWheelPlayerList();
+    SetDefaultPointer();
+}
+
+void FrmWPAdd::Label7_Click() {
+    SetHourglass();
+    QCoreApplication::processEvents();
+    OpenWindow(app_, Windows::FrmSetup);
+    SetDefaultPointer();
+    Label7->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
+    Label7->resize(Label7->sizeHint());
+}
+
+void FrmWPAdd::mouseMoveEvent(QMouseEvent* event) {
+    if (app_.services.statusBar)
+        app_.services.statusBar->setTips(windowTitle());
+    QDialog::mouseMoveEvent(event);
+}
+
+bool FrmWPAdd::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LstPlayer->viewport() && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) &&
+        app_.services.statusBar)
+        app_.services.statusBar->setTips(LoadText(app_, 22701));
+    return QDialog::eventFilter(watched, event);
+}
