@@ -3,6 +3,7 @@
 #include "core/ui/ui_window_factory.h"
 #include "pools/pool_windows.h"
 #include "pools/ui/FrmBPAdd.h"
+#include "pools/ui/FrmBPConvert.h"
 #include "pools/ui/FrmBPNew.h"
 #include "pools/ui/FrmBPSelect.h"
 
@@ -10,4 +11,5 @@ void RegisterPoolWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmBPSelect>(Windows::FrmBPSelect);
     factory.addDialog<FrmBPAdd>(Windows::FrmBPAdd);
     factory.addDialog<FrmBPNew>(Windows::FrmBPNew);
+    factory.addDialog<FrmBPConvert>(Windows::FrmBPConvert);
 }
