@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeView>
@@ -68,10 +69,14 @@ FrmBPConvert::FrmBPConvert(AppState& app, QWidget* parent)
     for (int column = 1; column < folders_->columnCount(); ++column)
         Dir1->hideColumn(column);
     Dir1->header()->hide();
+    // Deep folders scroll sideways instead of being cut.
+    Dir1->header()->setStretchLastSection(false);
+    Dir1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Dir1->setAccessibleName(Label2->text());
     Dir1->setAccessibleDescription(LoadText(app_, 21851));
     Label2->setBuddy(Dir1);
     Dir1->viewport()->installEventFilter(this);
+    Dir1->installEventFilter(this);
     connect(Dir1, &QTreeView::activated, this, [this](const QModelIndex& index) {
         if (index.isValid())
             Dir1_Change(folders_->filePath(index));
@@ -113,6 +118,9 @@ FrmBPConvert::FrmBPConvert(AppState& app, QWidget* parent)
     CmdOK = new QPushButton(LoadText(app_, 1853), this);
     CmdOK->setObjectName(QStringLiteral("CmdOK"));
     PlaceTwips(CmdOK, 4080, 3840, 3480, 480);
+    // Not the dialog's default button: Enter that opens a folder or closes a list never converts.
+    CmdOK->setAutoDefault(false);
+    CmdOK->installEventFilter(this);
     connect(CmdOK, &QPushButton::clicked, this, &FrmBPConvert::CmdOK_Click);
 
     ResetConverter();
@@ -142,6 +150,21 @@ void FrmBPConvert::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool FrmBPConvert::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == Dir1) {
+                if (Dir1->currentIndex().isValid())
+                    Dir1_Change(folders_->filePath(Dir1->currentIndex()));
+                return true;
+            }
+            if (watched == CmdOK) {
+                if (CmdOK->isEnabled())
+                    CmdOK->click();
+                return true;
+            }
+        }
+    }
     if (watched == Dir1->viewport() && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
         writeHint(21851);
     return QDialog::eventFilter(watched, event);

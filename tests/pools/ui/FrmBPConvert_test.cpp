@@ -11,9 +11,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -317,4 +319,21 @@ TEST(FrmBPConvert, TwoPoolsOfOneNumberAreNotMixedUp) {
     second.player("Bob", {FixtureSet{{11, 12, 13, 14, 15, 16}}});
     EXPECT_EQ(t.pool("Second.bpl"), second.bytes());
     EXPECT_EQ(Items(window.CboPool), QStringList({"First"}));
+}
+
+TEST(FrmBPConvert, EnterOpensAFolderAndConvertsOnlyOnTheButton) {
+    ConvertTest t;
+    TwoPools().write(t.path("old/Pool.drx"));
+    FrmBPConvert window(t.app);
+    window.show();
+    auto* model = qobject_cast<QFileSystemModel*>(window.Dir1->model());
+    ASSERT_NE(model, nullptr);
+    window.Dir1->setCurrentIndex(model->index(t.path("old")));
+    QTest::keyClick(window.Dir1, Qt::Key_Return);
+    EXPECT_EQ(Items(window.CboPool), QStringList({"club", "Office"}));
+    QTest::keyClick(window.CboPool, Qt::Key_Return);
+    EXPECT_TRUE(t.poolFiles().isEmpty());
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    QTest::keyClick(window.CmdOK, Qt::Key_Return);
+    EXPECT_EQ(t.poolFiles(), QStringList({"club.bpl"}));
 }
