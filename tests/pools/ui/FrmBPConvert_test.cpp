@@ -2,8 +2,10 @@
 #include "pools/ui/FrmBPConvert.h"
 
 #include "core/folders.h"
+#include "core/ui/ui_window_factory.h"
 #include "core/ui/info_pane.h"
 #include "pools/bet_pool_file.h"
+#include "pools/ui/pool_window_registry.h"
 #include "support/bet_pool_fixture.h"
 #include "support/old_pool_fixture.h"
 #include "support/test_app.h"
@@ -336,4 +338,10 @@ TEST(FrmBPConvert, EnterOpensAFolderAndConvertsOnlyOnTheButton) {
     EXPECT_TRUE(t.messages.shown.isEmpty());
     QTest::keyClick(window.CmdOK, Qt::Key_Return);
     EXPECT_EQ(t.poolFiles(), QStringList({"club.bpl"}));
+}
+
+TEST(FrmBPConvert, OpensByItsKey) {
+    UiWindowFactory factory;
+    RegisterPoolWindows(factory);
+    EXPECT_TRUE(factory.has("FrmBPConvert"));
 }
