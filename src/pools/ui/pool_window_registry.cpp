@@ -4,6 +4,7 @@
 #include "pools/pool_windows.h"
 #include "pools/ui/FrmBPAdd.h"
 #include "pools/ui/FrmBPEdit.h"
+#include "pools/ui/FrmBPConvert.h"
 #include "pools/ui/FrmBPNew.h"
 #include "pools/ui/FrmBPNum.h"
 #include "pools/ui/FrmBPSelect.h"
@@ -22,4 +23,5 @@ void RegisterPoolWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmAdmin>(Windows::FrmAdmin);
     factory.addDialog<FrmWPAdd>(Windows::FrmWPAdd);
     factory.addDialog<FrmWPEdit>(Windows::FrmWPEdit);
+    factory.addDialog<FrmBPConvert>(Windows::FrmBPConvert);
 }
