@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -122,15 +123,18 @@ QString PointsCellText(qint64 points, bool keno) {
     return digits;
 }
 
+std::span<const WinEntry> DetailedList::entries(const CheckResult& result, int row) const {
+    if (row < 0 || row >= size())
+        return {};
+    const DetailedRow& line = rows[std::size_t(row)];
+    if (line.draw >= result.WinningDraws.size())
+        return {};
+    return result.entriesOnRecord(line.player, result.WinningDraws[line.draw].record);
+}
+
 std::vector<int> DetailedList::counts(const CheckResult& result, int row) const {
     std::vector<int> found(columns.size(), 0);
-    if (row < 0 || row >= size())
-        return found;
-    const DetailedRow& line = rows[std::size_t(row)];
-    const std::span<const WinEntry> entries = result.entries(line.player);
-    const std::size_t end = std::min(entries.size(), std::size_t(line.firstEntry) + line.entryCount);
-    for (std::size_t e = std::size_t(line.firstEntry); e < end; ++e) {
-        const WinEntry entry = entries[e];
+    for (const WinEntry entry : entries(result, row)) {
         const bool extra = entry.extra() && !keno;
         for (std::size_t c = 0; c < columns.size(); ++c)
             if (columns[c].matched == entry.matched() && columns[c].extra == extra) {
@@ -150,35 +154,62 @@ QStringList DetailedList::cells(const CheckResult& result, int row) const {
 
 DetailedList FillDetailedList(const AppState& app) {
     const CheckResult& result = app.checks;
+    const std::vector<WinningDraw>& draws = result.WinningDraws;
     DetailedList list;
     list.keno = app.lottery.LotteryType == 1;
     list.columns = SetLevelHeadings(app.lottery, app.chain.NumbersToPlay);
-    const int players = result.Columns;
-    // One cursor per player: his entries and the winning draws are both in record order.
+    const int players = std::min(result.Columns, int(std::numeric_limits<std::uint16_t>::max()));
+    if (draws.size() > std::numeric_limits<std::uint16_t>::max())
+        return list;  // never: a database holds at most 32,767 records
+
+    // Each player's entries and the winning draws are both in record order: one cursor per player
+    // is kept in step with the draws. The draws are taken a block at a time, and within a block
+    // player by player, so that each player's entries are read in one run; the rows of the block
+    // are then put in draw order, players in order within a draw, and appended.
+    std::size_t rowCount = 0;
+    for (int t = 1; t <= players; ++t) {
+        int last = -1;
+        for (const WinEntry entry : result.entries(t))
+            if (entry.record() != last) {
+                ++rowCount;
+                last = entry.record();
+            }
+    }
+    list.rows.reserve(rowCount);
+
+    constexpr std::size_t Block = 256;
     std::vector<std::size_t> cursor(std::size_t(players) + 1, 0);
-    for (std::size_t i = 0; i < result.WinningDraws.size(); ++i) {
-        const int record = result.WinningDraws[i].record;
-        bool first = true;
+    std::vector<DetailedRow> found, sorted;
+    std::array<std::uint32_t, Block + 1> start{};
+    for (std::size_t first = 0; first < draws.size(); first += Block) {
+        const std::size_t last = std::min(draws.size(), first + Block);
+        const int lastRecord = draws[last - 1].record;
+        found.clear();
+        start.fill(0);
         for (int t = 1; t <= players; ++t) {
             const std::span<const WinEntry> entries = result.entries(t);
-            std::size_t begin = cursor[std::size_t(t)];
-            while (begin < entries.size() && entries[begin].record() < record)
-                ++begin;
-            std::size_t end = begin;
-            while (end < entries.size() && entries[end].record() == record)
-                ++end;
-            cursor[std::size_t(t)] = end;
-            if (end == begin)
-                continue;
-            DetailedRow row;
-            row.draw = std::int32_t(i);
-            row.firstEntry = std::int32_t(begin);
-            row.player = std::int16_t(t);
-            row.entryCount = std::uint8_t(std::min<std::size_t>(end - begin, 255));
-            row.firstOfDraw = first;
-            list.rows.push_back(row);
-            first = false;
+            std::size_t e = cursor[std::size_t(t)];
+            std::size_t d = first;
+            while (e < entries.size() && entries[e].record() <= lastRecord) {
+                const int record = entries[e].record();
+                while (++e < entries.size() && entries[e].record() == record) {
+                }
+                while (d < last && draws[d].record < record)
+                    ++d;
+                if (d < last && draws[d].record == record) {
+                    found.push_back({std::uint16_t(d), std::uint16_t(t)});
+                    ++start[d - first + 1];
+                }
+            }
+            cursor[std::size_t(t)] = e;
         }
+        // Draw order, players kept in order within a draw (a stable counting sort).
+        for (std::size_t i = 1; i <= Block; ++i)
+            start[i] += start[i - 1];
+        sorted.resize(found.size());
+        for (const DetailedRow& row : found)
+            sorted[start[row.draw - first]++] = row;
+        list.rows.insert(list.rows.end(), sorted.begin(), sorted.end());
     }
     return list;
 }
@@ -186,7 +217,7 @@ DetailedList FillDetailedList(const AppState& app) {
 QString DetailedDateText(const AppState& app, const DetailedList& list, int row) {
     if (row < 0 || row >= list.size())
         return QString();
-    const std::size_t draw = std::size_t(list.rows[std::size_t(row)].draw);
+    const std::size_t draw = list.rows[std::size_t(row)].draw;
     return draw < app.checks.WinningDraws.size() ? DrawDateText(app, app.checks.WinningDraws[draw]) : QString();
 }
 
@@ -194,7 +225,7 @@ QString DetailedLineText(const AppState& app, const DetailedList& list, int row)
     if (row < 0 || row >= list.size())
         return QString();
     const DetailedRow& line = list.rows[std::size_t(row)];
-    QString text = line.firstOfDraw ? DetailedDateText(app, list, row) : QString();
+    QString text = list.firstOfDraw(row) ? DetailedDateText(app, list, row) : QString();
     text += QLatin1Char('\t') + app.pool.PlayerNames.value(line.player - 1);
     for (const QString& cell : list.cells(app.checks, row))
         text += QLatin1Char('\t') + cell;

@@ -59,16 +59,14 @@ LevelPoints ComputePointsTable(const LotteryHeader& lottery, int numbersToPlay);
 QString PointsCellText(qint64 points, bool keno);
 
 // The detailed winnings: one row per winning draw and player who won on it, in the order of the
-// draws, then of the players. A row keeps only where its entries are; its counts and text are
-// made when it is shown.
+// draws, then of the players. A row keeps only its draw and its player (a database holds at most
+// 32,767 records and a bet pool at most 100 players); its counts and text are made when it is
+// shown, from the player's entries on that draw.
 struct DetailedRow {
-    std::int32_t draw = 0;         // index in CheckResult::WinningDraws
-    std::int32_t firstEntry = 0;   // the player's first entry on that draw
-    std::int16_t player = 0;       // column 1 to PlayerCount
-    std::uint8_t entryCount = 0;   // his entries on that draw (at most one per set and draw)
-    bool firstOfDraw = false;      // the first line of its draw carries the date
+    std::uint16_t draw = 0;    // index in CheckResult::WinningDraws
+    std::uint16_t player = 0;  // column 1 to PlayerCount
 };
-static_assert(sizeof(DetailedRow) <= 12);
+static_assert(sizeof(DetailedRow) == 4);
 
 struct DetailedList {
     bool keno = false;
@@ -76,6 +74,12 @@ struct DetailedList {
     std::vector<DetailedRow> rows;
 
     int size() const { return int(rows.size()); }
+    // The first line of its draw carries the date.
+    bool firstOfDraw(int row) const {
+        return row == 0 || rows[std::size_t(row)].draw != rows[std::size_t(row) - 1].draw;
+    }
+    // The player's entries of a row.
+    std::span<const WinEntry> entries(const CheckResult& result, int row) const;
     // The wins of a row at each column, in the order of the columns.
     std::vector<int> counts(const CheckResult& result, int row) const;
     // Each column's cell: the count, or " - " for 0.

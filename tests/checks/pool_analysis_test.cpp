@@ -13,6 +13,8 @@
 
 #include <QDate>
 #include <gtest/gtest.h>
+#include <random>
+#include <tuple>
 
 namespace {
 
@@ -356,4 +358,44 @@ TEST(PoolAnalysis, GapsPastRecord9999AndTheLatestOfEqualGaps) {
         EXPECT_EQ(skipped.fromDraw, k.from) << k.name;
         EXPECT_EQ(skipped.toDraw, k.to) << k.name;
     }
+}
+
+// Over many winning draws (the rows are made a block of draws at a time) the rows are those of the
+// plain walk: every draw in order, every player in order, each with his entries on that draw.
+TEST(PoolAnalysis, DetailedRowsOfManyDrawsAreThoseOfThePlainWalk) {
+    TestApp t;
+    CheckResult& result = t.app.checks;
+    constexpr int Players = 7;
+    result.reset(Players, 2000);
+    std::mt19937 random(25);
+    for (int record = 10; record < 2010; ++record) {
+        bool won = false;
+        for (int player = 1; player <= Players; ++player)
+            for (int draw = 0; draw < 2; ++draw)
+                if (random() % 5 == 0) {
+                    result.WinEntries[std::size_t(player)].emplace_back(record, draw, 3 + int(random() % 3), false);
+                    won = true;
+                }
+        if (won)
+            result.WinningDraws.push_back({record, {}});
+    }
+    ASSERT_GT(result.WinningDraws.size(), 600u);
+    t.app.lottery.LotteryType = 2;
+    const DetailedList list = FillDetailedList(t.app);
+
+    std::vector<std::tuple<int, int, int, bool>> expected, found;
+    for (std::size_t i = 0; i < result.WinningDraws.size(); ++i) {
+        bool first = true;
+        for (int player = 1; player <= Players; ++player) {
+            const std::span<const WinEntry> on = result.entriesOnRecord(player, result.WinningDraws[i].record);
+            if (on.empty())
+                continue;
+            expected.emplace_back(int(i), player, int(on.size()), first);
+            first = false;
+        }
+    }
+    for (int row = 0; row < list.size(); ++row)
+        found.emplace_back(list.rows[std::size_t(row)].draw, list.rows[std::size_t(row)].player,
+                           int(list.entries(result, row).size()), list.firstOfDraw(row));
+    EXPECT_EQ(found, expected);
 }

@@ -38,7 +38,7 @@ public:
         switch (role) {
         case Qt::DisplayRole:
             if (column == 0)
-                return list_->rows[std::size_t(row)].firstOfDraw ? DetailedDateText(app_, *list_, row) : QString();
+                return list_->firstOfDraw(row) ? DetailedDateText(app_, *list_, row) : QString();
             if (column == 1)
                 return app_.pool.PlayerNames.value(list_->rows[std::size_t(row)].player - 1);
             return list_->cells(app_.checks, row).value(column - 2);
