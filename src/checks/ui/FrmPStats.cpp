@@ -60,7 +60,7 @@ FrmPStats::FrmPStats(AppState& app, QWidget* parent)
     Backgrnd = new InfoPaneView(this);
     Backgrnd->setObjectName(QStringLiteral("Backgrnd"));
     PlaceTwips(Backgrnd, 120, 360, 4500, 2580);
-    Backgrnd->setColumns(55, 2000, 75, 210);
+    Backgrnd->setColumns(55, 2400, 75, 210);  // the values clear of the longest label in our type
     Label21 = TwipsLabel(this, "Label21", 120, 3090, 4500, 240);
     QFont bold = Label21->font();
     bold.setBold(true);
