@@ -19,6 +19,7 @@
 #include "support/test_app.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -305,4 +306,24 @@ TEST(FrmPoolAnalysis, TheResultsWindowOpensTheDetailsAndTheStatistics) {
     results.Img_Click(0);  // a range of fewer than ten draws: message 10099 first
     EXPECT_EQ(seen, QStringList({"FrmPDetailed 4", "FrmPStats 0"}));
     EXPECT_EQ(t.messages.numbers(), QList<int>({10099}));
+}
+
+// A screen reader names every button, option and list of the three windows.
+TEST(FrmPoolAnalysis, EveryControlIsNamed) {
+    CheckedPool t;
+    t.threeDraws();
+    t.check();
+    FrmPDetailed details(t.app);
+    FrmPStats stats(t.app);
+    FrmPoints points(t.app, ComputePointsTable(t.app.lottery, 6));
+    for (QWidget* window : {static_cast<QWidget*>(&details), static_cast<QWidget*>(&stats), static_cast<QWidget*>(&points)}) {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            EXPECT_FALSE(button->text().isEmpty()) << button->objectName().toStdString();
+        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+            if (!qobject_cast<QHeaderView*>(view)) {  // the lists' hidden headers
+                EXPECT_FALSE(view->accessibleName().isEmpty()) << view->objectName().toStdString();
+            }
+    }
+    EXPECT_FALSE(stats.findChild<InfoPaneView*>("Backgrnd")->accessibleDescription().isEmpty());
+    EXPECT_EQ(stats.findChild<QLabel*>("LbGap")->accessibleName(), LoadText(t.app, 2225));
 }
