@@ -218,7 +218,7 @@ TEST(PoolAnalysis, TenOfTenKenoPointsHoldIn64Bits) {
     EXPECT_EQ(statistics.LbPTPoints, QString("40") + SystemGroupMark() + "000" + SystemGroupMark() + "000" + SystemGroupMark() + "002");
 }
 
-TEST(PoolAnalysis, StatisticsOfThePartsExample) {
+TEST(PoolAnalysis, SummaryPointsMonthsAndSharesOfAPoolWithRegularAndBonusWins) {
     CheckedPool c;
     ThreeDraws(c);
     c.check();
