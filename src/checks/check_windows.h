@@ -2,6 +2,7 @@
 
 #include "core/chain_request.h"
 #include "core/window_factory.h"
+#include "checks/pool_analysis.h"
 
 // The windows of the tickets checks.
 namespace Windows {
@@ -17,4 +18,8 @@ inline constexpr WindowKey<NoArgument, ChainRequest> FrmResults{"FrmResults"};
 inline constexpr WindowKey<> FrmPStats{"FrmPStats"};
 inline constexpr WindowKey<> FrmPDetailed{"FrmPDetailed"};
 inline constexpr WindowKey<> FrmPrintResults{"FrmPrintResults"};
+// Opened by the pool statistics: the table of points of every prize level, and the printing of
+// the statistics once they are computed.
+inline constexpr WindowKey<LevelPoints> FrmPoints{"FrmPoints"};
+inline constexpr WindowKey<PoolStatistics> FrmPrintPStats{"FrmPrintPStats"};
 }  // namespace Windows

@@ -1,6 +1,9 @@
 #include "checks/ui/check_window_registry.h"
 
 #include "checks/check_windows.h"
+#include "checks/ui/FrmPDetailed.h"
+#include "checks/ui/FrmPStats.h"
+#include "checks/ui/FrmPoints.h"
 #include "checks/ui/FrmPoolCheck.h"
 #include "checks/ui/FrmResults.h"
 #include "checks/ui/FrmSngCheck.h"
@@ -17,5 +20,12 @@ void RegisterCheckWindows(UiWindowFactory& factory) {
         FrmPoolCheck dialog(app, parent);
         dialog.exec();
         return dialog.request();
+    });
+    factory.addDialog<FrmPDetailed>(Windows::FrmPDetailed);
+    factory.addDialog<FrmPStats>(Windows::FrmPStats);
+    factory.add(Windows::FrmPoints, [](AppState& app, QWidget* parent, const LevelPoints& points) {
+        FrmPoints dialog(app, points, parent);
+        dialog.exec();
+        return NoResult();
     });
 }
