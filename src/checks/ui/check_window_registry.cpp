@@ -1,6 +1,7 @@
 #include "checks/ui/check_window_registry.h"
 
 #include "checks/check_windows.h"
+#include "checks/ui/FrmPrintResults.h"
 #include "checks/ui/FrmResults.h"
 #include "checks/ui/FrmSngCheck.h"
 #include "core/ui/ui_window_factory.h"
@@ -8,4 +9,5 @@
 void RegisterCheckWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmSngCheck>(Windows::FrmSngCheck);
     factory.addDialog<FrmResults>(Windows::FrmResults);
+    factory.addDialog<FrmPrintResults>(Windows::FrmPrintResults);
 }
