@@ -38,6 +38,8 @@ struct StatsPrintRequest {
     QString orderText;
     QStringList labels;
     QStringList counts;
+    // Report 1: the order of the list, 0 by number, 1 by rank ascending, 2 by rank descending.
+    int sortOption = 0;
 };
 
 namespace Windows {

@@ -20,6 +20,7 @@ public:
         bool bold = false;
         double size = 0;
         int page = 1;
+        bool italic = false;
     };
 
     int pageWidth() const override { return width; }
@@ -34,6 +35,8 @@ public:
     void setFontName(const QString& name) override { font = name; }
     void setFontSize(double points) override { size = points; }
     void setFontBold(bool value) override { bold = value; }
+    bool fontItalic() const override { return italic; }
+    void setFontItalic(bool value) override { italic = value; }
     void setForeColor(quint32) override {}
     int textHeight(const QString&) const override { return int(size * 20); }
     int textWidth(const QString& text) const override { return int(text.size() * size * 10); }
@@ -48,7 +51,7 @@ public:
                    .arg(size)
                    .arg(bold ? " bold" : "");
         if (!text.isEmpty())
-            printed.append({text, x, y, bold, size, page});
+            printed.append({text, x, y, bold, size, page, italic});
         if (endLine) {
             x = 0;
             y += textHeight(text);
@@ -120,6 +123,7 @@ public:
     QString font = "Arial";
     double size = 12;
     bool bold = true;
+    bool italic = false;
     bool ended = false;
     bool aborted = false;
     // Runs before each text is printed (a test may throw from it).
@@ -159,6 +163,8 @@ private:
         void setFontName(const QString& name) override { to_.setFontName(name); }
         void setFontSize(double points) override { to_.setFontSize(points); }
         void setFontBold(bool bold) override { to_.setFontBold(bold); }
+        bool fontItalic() const override { return to_.fontItalic(); }
+        void setFontItalic(bool italic) override { to_.setFontItalic(italic); }
         void setForeColor(quint32 bgr) override { to_.setForeColor(bgr); }
         int textHeight(const QString& text) const override { return to_.textHeight(text); }
         int textWidth(const QString& text) const override { return to_.textWidth(text); }
