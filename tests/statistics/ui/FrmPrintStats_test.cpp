@@ -30,7 +30,7 @@ struct PrintStats : StatsTest {
     }
     // The frequency window's Print opens the real dialog, which `act` drives.
     void printFromTheWindow(const std::function<void(FrmPrintStats&)>& act) {
-        windows.answer(Windows::FrmPrintStats, [this, act](AppState& state, const StatsPrintRequest& request) {
+        windows.answer(Windows::FrmPrintStats, [act](AppState& state, const StatsPrintRequest& request) {
             FrmPrintStats dialog(state, request);
             act(dialog);
             return NoResult();
