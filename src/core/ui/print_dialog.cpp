@@ -224,7 +224,7 @@ void PrintDialog::setPrinting(bool printing) {
     if (printing) {
         // Only Stop takes input while the report prints.
         disabledForPrinting_.clear();
-        for (QWidget* control : findChildren<QWidget*>()) {
+        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (control == CmdStop || control == LbProgress || control == CmdCancel || !control->isEnabled())
                 continue;
             control->setEnabled(false);

@@ -188,7 +188,10 @@ void FrmPrintData::FillDrawLists() {
     CboTo->setCurrentIndex(int(items.size()) - 1);
     filled_ = !items.isEmpty();
     CmdCancel->setEnabled(true);
-    updatePrintButton();
+    if (ChkFile->isChecked())
+        CmdPrint->setEnabled(filled_);  // the export needs no printer
+    else
+        updatePrintButton();
     Label3->setText(LoadText(app_, 804));
     Label4->show();
     CboFrom->setEnabled(filled_ && !ChkFile->isChecked());
