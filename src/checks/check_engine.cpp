@@ -262,7 +262,13 @@ CheckOutcome RunTicketsCheck(AppState& app, const QList<QByteArray>& tickets, co
         const QByteArray powerball = t <= powerballs.size() ? powerballs[t - 1] : QByteArray();
         entries.push_back(MakeCheckEntry(type, tickets[t - 1], powerball.isEmpty() ? ' ' : powerball[0], t, played));
     }
-    return RunCheck(app, entries, TicketColumns, played, hooks);
+    const CheckOutcome outcome = RunCheck(app, entries, TicketColumns, played, hooks);
+    if (outcome == CheckOutcome::Finished) {
+        // The printout shows the tickets checked.
+        app.checks.PackedTickets = tickets.mid(0, TicketColumns);
+        app.checks.PackedTicketPowerballs = powerballs.mid(0, TicketColumns);
+    }
+    return outcome;
 }
 
 CheckOutcome RunPoolCheck(AppState& app, const CheckHooks& hooks) {

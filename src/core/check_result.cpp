@@ -16,6 +16,8 @@ void CheckResult::erase() {
     WinningDraws = {};
     WinEntries = {};
     CheckedDrawRecord = 0;
+    PackedTickets.clear();
+    PackedTicketPowerballs.clear();
 }
 
 void CheckResult::reset(int columns, int totalCount) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -78,6 +80,10 @@ struct CheckResult {
     // The one draw (database record) whose results go on to the money windows; 0 for a range. Set
     // by the results window.
     int CheckedDrawRecord = 0;
+    // The tickets of a one-time check (1 to 5 at 0 to 4): packed numbers, empty for a ticket not
+    // used, and packed Powerballs (empty when none); empty for a pool check.
+    QList<QByteArray> PackedTickets;
+    QList<QByteArray> PackedTicketPowerballs;
 
     // Empties every table (no result held).
     void erase();

@@ -26,6 +26,9 @@ public:
     virtual void setFontName(const QString& name) = 0;
     virtual void setFontSize(double points) = 0;
     virtual void setFontBold(bool bold) = 0;
+    // Italic type; a surface without it prints upright.
+    virtual bool fontItalic() const { return false; }
+    virtual void setFontItalic(bool) {}
     // The colour of the printed texts, &HBBGGRR.
     virtual void setForeColor(quint32 bgr) = 0;
 

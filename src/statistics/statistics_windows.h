@@ -42,6 +42,8 @@ struct StatsPrintRequest {
     QStringList labels;
     QStringList counts;
     std::shared_ptr<const SelectionResult> selection;  // report 2: the matches and the selection
+    // Report 1: the order of the list, 0 by number, 1 by rank ascending, 2 by rank descending.
+    int sortOption = 0;
 };
 
 namespace Windows {

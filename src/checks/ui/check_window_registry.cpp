@@ -5,6 +5,7 @@
 #include "checks/ui/FrmPStats.h"
 #include "checks/ui/FrmPoints.h"
 #include "checks/ui/FrmPoolCheck.h"
+#include "checks/ui/FrmPrintResults.h"
 #include "checks/ui/FrmResults.h"
 #include "checks/ui/FrmSngCheck.h"
 #include "core/ui/ui_window_factory.h"
@@ -28,4 +29,5 @@ void RegisterCheckWindows(UiWindowFactory& factory) {
         dialog.exec();
         return NoResult();
     });
+    factory.addDialog<FrmPrintResults>(Windows::FrmPrintResults);
 }

@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/texts.h"
 #include "platform/message_boxes.h"
+#include "platform/printer_query.h"
 
 std::unique_ptr<PrinterSurface> OpenProgramPrinter(AppState& app) {
     const QString name = app.settings.PrinterName;
@@ -13,5 +14,16 @@ std::unique_ptr<PrinterSurface> OpenProgramPrinter(AppState& app) {
         ShowMessage(app, 10176, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
         return nullptr;
     }
+    return surface;
+}
+
+QString InstalledPrinterName(const AppState& app) {
+    return app.services.printers ? app.services.printers->defaultPrinterName() : QString();
+}
+
+std::unique_ptr<PrintSurface> OpenPrintJob(const QString& printerName) {
+    auto surface = std::make_unique<PrinterSurface>(printerName);
+    if (!surface->isValid())
+        return nullptr;
     return surface;
 }

@@ -36,7 +36,6 @@ namespace {
 
 constexpr int kBudgetMs = 50;
 constexpr int kManyDraws = 1000;
-const QString kIcon = QStringLiteral(":/pictures/command_print.svg");
 
 void SetTextColour(QWidget* control, quint32 colour) {
     QPalette palette = control->palette();
@@ -64,48 +63,21 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
     return label;
 }
 
-bool AllDigits(const QString& text) {
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
-std::unique_ptr<PrintSurface> OpenPrinter(const QString& printerName) {
-    auto surface = std::make_unique<PrinterSurface>(printerName);
-    if (!surface->isValid())
-        return nullptr;
-    return surface;
-}
-
 }  // namespace
 
 FrmPrintData::FrmPrintData(AppState& app, const QString& databasePath, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      app_(app),
-      databasePath_(databasePath.isEmpty() ? app.chain.HandOverText : databasePath),
-      makeSurface_(OpenPrinter) {
-    setObjectName(QStringLiteral("FrmPrintData"));
-    SetWindowColours(this);
+    : PrintDialog(app, QStringLiteral("FrmPrintData"), parent),
+      databasePath_(databasePath.isEmpty() ? app.chain.HandOverText : databasePath) {
     setFixedSize(TwipsToPixels(4470), TwipsToPixels(2745));
     app_.chain.HandOverText = databasePath_;
 
-    Label1 = MakeLabel(this, "Label1", 120, 150, 1020, 240);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    // The shared controls take this window's places.
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PlaceTwips(Label1, 120, 150, 1020, 240);
     PlaceTwips(Text1, 1200, 120, 3120, 285);
-    Text1->setReadOnly(true);
-    SetBackColour(Text1, LookColor::Background);
-    Text1->installEventFilter(this);
-    Label2 = MakeLabel(this, "Label2", 120, 510, 1020, 240);
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    PlaceTwips(Label2, 120, 510, 1020, 240);
     PlaceTwips(Text2, 1200, 480, 480, 285);
-    Text2->setMaxLength(2);
-    Text2->setText(QStringLiteral("1"));
-    Text2->installEventFilter(this);
-    connect(Text2, &QLineEdit::textEdited, this, &FrmPrintData::Text2_Change);
     ChkFile = new QCheckBox(this);
     ChkFile->setObjectName(QStringLiteral("ChkFile"));
     PlaceTwips(ChkFile, 120, 840, 4200, 270);
@@ -136,50 +108,22 @@ FrmPrintData::FrmPrintData(AppState& app, const QString& databasePath, QWidget* 
     connect(CboTo, &QComboBox::activated, this, [this] { CboTo_Click(); });
     Label4->hide();
 
-    LbProgress = MakeLabel(this, "LbProgress", 120, 2220, 1500, 360);
-    LbProgress->setWordWrap(true);
-    CmdPrint = new QPushButton(this);
-    CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
+    PlaceTwips(LbProgress, 120, 2220, 1500, 360);
     PlaceTwips(CmdPrint, 1680, 2190, 1260, 405);
-    CmdPrint->setDefault(true);
-    CmdCancel = new QPushButton(this);
-    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
     PlaceTwips(CmdCancel, 3060, 2190, 1260, 405);
-    CmdStop = new QPushButton(this);
-    CmdStop->setObjectName(QStringLiteral("CmdStop"));
     PlaceTwips(CmdStop, 3060, 2190, 1260, 405);
-    CmdStop->hide();
-    for (QPushButton* button : {CmdPrint, CmdCancel, CmdStop}) {
-        button->setCursor(Qt::PointingHandCursor);
+    for (QPushButton* button : {CmdPrint, CmdCancel})
         button->setEnabled(false);
-    }
-    connect(CmdPrint, &QPushButton::clicked, this, &FrmPrintData::CmdPrint_Click);
-    connect(CmdCancel, &QPushButton::clicked, this, &FrmPrintData::reject);
-    connect(CmdStop, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
     setTabOrder(Text2, ChkFile);
     setTabOrder(ChkFile, CboFrom);
     setTabOrder(CboFrom, CboTo);
     setTabOrder(CboTo, CmdPrint);
     setTabOrder(CmdPrint, CmdCancel);
 
-    // The printer asked now; none is a state of its own.
-    printerName_ = app_.services.printers ? app_.services.printers->defaultPrinterName() : QString();
     ExportPath = app_.folders.TempFolder + ExportFileName(databasePath_);
-
-    setWindowTitle(LoadText(app_, 772));
-    setWindowIcon(QIcon(kIcon));
-    Label1->setText(LoadText(app_, 802));
-    Label2->setText(LoadText(app_, 803));
     ChkFile->setText(LoadText(app_, 1453) + QFileInfo(ExportPath).fileName());
     Label3->setText(LoadText(app_, 808));
     Label4->setText(LoadText(app_, 805));
-    CmdPrint->setText(LoadText(app_, 801));
-    CmdCancel->setText(LoadText(app_, 56));
-    CmdStop->setText(LoadText(app_, 30560));
-    Text1->setText(printerName_.isEmpty() ? LoadText(app_, 16) : printerName_);
-    Text1->setAccessibleName(Label1->text());
-    Text1->setAccessibleDescription(LoadText(app_, 20802));
-    Text2->setAccessibleName(Label2->text());
     Frame1->setAccessibleName(LoadText(app_, 30567));
     Frame1->setAccessibleDescription(LoadText(app_, 20801));
     CboFrom->setAccessibleName(LoadText(app_, 804));
@@ -191,15 +135,15 @@ FrmPrintData::FrmPrintData(AppState& app, const QString& databasePath, QWidget* 
         headerRead_ = true;
     } catch (const RuntimeError& error) {
         ShowErrorMessage(app_, 10025, error);
-        closed_ = true;
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { closeDialog(false); }, Qt::QueuedConnection);
+        markClosed();
     }
 }
 
 FrmPrintData::~FrmPrintData() = default;
 
 void FrmPrintData::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    PrintDialog::showEvent(event);
     if (!fillStarted_)
         QTimer::singleShot(0, this, [this] {
             if (!fillStarted_)
@@ -209,7 +153,7 @@ void FrmPrintData::showEvent(QShowEvent* event) {
 
 void FrmPrintData::fillNow() {
     fillStarted_ = true;
-    if (!headerRead_ || closed_)
+    if (!headerRead_ || closed())
         return;
     FillDrawLists();
 }
@@ -227,14 +171,13 @@ void FrmPrintData::FillDrawLists() {
         });
     } catch (const RuntimeError& error) {
         SetDefaultPointer();
-        if (!closed_) {
+        if (!closed()) {
             ShowErrorMessage(app_, 10025, error);
-            closed_ = true;
-            QDialog::reject();
+            closeDialog(false);
         }
         return;
     }
-    if (closed_)
+    if (closed())
         return;
     QStringList items;
     items.reserve(dates_.size());
@@ -245,7 +188,10 @@ void FrmPrintData::FillDrawLists() {
     CboTo->setCurrentIndex(int(items.size()) - 1);
     filled_ = !items.isEmpty();
     CmdCancel->setEnabled(true);
-    CmdPrint->setEnabled(filled_ && (!printerName_.isEmpty() || ChkFile->isChecked()));
+    if (ChkFile->isChecked())
+        CmdPrint->setEnabled(filled_);  // the export needs no printer
+    else
+        updatePrintButton();
     Label3->setText(LoadText(app_, 804));
     Label4->show();
     CboFrom->setEnabled(filled_ && !ChkFile->isChecked());
@@ -264,15 +210,6 @@ void FrmPrintData::CboTo_Click() {
         CboTo->setCurrentIndex(CboFrom->currentIndex());
     }
     CmdPrint->setFocus();
-}
-
-void FrmPrintData::Text2_Change(const QString& text) {
-    if (!AllDigits(text)) {
-        ShowMessage(app_, 10021, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
-        Text2->setText(lastCopies_);
-        return;
-    }
-    lastCopies_ = text;
 }
 
 void FrmPrintData::greyControls(bool grey) {
@@ -295,18 +232,24 @@ void FrmPrintData::ChkFile_Click() {
     }
     CboFrom->setEnabled(filled_ && !toFile);
     CboTo->setEnabled(filled_ && !toFile);
-    CmdPrint->setEnabled(filled_ && (toFile || !printerName_.isEmpty()));
+    // The export needs no printer.
+    if (toFile)
+        CmdPrint->setEnabled(filled_);
+    else
+        updatePrintButton();
     if (toFile)
         CmdPrint->setFocus();
 }
 
+bool FrmPrintData::reportReady() const { return filled_; }
+
 void FrmPrintData::CmdPrint_Click() {
-    if (!filled_ || printing_)
+    if (!filled_ || printing())
         return;
     if (ChkFile->isChecked())
         exportDraws();
     else
-        printDraws();
+        PrintCopies();
 }
 
 void FrmPrintData::exportDraws() {
@@ -325,144 +268,34 @@ void FrmPrintData::exportDraws() {
             files.remove(ExportPath);
     }
     SetDefaultPointer();
-    closed_ = true;
-    accept();
+    closeDialog(true);
 }
 
-void FrmPrintData::printDraws() {
-    if (printerName_.isEmpty()) {
-        ShowMessage(app_, 10176, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
-        closed_ = true;
-        QDialog::reject();
-        return;
-    }
-    const int copies = Text2->text().isEmpty() ? 0 : Text2->text().toInt();
-    if (copies < 1) {
-        ShowMessage(app_, 10022, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
-        Text2->setText(QStringLiteral("1"));
-        lastCopies_ = Text2->text();
-        Text2->setFocus();
-        return;
-    }
-    DrawReport report;
-    report.header = header_;
-    report.PrintFirstRecord = CboFrom->currentIndex() + FirstDrawRecord;
-    report.PrintLastRecord = CboTo->currentIndex() + FirstDrawRecord;
-    report.fromDate = dates_.value(CboFrom->currentIndex());
-    report.toDate = dates_.value(CboTo->currentIndex());
-    if (report.PrintLastRecord - report.PrintFirstRecord + 1 >= kManyDraws &&
+bool FrmPrintData::prepareReport() {
+    report_ = DrawReport();
+    report_.header = header_;
+    report_.PrintFirstRecord = CboFrom->currentIndex() + FirstDrawRecord;
+    report_.PrintLastRecord = CboTo->currentIndex() + FirstDrawRecord;
+    report_.fromDate = dates_.value(CboFrom->currentIndex());
+    report_.toDate = dates_.value(CboTo->currentIndex());
+    if (report_.PrintLastRecord - report_.PrintFirstRecord + 1 >= kManyDraws &&
         ShowMessage(app_, 10027, 0, QString(), 0, QString(), true,
                     MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2) != MsgBox::YesPressed)
-        return;
-
-    SetHourglass();
-    QCoreApplication::processEvents();
-    setPrinting(true);
-    std::unique_ptr<PrintSurface> surface;
-    try {
-        report.fileBytes = ReadWholeFile(*app_.services.fileSystem, databasePath_);
-        for (int copy = 1; copy <= copies; ++copy) {
-            // Each copy is a print job of its own.
-            surface = makeSurface_(printerName_);
-            if (!surface) {
-                setPrinting(false);
-                SetDefaultPointer();
-                ShowMessage(app_, 10176, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
-                closed_ = true;
-                QDialog::reject();
-                return;
-            }
-            const bool whole = PrintDrawReport(app_, *surface, report, [&](int done, int total) {
-                return keepPrinting(copy, copies, done, total);
-            });
-            if (!whole) {
-                // Stopped: the copy under way is dropped, the window stays for another choice.
-                surface->abortDocument();
-                surface.reset();
-                setPrinting(false);
-                SetDefaultPointer();
-                LbProgress->setText(LoadText(app_, 30562));
-                LbProgress->setAccessibleName(LbProgress->text());
-                return;
-            }
-            surface->endDocument();
-            surface.reset();
-        }
-    } catch (const RuntimeError& error) {
-        if (surface)
-            surface->abortDocument();
-        surface.reset();
-        setPrinting(false);
-        SetDefaultPointer();
-        ShowErrorMessage(app_, 10025, error);
-        closed_ = true;
-        QDialog::reject();
-        return;
-    }
-    setPrinting(false);
-    SetDefaultPointer();
-    closed_ = true;
-    accept();
+        return false;
+    return true;
 }
 
-bool FrmPrintData::keepPrinting(int copy, int copies, int done, int total) {
-    if (done == 1 || !sinceEvents_.isValid() || sinceEvents_.elapsed() >= kBudgetMs) {
-        QString progress = QString::number(qint64(done) * 100 / qMax(1, total)) + QStringLiteral(" %");
-        if (copies > 1)
-            progress = QStringLiteral("(%1/%2)  ").arg(copy).arg(copies) + progress;
-        LbProgress->setText(LoadText(app_, 30561).replace(QLatin1Char('|'), progress));
-        LbProgress->setAccessibleName(LbProgress->text());
-        QCoreApplication::processEvents();
-        sinceEvents_.restart();
-    }
-    return !stopRequested_;
-}
-
-void FrmPrintData::setPrinting(bool printing) {
-    printing_ = printing;
-    stopRequested_ = false;
-    for (QWidget* control : {static_cast<QWidget*>(Text2), static_cast<QWidget*>(ChkFile),
-                             static_cast<QWidget*>(CboFrom), static_cast<QWidget*>(CboTo),
-                             static_cast<QWidget*>(CmdPrint)})
-        control->setEnabled(!printing);
-    CmdCancel->setVisible(!printing);
-    CmdStop->setVisible(printing);
-    CmdStop->setEnabled(printing);
-    if (printing) {
-        // Only Stop takes input while the printout runs.
-        LbProgress->clear();
-        CmdStop->setFocus();
-    } else {
-        CmdCancel->setEnabled(true);
-    }
-}
-
-void FrmPrintData::reject() {
-    // Escape while printing is Stop.
-    if (printing_) {
-        stopRequested_ = true;
-        return;
-    }
-    closed_ = true;
-    QDialog::reject();
-}
-
-void FrmPrintData::closeEvent(QCloseEvent* event) {
-    if (printing_) {
-        stopRequested_ = true;
-        event->ignore();
-        return;
-    }
-    closed_ = true;
-    QDialog::closeEvent(event);
+bool FrmPrintData::printCopy(PrintSurface& surface, const Progress& progress) {
+    // The file is read once, by the first copy.
+    if (report_.fileBytes.isEmpty())
+        report_.fileBytes = ReadWholeFile(*app_.services.fileSystem, databasePath_);
+    return PrintDrawReport(app_, surface, report_, [&](int done, int total) { return progress(done, total); });
 }
 
 bool FrmPrintData::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter && (watched == Text1 || watched == Frame1))
-        app_.services.statusBar->setTips(LoadText(app_, watched == Text1 ? 20802 : 20801));
-    else if (event->type() == QEvent::Leave && (watched == Text1 || watched == Frame1))
+    if (event->type() == QEvent::Enter && watched == Frame1)
+        app_.services.statusBar->setTips(LoadText(app_, 20801));
+    else if (event->type() == QEvent::Leave && watched == Frame1)
         app_.services.statusBar->setTips(LoadText(app_, 51));
-    else if (event->type() == QEvent::FocusIn && watched == Text2)
-        QTimer::singleShot(0, Text2, [this] { Text2->selectAll(); });
-    return QDialog::eventFilter(watched, event);
+    return PrintDialog::eventFilter(watched, event);
 }

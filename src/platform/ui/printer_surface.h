@@ -35,6 +35,8 @@ public:
     void setFontName(const QString& name) override { font_.setFamily(name); }
     void setFontSize(double points) override { font_.setPointSizeF(points); }
     void setFontBold(bool bold) override { font_.setBold(bold); }
+    bool fontItalic() const override { return font_.italic(); }
+    void setFontItalic(bool italic) override { font_.setItalic(italic); }
     void setForeColor(quint32 bgr) override;
     int textHeight(const QString& text) const override;
     int textWidth(const QString& text) const override;

@@ -12,6 +12,7 @@
 #include "pools/ui/FrmWPSelect.h"
 #include "pools/ui/FrmWPAdd.h"
 #include "pools/ui/FrmWPEdit.h"
+#include "pools/ui/FrmPrintPool.h"
 
 void RegisterPoolWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmBPSelect>(Windows::FrmBPSelect);
@@ -24,4 +25,5 @@ void RegisterPoolWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmWPAdd>(Windows::FrmWPAdd);
     factory.addDialog<FrmWPEdit>(Windows::FrmWPEdit);
     factory.addDialog<FrmBPConvert>(Windows::FrmBPConvert);
+    factory.addDialog<FrmPrintPool>(Windows::FrmPrintPool);
 }

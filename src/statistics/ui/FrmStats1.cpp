@@ -247,6 +247,7 @@ void FrmStats1::CmdPrint_Click() {
     QCoreApplication::processEvents();
     StatsPrintRequest request;
     request.report = 1;
+    request.sortOption = int(order());
     for (QRadioButton* option : {OpNumbers, OpRankAsc, OpRankDes})
         if (option->isChecked())
             request.orderText = option->text();

@@ -4,6 +4,7 @@
 #include "statistics/statistics_windows.h"
 #include "statistics/ui/FrmColor.h"
 #include "statistics/ui/FrmGraphSetup.h"
+#include "statistics/ui/FrmPrintStats.h"
 #include "statistics/ui/FrmSelStats.h"
 #include "statistics/ui/FrmStats1.h"
 #include "statistics/ui/FrmStats2.h"
@@ -27,5 +28,10 @@ void RegisterStatisticsWindows(UiWindowFactory& factory) {
         FrmColor window(app, colour, parent);
         window.exec();
         return window.choice();
+    });
+    factory.add(Windows::FrmPrintStats, [](AppState& app, QWidget* parent, const StatsPrintRequest& request) {
+        FrmPrintStats window(app, request, parent);
+        window.exec();
+        return NoResult();
     });
 }

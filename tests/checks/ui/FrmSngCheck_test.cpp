@@ -256,6 +256,7 @@ TEST(FrmSngCheck, EveryControlIsNamedAndTheWindowsAreRegistered) {
     RegisterCheckWindows(factory);
     EXPECT_TRUE(factory.has("FrmSngCheck"));
     EXPECT_TRUE(factory.has("FrmResults"));
+    EXPECT_TRUE(factory.has("FrmPrintResults"));
 }
 
 // The whole chain with the program's own factory: Start opens the real results window over the

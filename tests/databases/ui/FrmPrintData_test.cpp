@@ -189,6 +189,11 @@ TEST(FrmPrintData, WithoutAPrinterOnlyTheExportIsOffered) {
     EXPECT_TRUE(Button(&window, "CmdPrint")->isEnabled());
     Find<QCheckBox>(&window, "ChkFile")->click();
     EXPECT_FALSE(Button(&window, "CmdPrint")->isEnabled());
+    // The export chosen before the dates are read is offered once they are.
+    FrmPrintData early(t.app, t.database);
+    Find<QCheckBox>(&early, "ChkFile")->click();
+    early.fillNow();
+    EXPECT_TRUE(Button(&early, "CmdPrint")->isEnabled());
     // A printer named like the text of "no printer" in either language is a printer.
     t.printer.name = "aucune imprimante installée";
     FrmPrintData named(t.app, t.database);

@@ -226,9 +226,8 @@ TEST(FrmBPSelect, ArrowKeysChooseAndEnterLoads) {
 TEST(PoolWindowRegistry, TheBuiltBetPoolWindowsOpenByTheirKeys) {
     UiWindowFactory factory;
     RegisterPoolWindows(factory);
-    for (const char* name : {"FrmBPSelect", "FrmBPAdd", "FrmBPNew"})
+    for (const char* name : {"FrmBPSelect", "FrmBPAdd", "FrmBPNew", "FrmPrintPool"})
         EXPECT_TRUE(factory.has(name)) << name;
-    EXPECT_FALSE(factory.has("FrmPrintPool"));  // a later window: asked for, nothing opens yet
 }
 
 TEST(FrmBPSelect, EachClickReadsThePoolClickedAgain) {

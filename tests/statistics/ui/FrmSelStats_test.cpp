@@ -142,7 +142,6 @@ TEST(FrmSelStats, ADatabaseWithoutDrawsShowsNotApplicable) {
 TEST(FrmSelStats, TheStatisticsWindowsAreRegistered) {
     UiWindowFactory factory;
     RegisterStatisticsWindows(factory);
-    for (const char* name : {"FrmSelStats", "FrmStats1", "FrmGraphSetup", "FrmColor"})
+    for (const char* name : {"FrmSelStats", "FrmStats1", "FrmGraphSetup", "FrmColor", "FrmPrintStats"})
         EXPECT_TRUE(factory.has(QLatin1String(name))) << name;
-    EXPECT_FALSE(factory.has("FrmPrintStats"));  // printing comes with its own window
 }

@@ -90,6 +90,7 @@ TEST(FrmStats1, PrintHandsTheListOverAsData) {
     window.CmdPrint->click();
     EXPECT_EQ(printed.report, 1);
     EXPECT_EQ(printed.orderText, "Sorted by rank (asc)");
+    EXPECT_EQ(printed.sortOption, 1);
     ASSERT_EQ(printed.labels.size(), 49);
     EXPECT_EQ(printed.labels.first(), "{ No. 46 }");  // never drawn, the least frequent
     EXPECT_EQ(printed.counts.last(), "0060");

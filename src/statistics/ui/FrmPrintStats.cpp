@@ -1,0 +1,17 @@
+#include "statistics/ui/FrmPrintStats.h"
+
+#include "core/ui/window_look.h"
+#include "statistics/statistics_print.h"
+
+FrmPrintStats::FrmPrintStats(AppState& app, const StatsPrintRequest& request, QWidget* parent)
+    : PrintDialog(app, QStringLiteral("FrmPrintStats"), parent), request_(request) {
+    updatePrintButton();
+    CentreForm(this);
+}
+
+bool FrmPrintStats::reportReady() const { return StatsReportBuilt(request_); }
+
+bool FrmPrintStats::printCopy(PrintSurface& surface, const Progress&) {
+    PrintStatistics(app_, surface, request_);
+    return true;
+}
