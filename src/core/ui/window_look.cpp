@@ -540,6 +540,15 @@ void SetLabelColour(QWidget* control, quint32 colour) {
     control->setPalette(palette);
 }
 
+void SetBoxEnabled(QWidget* box, bool enabled) {
+    box->setEnabled(enabled);
+    QPalette palette = box->palette();
+    const QColor colour = ColorFromBgr(enabled ? LookColor::White : LookColor::DarkGrey);
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Disabled, QPalette::Base, colour);
+    box->setPalette(palette);
+}
+
 QLabel* TwipsLabel(QWidget* parent, const char* name, int left, int top, int width, int height, quint32 colour) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));

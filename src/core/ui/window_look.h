@@ -35,6 +35,8 @@ void SetWindowColours(QWidget* window, quint32 background = LookColor::Backgroun
 // The colour of a label's (or any control's) text while enabled; disabled, it greys as the
 // window's colours say.
 void SetLabelColour(QWidget* control, quint32 colour);
+// A text box white and enabled, or dark grey and disabled.
+void SetBoxEnabled(QWidget* box, bool enabled);
 // A plain-text label named `name`, placed at a rectangle in twips, its text in `colour`.
 QLabel* TwipsLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                    quint32 colour = LookColor::Black);

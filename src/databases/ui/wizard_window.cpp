@@ -185,16 +185,5 @@ bool WizardWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QValidator::State Windows1252Validator::validate(QString& input, int& pos) const {
-    QString kept;
-    int keptPos = pos;
-    for (int i = 0; i < input.size(); ++i) {
-        if (FitsWindows1252(QString(input.at(i))))
-            kept += input.at(i);
-        else if (i < pos)
-            --keptPos;
-    }
-    input = kept;
-    pos = keptPos;
-    return Acceptable;
-}
+Windows1252Validator::Windows1252Validator(QObject* parent)
+    : CharacterFilter([](QChar c) { return FitsWindows1252(QString(c)); }, parent) {}

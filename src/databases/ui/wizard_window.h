@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/character_filter.h"
 #include "databases/new_database.h"
 
 #include <QDialog>
 #include <QList>
 #include <QString>
-#include <QValidator>
 
 class PictureButton;
 class QFrame;
@@ -94,9 +94,7 @@ constexpr int Height = 2565;
 
 // The filter of the wizard's text boxes: a character without a Windows-1252 byte (which no
 // header record could hold) is taken out again as it is typed or pasted.
-class Windows1252Validator : public QValidator {
-    Q_OBJECT
+class Windows1252Validator : public CharacterFilter {
 public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override;
+    explicit Windows1252Validator(QObject* parent = nullptr);
 };

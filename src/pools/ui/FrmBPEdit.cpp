@@ -51,16 +51,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int le
     return label;
 }
 
-// A box white and enabled, or grey and disabled.
-void colourBox(QLineEdit* box, bool enabled) {
-    box->setEnabled(enabled);
-    QPalette palette = box->palette();
-    const QColor colour = ColorFromBgr(enabled ? LookColor::White : LookColor::DarkGrey);
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Disabled, QPalette::Base, colour);
-    box->setPalette(palette);
-}
-
 QRadioButton* makeOption(QWidget* parent, const char* name, const QString& text, const QString& heading, int left,
                          int top) {
     auto* option = new QRadioButton(text, parent);
@@ -239,7 +229,7 @@ void FrmBPEdit::setSetBoxesEnabled(bool enabled) {
 void FrmBPEdit::ResetPoolEditor() {
     app_.chain.EventsArmed = false;
     setSetBoxesEnabled(false);
-    colourBox(entry_->PN, false);
+    SetBoxEnabled(entry_->PN, false);
     entry_->PN->setText(LoadText(app_, 911));
     setOptions(playerStatus_, false, nullptr);
     entry_->ChkFormat->setEnabled(false);
@@ -263,7 +253,7 @@ void FrmBPEdit::LstEdit_Click(int row) {
     filling_ = true;
     LstEdit->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     filling_ = false;
-    colourBox(entry_->PN, true);
+    SetBoxEnabled(entry_->PN, true);
     entry_->PN->setText(app_.pool.PlayerNames.value(p - 1));
     const bool active = app_.pool.PlayerStatus.value(p - 1) == 1;
     setOptions(playerStatus_, true, active ? OpAPlayer : OpDPlayer);

@@ -119,7 +119,7 @@ void FrmWPAdd::nameChanged(const QString& text) {
     const bool named = !text.isEmpty();
     if (!named)
         entry_->PW->setText(QStringLiteral("1"));
-    WheelPlayerBoxes::colourBox(entry_->PW, named);
+    SetBoxEnabled(entry_->PW, named);
     CmdAdd->setEnabled(named);
 }
 
@@ -139,7 +139,7 @@ void FrmWPAdd::ResetWheelPlayerEntry() {
     EventsArmed = false;
     entry_->PN->clear();
     entry_->PW->setText(QStringLiteral("1"));
-    WheelPlayerBoxes::colourBox(entry_->PW, false);
+    SetBoxEnabled(entry_->PW, false);
     EventsArmed = true;
     entry_->PN->setFocus();
 }

@@ -199,12 +199,12 @@ void FrmWPEdit::setOptionsEnabled(bool enabled) {
 void FrmWPEdit::ResetWheelEditWindow() {
     EventsArmed = false;
     entry_->PW->clear();
-    WheelPlayerBoxes::colourBox(entry_->PW, false);
-    WheelPlayerBoxes::colourBox(entry_->PN, false);  // before its text: leaving it formats a name
+    SetBoxEnabled(entry_->PW, false);
+    SetBoxEnabled(entry_->PN, false);  // before its text: leaving it formats a name
     entry_->PN->setMaxLength(kTypedNameLength);
     entry_->PN->setText(LoadText(app_, 911));
     for (QLineEdit* box : {TxtYear, TxtMonth, TxtDay})
-        WheelPlayerBoxes::colourBox(box, false);
+        SetBoxEnabled(box, false);
     setOptionsEnabled(false);
     OpAPlayer->setAutoExclusive(false);
     OpDPlayer->setAutoExclusive(false);
@@ -254,13 +254,13 @@ void FrmWPEdit::LstEdit_Click(int row) {
     EventsArmed = false;
     entry_->PN->setText(name);
     entry_->PW->setText(WheelWagerBoxText(app_, app_.pool.WheelPlayerWagers.value(row)));
-    WheelPlayerBoxes::colourBox(entry_->PN, true);
-    WheelPlayerBoxes::colourBox(entry_->PW, true);
+    SetBoxEnabled(entry_->PN, true);
+    SetBoxEnabled(entry_->PW, true);
     setOptionsEnabled(true);
     CmdUpdate->setEnabled(true);
     CmdDelete->setEnabled(true);
     for (QLineEdit* box : {TxtYear, TxtMonth, TxtDay})
-        WheelPlayerBoxes::colourBox(box, true);
+        SetBoxEnabled(box, true);
     if (app_.pool.PlayerStatus.value(row) == 1)
         OpAPlayer->setChecked(true);
     else

@@ -5,44 +5,15 @@
 #include "platform/message_boxes.h"
 #include "platform/random_source.h"
 #include "pools/bet_pool_entry.h"
+#include "pools/ui/storable_name_filter.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
-#include <QValidator>
 
 namespace {
-
-// The name box keeps only characters a pool file can hold; the others are taken out as they are
-// typed or pasted.
-class StorableNameValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override {
-        QString kept;
-        int keptPos = pos;
-        for (int i = 0; i < input.size(); ++i) {
-            if (IsStorableName(QString(input.at(i))))
-                kept += input.at(i);
-            else if (i < pos)
-                --keptPos;
-        }
-        input = kept;
-        pos = keptPos;
-        return Acceptable;
-    }
-};
-
-void colourBox(QLineEdit* box, bool enabled) {
-    box->setEnabled(enabled);
-    QPalette palette = box->palette();
-    const QColor colour = ColorFromBgr(enabled ? LookColor::White : LookColor::DarkGrey);
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Disabled, QPalette::Base, colour);
-    box->setPalette(palette);
-}
 
 bool digitsOnly(const QString& text) {
     for (const QChar c : text)
@@ -59,7 +30,7 @@ SetEntryGroup::SetEntryGroup(AppState& app, QWidget* window) : QObject(window), 
     Pb = makeBox(window, QStringLiteral("Pb"), 2);
     PW = makeBox(window, QStringLiteral("PW"), 10);
     PN = makeBox(window, QStringLiteral("PN"), 21);
-    PN->setValidator(new StorableNameValidator(PN));
+    PN->setValidator(new StorableNameFilter(PN));
     connect(PN, &QLineEdit::textChanged, this, &SetEntryGroup::nameChanged);
     for (QLineEdit* box : std::as_const(N))
         connect(box, &QLineEdit::textEdited, this, [this, box] { numberEdited(box); });
@@ -89,9 +60,9 @@ bool SetEntryGroup::powerballPool() const { return app_.pool.PoolLotteryType == 
 void SetEntryGroup::setEntryEnabled(bool enabled) {
     const int n = numbersPerSet();
     for (int i = 0; i < N.size(); ++i)
-        colourBox(N[i], enabled && i < n);
-    colourBox(Pb, enabled && powerballPool());
-    colourBox(PW, enabled);
+        SetBoxEnabled(N[i], enabled && i < n);
+    SetBoxEnabled(Pb, enabled && powerballPool());
+    SetBoxEnabled(PW, enabled);
 }
 
 void SetEntryGroup::clearNumbers(bool withPowerball) {

@@ -4,6 +4,7 @@
 #include "core/ui/window_look.h"
 #include "platform/message_boxes.h"
 #include "pools/bet_pool_entry.h"
+#include "pools/ui/storable_name_filter.h"
 #include "pools/wheel_player_entry.h"
 
 #include <QCheckBox>
@@ -13,37 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <QValidator>
-
-namespace {
-
-// The name box keeps only characters a pool file can hold, as they are typed or pasted.
-class StorableNameValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override {
-        QString kept;
-        int keptPos = pos;
-        for (int i = 0; i < input.size(); ++i) {
-            if (IsStorableName(QString(input.at(i))))
-                kept += input.at(i);
-            else if (i < pos)
-                --keptPos;
-        }
-        input = kept;
-        pos = keptPos;
-        return Acceptable;
-    }
-};
-
-}  // namespace
 
 WheelPlayerBoxes::WheelPlayerBoxes(AppState& app, QWidget* window, int nameLength) : QObject(window), app_(app) {
     PN = new QLineEdit(window);
     PN->setObjectName(QStringLiteral("PN"));
     PN->setMaxLength(nameLength);
     PN->setFont(QFont(QStringLiteral("Arial"), 8));
-    PN->setValidator(new StorableNameValidator(PN));
+    PN->setValidator(new StorableNameFilter(PN));
     PN->installEventFilter(this);
     PW = new QLineEdit(window);
     PW->setObjectName(QStringLiteral("PW"));
@@ -56,15 +33,6 @@ WheelPlayerBoxes::WheelPlayerBoxes(AppState& app, QWidget* window, int nameLengt
     ChkFormat->setChecked(true);
     for (QCheckBox* box : {ChkExist, ChkFormat})
         box->adjustSize();
-}
-
-void WheelPlayerBoxes::colourBox(QLineEdit* box, bool enabled) {
-    box->setEnabled(enabled);
-    QPalette palette = box->palette();
-    const QColor colour = ColorFromBgr(enabled ? LookColor::White : LookColor::DarkGrey);
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Disabled, QPalette::Base, colour);
-    box->setPalette(palette);
 }
 
 bool WheelPlayerBoxes::checkName() {

@@ -25,9 +25,6 @@ public:
     QCheckBox* ChkExist = nullptr;
     QCheckBox* ChkFormat = nullptr;
 
-    // A box white and enabled, or grey and disabled.
-    static void colourBox(QLineEdit* box, bool enabled);
-
     // The name check of the write commands: false after message 10083 (a blank name, or one that a
     // pool file cannot hold) with the focus in the name box.
     bool checkName();
