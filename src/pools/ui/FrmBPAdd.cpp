@@ -12,6 +12,7 @@
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 #include "pools/bet_pool_entry.h"
+#include "pools/ui/currency_link.h"
 #include "pools/bet_pool_file.h"
 #include "pools/ui/set_entry_group.h"
 
@@ -118,16 +119,7 @@ FrmBPAdd::FrmBPAdd(AppState& app, QWidget* parent)
     entry_->ChkExist->setChecked(true);
     entry_->ChkFormat->setChecked(true);
     // The currency: a clickable text that opens the preferences.
-    Label11 = new LinkButton(this);
-    Label11->setObjectName(QStringLiteral("Label11"));
-    Label11->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
-    Label11->move(TwipsToPixels(120), TwipsToPixels(3840));
-    Label11->resize(Label11->sizeHint());
-    connect(Label11, &QAbstractButton::clicked, this, &FrmBPAdd::Label11_Click);
-    connect(Label11, &LinkButton::hovered, this, [this] {
-        if (app_.services.statusBar)
-            app_.services.statusBar->setTips(LoadText(app_, 22402) + app_.settings.CurrencyName + QLatin1Char(')'));
-    });
+    Label11 = new CurrencyLink(app_, this, "Label11", 120, 3840);
 
     ButtonRowLayout row;
     row.left = 600;
@@ -402,14 +394,6 @@ void FrmBPAdd::ResetNewPlayer() {
     commands_->setCaption(Add, LoadText(app_, 1267));
     commands_->setPicture(Add, QLatin1String(kCommands[Add].picture));
     entry_->PN->setFocus();
-}
-
-void FrmBPAdd::Label11_Click() {
-    SetHourglass();
-    OpenWindow(app_, Windows::FrmSetup);
-    SetDefaultPointer();
-    Label11->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
-    Label11->resize(Label11->sizeHint());
 }
 
 bool FrmBPAdd::mayClose() {

@@ -29,7 +29,6 @@ public:
     // A click on the count label Cb(i), i from 1 to 10.
     void Cb_Click(int i);
     void ImgStatus_Click();
-    void Label11_Click();
 
     void FillPoolContentList(bool listSets);
     void ListPendingSet();

@@ -11,6 +11,7 @@
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 #include "pools/bet_pool_entry.h"
+#include "pools/ui/currency_link.h"
 #include "pools/bet_pool_file.h"
 #include "pools/bet_pool_members.h"
 #include "pools/ui/member_list_delegate.h"
@@ -115,16 +116,7 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     entry_->PW->setAccessibleName(wagerLabel->text());
     makeLabel(this, "Label6", LoadText(app_, 1611), 1740, 3400);
 
-    Label8 = new LinkButton(this);
-    Label8->setObjectName(QStringLiteral("Label8"));
-    Label8->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
-    Label8->move(TwipsToPixels(120), TwipsToPixels(3780));
-    Label8->resize(Label8->sizeHint());
-    connect(Label8, &QAbstractButton::clicked, this, &FrmBPEdit::Label8_Click);
-    connect(Label8, &LinkButton::hovered, this, [this] {
-        if (app_.services.statusBar)
-            app_.services.statusBar->setTips(LoadText(app_, 22402) + app_.settings.CurrencyName + QLatin1Char(')'));
-    });
+    Label8 = new CurrencyLink(app_, this, "Label8", 120, 3780);
     makeLabel(this, "Label11", LoadText(app_, 1705), 120, 4140);
 
     ButtonRowLayout row;
@@ -460,14 +452,6 @@ void FrmBPEdit::afterWrite(bool written, int p) {
     if (p >= 1 && p <= app_.files.PlayerCount)
         LstEdit_Click(p - 1);
     SetDefaultPointer();
-}
-
-void FrmBPEdit::Label8_Click() {
-    SetHourglass();
-    OpenWindow(app_, Windows::FrmSetup);
-    SetDefaultPointer();
-    Label8->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
-    Label8->resize(Label8->sizeHint());
 }
 
 void FrmBPEdit::mouseMoveEvent(QMouseEvent* event) {

@@ -59,7 +59,6 @@ private:
     void afterWrite(bool written, int p);
     void setSetBoxesEnabled(bool enabled);
     void setOptions(QButtonGroup* group, bool enabled, QRadioButton* on);
-    void Label8_Click();
 
     AppState& app_;
     int SelectedPlayer = 0;

@@ -11,6 +11,7 @@
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 #include "pools/bet_pool_entry.h"
+#include "pools/ui/currency_link.h"
 #include "pools/bet_pool_file.h"
 #include "pools/bet_pool_members.h"
 #include "pools/ui/member_list_delegate.h"
@@ -113,16 +114,7 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
     entry_->ChkExist->move(TwipsToPixels(120), TwipsToPixels(2400));
     entry_->ChkExist->setChecked(true);
 
-    Label8 = new LinkButton(this);
-    Label8->setObjectName(QStringLiteral("Label8"));
-    Label8->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
-    Label8->move(TwipsToPixels(120), TwipsToPixels(2760));
-    Label8->resize(Label8->sizeHint());
-    connect(Label8, &QAbstractButton::clicked, this, &FrmBPNum::Label8_Click);
-    connect(Label8, &LinkButton::hovered, this, [this] {
-        if (app_.services.statusBar)
-            app_.services.statusBar->setTips(LoadText(app_, 22402) + app_.settings.CurrencyName + QLatin1Char(')'));
-    });
+    Label8 = new CurrencyLink(app_, this, "Label8", 120, 2760);
 
     ButtonRowLayout row;
     row.left = 600;
@@ -285,14 +277,6 @@ void FrmBPNum::AddPlayerSet() {
     }
     showCounts();
     SetDefaultPointer();
-}
-
-void FrmBPNum::Label8_Click() {
-    SetHourglass();
-    OpenWindow(app_, Windows::FrmSetup);
-    SetDefaultPointer();
-    Label8->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
-    Label8->resize(Label8->sizeHint());
 }
 
 void FrmBPNum::mouseMoveEvent(QMouseEvent* event) {

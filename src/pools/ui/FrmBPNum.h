@@ -38,7 +38,6 @@ private:
     void FillPlayerList();
     void AddPlayerSet();
     void showCounts();
-    void Label8_Click();
 
     AppState& app_;
     int SelectedPlayer = 0;

@@ -11,6 +11,7 @@
 #include "platform/runtime_error.h"
 #include "pools/wheel_player_entry.h"
 #include "pools/wheel_pool_file.h"
+#include "pools/ui/currency_link.h"
 #include "pools/ui/wheel_player_boxes.h"
 
 #include <QCheckBox>
@@ -47,17 +48,8 @@ FrmWPAdd::FrmWPAdd(AppState& app, QWidget* parent)
     WheelLabel(this, "Label6", LoadText(app_, 1611), 1530, 1800);
 
     // The currency: a clickable text that opens the preferences.
-    Label7 = new LinkButton(this);
-    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7 = new CurrencyLink(app_, this, "Label7", 315, 2115);
     Label7->setColour(LookColor::DarkBlue);
-    Label7->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
-    Label7->move(TwipsToPixels(315), TwipsToPixels(2115));
-    Label7->resize(Label7->sizeHint());
-    connect(Label7, &QAbstractButton::clicked, this, &FrmWPAdd::Label7_Click);
-    connect(Label7, &LinkButton::hovered, this, [this] {
-        if (app_.services.statusBar)
-            app_.services.statusBar->setTips(LoadText(app_, 22402) + app_.settings.CurrencyName + QLatin1Char(')'));
-    });
 
     auto* note = new QLabel(LoadText(app_, 2705), this);
     note->setObjectName(QStringLiteral("Label2"));
@@ -171,15 +163,6 @@ void FrmWPAdd::AddWheelPlayer() {
     ResetWheelPlayerEntry();
     FillWheelPlayerList();
     SetDefaultPointer();
-}
-
-void FrmWPAdd::Label7_Click() {
-    SetHourglass();
-    QCoreApplication::processEvents();
-    OpenWindow(app_, Windows::FrmSetup);
-    SetDefaultPointer();
-    Label7->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
-    Label7->resize(Label7->sizeHint());
 }
 
 void FrmWPAdd::mouseMoveEvent(QMouseEvent* event) {

@@ -21,7 +21,6 @@ public:
     void FillWheelPlayerList();
     void ResetWheelPlayerEntry();
     void AddWheelPlayer();
-    void Label7_Click();
 
     WheelPlayerBoxes* entry() const { return entry_; }
     QListWidget* LstPlayer = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 #include "pools/bet_pool_entry.h"
+#include "pools/ui/currency_link.h"
 #include "pools/wheel_player_entry.h"
 #include "pools/wheel_pool_file.h"
 #include "pools/ui/wheel_player_boxes.h"
@@ -108,17 +109,8 @@ FrmWPEdit::FrmWPEdit(AppState& app, QWidget* parent)
     wagerLabel->setBuddy(entry_->PW);
     WheelLabel(this, "Label5", LoadText(app_, 1611), 1485, 2430);
 
-    Label6 = new LinkButton(this);
-    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6 = new CurrencyLink(app_, this, "Label6", 270, 2700);
     Label6->setColour(LookColor::DarkBlue);
-    Label6->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
-    Label6->move(TwipsToPixels(270), TwipsToPixels(2700));
-    Label6->resize(Label6->sizeHint());
-    connect(Label6, &QAbstractButton::clicked, this, &FrmWPEdit::Label6_Click);
-    connect(Label6, &LinkButton::hovered, this, [this] {
-        if (app_.services.statusBar)
-            app_.services.statusBar->setTips(LoadText(app_, 22402) + app_.settings.CurrencyName + QLatin1Char(')'));
-    });
 
     auto* dateLabel = WheelHeading(this, "Label7", LoadText(app_, 2755), 225, 3060, 3600);
     auto* formatLabel = WheelLabel(this, "Label8", LoadText(app_, 2756), 2070, 3645);
@@ -352,15 +344,6 @@ void FrmWPEdit::reread(bool written) {
     }
     ResetWheelEditWindow();
     SetDefaultPointer();
-}
-
-void FrmWPEdit::Label6_Click() {
-    SetHourglass();
-    QCoreApplication::processEvents();
-    OpenWindow(app_, Windows::FrmSetup);
-    SetDefaultPointer();
-    Label6->setText(LoadText(app_, 1612) + app_.settings.CurrencyName);
-    Label6->resize(Label6->sizeHint());
 }
 
 void FrmWPEdit::mouseMoveEvent(QMouseEvent* event) {

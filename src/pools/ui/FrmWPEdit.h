@@ -29,7 +29,6 @@ public:
     void CmdAll_Click();
     // 0 to go on, -1 after message 10012.
     int CheckCreationDate();
-    void Label6_Click();
 
     int selectedPlayer() const { return SelectedPlayer; }
     WheelPlayerBoxes* entry() const { return entry_; }
