@@ -323,23 +323,7 @@ void FrmSngCheck::ResetTickets() {
 }
 
 void FrmSngCheck::setupRange() {
-    SetHourglass();
-    const std::optional<RecordRange> chosen = OpenWindow(app_, Windows::FrmDateSetup, DateSetupMode::NoStats);
-    SetDefaultPointer();
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
-    range_->FillScenarioList();
-    range_->clearChoice();
-    app_.chain.EventsArmed = armed;
-    // Closed without a choice, the range is the last draw.
-    if (chosen && chosen->RangeFirstRecord >= FirstDrawRecord && chosen->RangeFirstRecord <= chosen->RangeLastRecord &&
-        chosen->RangeLastRecord <= app_.lottery.LastRecord) {
-        app_.range.RangeFirstRecord = chosen->RangeFirstRecord;
-        app_.range.RangeLastRecord = chosen->RangeLastRecord;
-    } else {
-        range_->setLastDraw();
-    }
-    range_->ShowCheckRange();
+    range_->SetupRange();
     focusRowStart(1);
 }
 

@@ -6,6 +6,8 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/window_look.h"
+#include "core/ui/ui_window_factory.h"
+#include "databases/database_windows.h"
 #include "databases/draw_range.h"
 #include "platform/runtime_error.h"
 
@@ -152,4 +154,23 @@ void CheckRangePane::LstSetup_Click(int row) {
     app_.range.RangeLastRecord = range->RangeLastRecord;
     ShowCheckRange();
     emit scenarioChosen(true);
+}
+
+void CheckRangePane::SetupRange() {
+    SetHourglass();
+    const std::optional<RecordRange> chosen = OpenWindow(app_, Windows::FrmDateSetup, DateSetupMode::NoStats);
+    SetDefaultPointer();
+    const bool armed = app_.chain.EventsArmed;
+    app_.chain.EventsArmed = false;
+    FillScenarioList();
+    clearChoice();
+    app_.chain.EventsArmed = armed;
+    if (chosen && chosen->RangeFirstRecord >= FirstDrawRecord && chosen->RangeFirstRecord <= chosen->RangeLastRecord &&
+        chosen->RangeLastRecord <= app_.lottery.LastRecord) {
+        app_.range.RangeFirstRecord = chosen->RangeFirstRecord;
+        app_.range.RangeLastRecord = chosen->RangeLastRecord;
+    } else {
+        setLastDraw();
+    }
+    ShowCheckRange();
 }

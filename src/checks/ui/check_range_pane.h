@@ -22,6 +22,10 @@ public:
     void setLastDraw();
     // `ShowCheckRange`: the dates of the range's first and last records and its number of draws.
     void ShowCheckRange();
+    // Setup: the date setup window chooses the range and the scenarios are listed again, none
+    // chosen. Closed without a choice, or with a range outside the database, the range is the last
+    // draw.
+    void SetupRange();
     // No scenario chosen.
     void clearChoice();
     // The line of Scenario.cd of the scenario last chosen, 0 = none.
