@@ -38,7 +38,8 @@ int BlockOf(const SizeBlocks& blocks, int n) {
     return std::clamp(block, 1, std::max(1, blocks.BlockCount()));
 }
 
-SizeResult ComputeSizes(const SampleReading& reading, const StatsSample& sample, const SizeBlocks& blocks) {
+SizeResult ComputeSizes(const SampleReading& reading, const StatsSample& sample, const SizeBlocks& blocks,
+                        const SampleProgress& progress) {
     SizeResult result;
     result.Blocks = blocks;
     const int records = std::max(0, sample.records());
@@ -80,6 +81,8 @@ SizeResult ComputeSizes(const SampleReading& reading, const StatsSample& sample,
                         if (extras)
                             draw.extras.forEach(add);
                     }
+                    if (progress && count > 0)
+                        progress(draws[count - 1].record);
                 });
     result.BarScale = type == 1 || lastHasSecond ? 20 : 10;
     return result;

@@ -41,9 +41,10 @@ struct SizeResult {
     int DrawsTaken = 0;
 };
 
-// Reads the sample once. Throws the
+// Reads the sample once; progress(record) runs after each run of records read. Throws the
 // RuntimeError of the draw reader.
-SizeResult ComputeSizes(const SampleReading& reading, const StatsSample& sample, const SizeBlocks& blocks);
+SizeResult ComputeSizes(const SampleReading& reading, const StatsSample& sample, const SizeBlocks& blocks,
+                        const SampleProgress& progress = {});
 
 // One line per block: "Numbers from  ff  to  ll     =     count  found".
 QStringList SizeListLines(const AppState& app, const SizeResult& result);

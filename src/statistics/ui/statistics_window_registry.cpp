@@ -6,6 +6,7 @@
 #include "statistics/ui/FrmGraphSetup.h"
 #include "statistics/ui/FrmSelStats.h"
 #include "statistics/ui/FrmStats1.h"
+#include "statistics/ui/FrmStats3.h"
 #include "statistics/ui/FrmStats4.h"
 #include "statistics/ui/FrmStats5.h"
 #include "statistics/ui/FrmStats6.h"
@@ -16,6 +17,7 @@ void RegisterStatisticsWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmStats4>(Windows::FrmStats4);
     factory.addDialog<FrmStats5>(Windows::FrmStats5);
     factory.addDialog<FrmStats6>(Windows::FrmStats6);
+    factory.addDialog<FrmStats3>(Windows::FrmStats3);
     factory.add(Windows::FrmGraphSetup, [](AppState& app, QWidget* parent, const NoArgument&) {
         FrmGraphSetup window(app, parent);
         window.exec();
