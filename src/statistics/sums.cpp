@@ -4,6 +4,7 @@
 #include "core/texts.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 SumLimits SumLimitsFor(const LotteryHeader& lottery, int k) {
@@ -46,10 +47,18 @@ SumLimits MakeSumRanges(const LotteryHeader& lottery, const std::vector<DecodedD
 
 namespace {
 
-int SumOf(const NumberMask& mask) {
+// The sum of the numbers of a mask and how many there are.
+struct SumAndCount {
     int sum = 0;
-    mask.forEach([&sum](int n) { sum += n; });
-    return sum;
+    int count = 0;
+};
+SumAndCount SumOf(const NumberMask& mask) {
+    SumAndCount total;
+    mask.forEach([&total](int n) {
+        total.sum += n;
+        ++total.count;
+    });
+    return total;
 }
 
 }  // namespace
@@ -60,26 +69,59 @@ SumResult ComputeSums(const SampleReading& reading, const StatsSample& sample) {
     result.Days.fill(NoDrawDay, records);
     result.First.fill(-1, records);
     result.Second.fill(-1, records);
-    std::vector<DecodedDraw> draws;
-    DrawReader reader(reading.lottery);
-    reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord, draws);
-    result.Limits = MakeSumRanges(reading.lottery, draws);
     const int type = reading.lottery.LotteryType;
     const bool extras = ExtrasCounted(type, reading.option);
-    for (const DecodedDraw& draw : draws) {
-        const int position = draw.record - sample.RangeFirstRecord;
-        if (position < 0 || position >= records)
-            continue;
-        const int index = draw.drawIndex & 1;
-        if (index == 0)
-            result.Days[position] = draw.day;
-        if (!DrawTaken(type, reading.drawSequence, index))
-            continue;
-        const int sum = SumOf(draw.numbers) + (extras ? SumOf(draw.extras) : 0);
-        ++result.CountTable[std::size_t(SumRange(result.Limits, sum))];
-        (index == 0 ? result.First : result.Second)[position] = sum;
-        ++result.DrawsTaken;
-    }
+    const bool taken[2] = {DrawTaken(type, reading.drawSequence, 0), DrawTaken(type, reading.drawSequence, 1)};
+    qint32* days = result.Days.data();
+    int* sums[2] = {result.First.data(), result.Second.data()};
+    // One pass: the sums of the draws, and k, the most numbers a draw of the sample holds (extras
+    // included whatever the option), which sets the limits the sums are sorted by afterwards.
+    int k = 0;
+    int drawsTaken = 0;
+    DrawReader reader(reading.lottery);
+    reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
+                [&](const DecodedDraw* draws, int count, int) {
+                    // Everything the loop touches in locals: stores through the result's pointers
+                    // could otherwise alias the captured counters and reload them every draw.
+                    const int first = sample.RangeFirstRecord;
+                    const int size = records;
+                    const bool take[2] = {taken[0], taken[1]};
+                    qint32* const dayOut = days;
+                    int* const out[2] = {sums[0], sums[1]};
+                    int most = k;
+                    int counted = drawsTaken;
+                    for (int i = 0; i < count; ++i) {
+                        const DecodedDraw& draw = draws[i];
+                        const int position = draw.record - first;
+                        if (position < 0 || position >= size)
+                            continue;
+                        const int index = draw.drawIndex & 1;
+                        if (index == 0)
+                            dayOut[position] = draw.day;
+                        const SumAndCount regular = SumOf(draw.numbers);
+                        const SumAndCount extra = SumOf(draw.extras);
+                        most = std::max(most, regular.count + extra.count);
+                        if (!take[index])
+                            continue;
+                        out[index][position] = regular.sum + (extras ? extra.sum : 0);
+                        ++counted;
+                    }
+                    k = most;
+                    drawsTaken = counted;
+                });
+    result.DrawsTaken = drawsTaken;
+    result.Limits = SumLimitsFor(reading.lottery, k);
+    // The range of every sum up to the highest possible one, looked up once.
+    const int top = std::clamp(result.Limits[9], 0, 99 * 40);
+    std::vector<std::uint8_t> rangeOf(std::size_t(top) + 1);
+    for (int sum = 0; sum <= top; ++sum)
+        rangeOf[std::size_t(sum)] = std::uint8_t(SumRange(result.Limits, sum));
+    for (const int* column : sums)
+        for (int p = 0; p < records; ++p) {
+            const int sum = column[p];
+            if (sum >= 0)
+                ++result.CountTable[std::size_t(sum <= top ? rangeOf[std::size_t(sum)] : SumRange(result.Limits, sum))];
+        }
     return result;
 }
 
