@@ -99,9 +99,13 @@ inline __attribute__((always_inline)) void CountChunk(SizePass& pass, const Deco
         if (byBlocks) {
             const std::uint64_t low = draw.numbers.low;
             const std::uint64_t high = draw.numbers.high;
-            for (int b = 0; b < blockCount; ++b) {
-                const int c = WordBits<Instruction>(low & lowMask[b]) + (high != 0 ? WordBits<Instruction>(high & highMask[b]) : 0);
-                cells[b] = qint16(cells[b] + c);
+            if (high == 0) {
+                for (int b = 0; b < blockCount; ++b)
+                    cells[b] = qint16(cells[b] + WordBits<Instruction>(low & lowMask[b]));
+            } else {
+                for (int b = 0; b < blockCount; ++b)
+                    cells[b] = qint16(cells[b] + WordBits<Instruction>(low & lowMask[b]) +
+                                      WordBits<Instruction>(high & highMask[b]));
             }
         } else {
             draw.numbers.forEach([&](int n) { ++cells[block[n & 127]]; });

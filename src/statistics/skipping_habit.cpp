@@ -20,23 +20,30 @@ SkipResult CompileSkips(const SampleReading& reading, const StatsSample& sample,
     DrawReader reader(reading.lottery);
     reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
                 [&](const DecodedDraw* draws, int count, int) {
+                    // The loop's state in locals: the appends could otherwise alias it and make
+                    // every draw reload it.
+                    const bool take[2] = {taken[0], taken[1]};
+                    const NumberMask regular = wanted;
+                    const NumberMask extra = extrasWanted;
+                    int last = previous;
                     for (int k = 0; k < count; ++k) {
                         const DecodedDraw& draw = draws[k];
-                        if (!taken[draw.drawIndex & 1] || draw.record == previous)
+                        if (!take[draw.drawIndex & 1] || draw.record == last)
                             continue;
-                        if ((draw.numbers & wanted).isEmpty() && (draw.extras & extrasWanted).isEmpty())
+                        if ((draw.numbers & regular).isEmpty() && (draw.extras & extra).isEmpty())
                             continue;
                         const int record = draw.record;
                         int skip = -1;
-                        if (previous != 0) {
-                            skip = record - previous - 1;
+                        if (last != 0) {
+                            skip = record - last - 1;
                             if (skip >= int(counts.size()))
                                 counts.resize(skip + 1, 0);
                             ++counts[skip];
                         }
                         result.Appearances.append(SkipAppearance{record, skip});
-                        previous = record;
+                        last = record;
                     }
+                    previous = last;
                     if (progress && count > 0)
                         progress(draws[count - 1].record);
                 });

@@ -52,13 +52,59 @@ struct SumAndCount {
     int sum = 0;
     int count = 0;
 };
-SumAndCount SumOf(const NumberMask& mask) {
+
+// One step per number: a lottery's draws hold the same count of numbers, so the loop's end is
+// foreseen, and the count comes with the sum.
+inline SumAndCount SumOf(const NumberMask& mask) {
     SumAndCount total;
     mask.forEach([&total](int n) {
         total.sum += n;
         ++total.count;
     });
     return total;
+}
+
+// One pass over the sample's draws: what each chunk of draws reads and adds to.
+struct SumPass {
+    int first = 0;    // RangeFirstRecord
+    int records = 0;  // of the sample
+    bool extras = false;
+    bool taken[2] = {};
+    qint32* days = nullptr;
+    int* sums[2] = {};
+    int most = 0;  // k
+    int drawsTaken = 0;
+};
+
+// The sums of a chunk of draws. Everything the loop touches is in locals: stores through the pass's
+// pointers could otherwise alias its counters and reload them every draw.
+void SumChunk(SumPass& pass, const DecodedDraw* draws, int count) {
+    const int first = pass.first;
+    const int size = pass.records;
+    const bool extras = pass.extras;
+    const bool take[2] = {pass.taken[0], pass.taken[1]};
+    qint32* const dayOut = pass.days;
+    int* const out[2] = {pass.sums[0], pass.sums[1]};
+    int most = pass.most;
+    int counted = pass.drawsTaken;
+    for (int i = 0; i < count; ++i) {
+        const DecodedDraw& draw = draws[i];
+        const int position = draw.record - first;
+        if (position < 0 || position >= size)
+            continue;
+        const int index = draw.drawIndex & 1;
+        if (index == 0)
+            dayOut[position] = draw.day;
+        const SumAndCount regular = SumOf(draw.numbers);
+        const SumAndCount extra = SumOf(draw.extras);
+        most = std::max(most, regular.count + extra.count);
+        if (!take[index])
+            continue;
+        out[index][position] = regular.sum + (extras ? extra.sum : 0);
+        ++counted;
+    }
+    pass.most = most;
+    pass.drawsTaken = counted;
 }
 
 }  // namespace
@@ -70,58 +116,38 @@ SumResult ComputeSums(const SampleReading& reading, const StatsSample& sample) {
     result.First.fill(-1, records);
     result.Second.fill(-1, records);
     const int type = reading.lottery.LotteryType;
-    const bool extras = ExtrasCounted(type, reading.option);
-    const bool taken[2] = {DrawTaken(type, reading.drawSequence, 0), DrawTaken(type, reading.drawSequence, 1)};
-    qint32* days = result.Days.data();
-    int* sums[2] = {result.First.data(), result.Second.data()};
     // One pass: the sums of the draws, and k, the most numbers a draw of the sample holds (extras
     // included whatever the option), which sets the limits the sums are sorted by afterwards.
-    int k = 0;
-    int drawsTaken = 0;
+    SumPass pass;
+    pass.first = sample.RangeFirstRecord;
+    pass.records = records;
+    pass.extras = ExtrasCounted(type, reading.option);
+    pass.taken[0] = DrawTaken(type, reading.drawSequence, 0);
+    pass.taken[1] = DrawTaken(type, reading.drawSequence, 1);
+    pass.days = result.Days.data();
+    pass.sums[0] = result.First.data();
+    pass.sums[1] = result.Second.data();
     DrawReader reader(reading.lottery);
     reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
-                [&](const DecodedDraw* draws, int count, int) {
-                    // Everything the loop touches in locals: stores through the result's pointers
-                    // could otherwise alias the captured counters and reload them every draw.
-                    const int first = sample.RangeFirstRecord;
-                    const int size = records;
-                    const bool take[2] = {taken[0], taken[1]};
-                    qint32* const dayOut = days;
-                    int* const out[2] = {sums[0], sums[1]};
-                    int most = k;
-                    int counted = drawsTaken;
-                    for (int i = 0; i < count; ++i) {
-                        const DecodedDraw& draw = draws[i];
-                        const int position = draw.record - first;
-                        if (position < 0 || position >= size)
-                            continue;
-                        const int index = draw.drawIndex & 1;
-                        if (index == 0)
-                            dayOut[position] = draw.day;
-                        const SumAndCount regular = SumOf(draw.numbers);
-                        const SumAndCount extra = SumOf(draw.extras);
-                        most = std::max(most, regular.count + extra.count);
-                        if (!take[index])
-                            continue;
-                        out[index][position] = regular.sum + (extras ? extra.sum : 0);
-                        ++counted;
-                    }
-                    k = most;
-                    drawsTaken = counted;
-                });
-    result.DrawsTaken = drawsTaken;
-    result.Limits = SumLimitsFor(reading.lottery, k);
-    // The range of every sum up to the highest possible one, looked up once.
+                [&](const DecodedDraw* draws, int count, int) { SumChunk(pass, draws, count); });
+    result.DrawsTaken = pass.drawsTaken;
+    result.Limits = SumLimitsFor(reading.lottery, pass.most);
+    // The range of every sum up to the highest possible one, looked up once; the draws are tallied
+    // in four tables taken in turn, so that sums of one range one after the other do not wait for
+    // each other's count.
     const int top = std::clamp(result.Limits[9], 0, 99 * 40);
     std::vector<std::uint8_t> rangeOf(std::size_t(top) + 1);
     for (int sum = 0; sum <= top; ++sum)
         rangeOf[std::size_t(sum)] = std::uint8_t(SumRange(result.Limits, sum));
-    for (const int* column : sums)
+    qint32 tallies[4][10] = {};
+    for (const int* column : pass.sums)
         for (int p = 0; p < records; ++p) {
             const int sum = column[p];
             if (sum >= 0)
-                ++result.CountTable[std::size_t(sum <= top ? rangeOf[std::size_t(sum)] : SumRange(result.Limits, sum))];
+                ++tallies[p & 3][sum <= top ? rangeOf[std::size_t(sum)] : SumRange(result.Limits, sum)];
         }
+    for (int r = 0; r < 10; ++r)
+        result.CountTable[std::size_t(r)] = tallies[0][r] + tallies[1][r] + tallies[2][r] + tallies[3][r];
     return result;
 }
 
