@@ -76,8 +76,9 @@ inline __attribute__((always_inline)) void CountChunk(SizePass& pass, const Deco
     const bool byBlocks = Instruction && blockCount <= 10;
     qint32* const dayOut = pass.days;
     qint16* const allCells = pass.cells;
-    int from = -1;  // the positions of the chunk's records
-    int to = -1;
+    // The chunk's totals in two tables taken in turn by the draws, so that a draw does not wait for
+    // the count of the one before.
+    std::int32_t totals[2][MaxBlocks] = {};
     bool second = pass.lastHasSecond;
     int counted = pass.drawsTaken;
     for (int k = 0; k < count; ++k) {
@@ -89,39 +90,43 @@ inline __attribute__((always_inline)) void CountChunk(SizePass& pass, const Deco
         if (index == 0)
             dayOut[position] = draw.day;
         second = index != 0;
-        if (from < 0)
-            from = position;
-        to = position;
         if (!take[index])
             continue;
         ++counted;
         qint16* const cells = allCells + qsizetype(position) * blockCount;
+        std::int32_t* const sum = totals[k & 1];
         if (byBlocks) {
             const std::uint64_t low = draw.numbers.low;
             const std::uint64_t high = draw.numbers.high;
             if (high == 0) {
-                for (int b = 0; b < blockCount; ++b)
-                    cells[b] = qint16(cells[b] + WordBits<Instruction>(low & lowMask[b]));
+                for (int b = 0; b < blockCount; ++b) {
+                    const int c = WordBits<Instruction>(low & lowMask[b]);
+                    cells[b] = qint16(cells[b] + c);
+                    sum[b] += c;
+                }
             } else {
-                for (int b = 0; b < blockCount; ++b)
-                    cells[b] = qint16(cells[b] + WordBits<Instruction>(low & lowMask[b]) +
-                                      WordBits<Instruction>(high & highMask[b]));
+                for (int b = 0; b < blockCount; ++b) {
+                    const int c = WordBits<Instruction>(low & lowMask[b]) + WordBits<Instruction>(high & highMask[b]);
+                    cells[b] = qint16(cells[b] + c);
+                    sum[b] += c;
+                }
             }
         } else {
-            draw.numbers.forEach([&](int n) { ++cells[block[n & 127]]; });
+            draw.numbers.forEach([&](int n) {
+                const int b = block[n & 127];
+                ++cells[b];
+                ++sum[b];
+            });
         }
         if (extras)
-            draw.extras.forEach([&](int n) { ++cells[block[n & 127]]; });
+            draw.extras.forEach([&](int n) {
+                const int b = block[n & 127];
+                ++cells[b];
+                ++sum[b];
+            });
     }
-    // The sample's totals from the chunk's records while they are at hand: a sum per block kept
-    // apart, not a count in memory that every draw would wait for.
-    if (from >= 0)
-        for (int b = 0; b < blockCount; ++b) {
-            qint64 sum = 0;
-            for (int p = from; p <= to; ++p)
-                sum += allCells[qsizetype(p) * blockCount + b];
-            pass.totals[b] += sum;
-        }
+    for (int b = 0; b < blockCount; ++b)
+        pass.totals[b] += totals[0][b] + totals[1][b];
     pass.lastHasSecond = second;
     pass.drawsTaken = counted;
 }

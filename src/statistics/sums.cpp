@@ -2,6 +2,7 @@
 
 #include "core/formatting.h"
 #include "core/texts.h"
+#include "statistics/word_bits.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -64,6 +65,29 @@ inline SumAndCount SumOf(const NumberMask& mask) {
     return total;
 }
 
+// Where the processor counts bits in one instruction, the regular numbers are summed by bit
+// planes: bit k of a number's value counts 2^k once for each number that has it. No step depends on
+// the numbers.
+template <bool Instruction>
+inline SumAndCount RegularSum(const NumberMask& mask) {
+    if constexpr (Instruction) {
+        const auto planes = [](std::uint64_t word) {
+            return WordBits<true>(word & 0xAAAAAAAAAAAAAAAAull) + (WordBits<true>(word & 0xCCCCCCCCCCCCCCCCull) << 1) +
+                   (WordBits<true>(word & 0xF0F0F0F0F0F0F0F0ull) << 2) + (WordBits<true>(word & 0xFF00FF00FF00FF00ull) << 3) +
+                   (WordBits<true>(word & 0xFFFF0000FFFF0000ull) << 4) + (WordBits<true>(word & 0xFFFFFFFF00000000ull) << 5);
+        };
+        SumAndCount total{planes(mask.low), WordBits<true>(mask.low)};
+        if (mask.high != 0) {
+            const int high = WordBits<true>(mask.high);
+            total.sum += planes(mask.high) + 64 * high;
+            total.count += high;
+        }
+        return total;
+    } else {
+        return SumOf(mask);
+    }
+}
+
 // One pass over the sample's draws: what each chunk of draws reads and adds to.
 struct SumPass {
     int first = 0;    // RangeFirstRecord
@@ -78,7 +102,8 @@ struct SumPass {
 
 // The sums of a chunk of draws. Everything the loop touches is in locals: stores through the pass's
 // pointers could otherwise alias its counters and reload them every draw.
-void SumChunk(SumPass& pass, const DecodedDraw* draws, int count) {
+template <bool Instruction>
+inline __attribute__((always_inline)) void SumChunk(SumPass& pass, const DecodedDraw* draws, int count) {
     const int first = pass.first;
     const int size = pass.records;
     const bool extras = pass.extras;
@@ -95,7 +120,7 @@ void SumChunk(SumPass& pass, const DecodedDraw* draws, int count) {
         const int index = draw.drawIndex & 1;
         if (index == 0)
             dayOut[position] = draw.day;
-        const SumAndCount regular = SumOf(draw.numbers);
+        const SumAndCount regular = RegularSum<Instruction>(draw.numbers);
         const SumAndCount extra = SumOf(draw.extras);
         most = std::max(most, regular.count + extra.count);
         if (!take[index])
@@ -106,6 +131,13 @@ void SumChunk(SumPass& pass, const DecodedDraw* draws, int count) {
     pass.most = most;
     pass.drawsTaken = counted;
 }
+
+void SumPlain(SumPass& pass, const DecodedDraw* draws, int count) { SumChunk<false>(pass, draws, count); }
+#if QUARVELLINE_POPCNT_COPY
+QUARVELLINE_WITH_POPCNT void SumWithInstruction(SumPass& pass, const DecodedDraw* draws, int count) {
+    SumChunk<true>(pass, draws, count);
+}
+#endif
 
 }  // namespace
 
@@ -127,9 +159,14 @@ SumResult ComputeSums(const SampleReading& reading, const StatsSample& sample) {
     pass.days = result.Days.data();
     pass.sums[0] = result.First.data();
     pass.sums[1] = result.Second.data();
+    auto sumChunk = &SumPlain;
+#if QUARVELLINE_POPCNT_COPY
+    if (PopCountInstruction())
+        sumChunk = &SumWithInstruction;
+#endif
     DrawReader reader(reading.lottery);
     reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
-                [&](const DecodedDraw* draws, int count, int) { SumChunk(pass, draws, count); });
+                [&](const DecodedDraw* draws, int count, int) { sumChunk(pass, draws, count); });
     result.DrawsTaken = pass.drawsTaken;
     result.Limits = SumLimitsFor(reading.lottery, pass.most);
     // The range of every sum up to the highest possible one, looked up once; the draws are tallied

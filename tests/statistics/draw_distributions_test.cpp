@@ -324,6 +324,15 @@ TEST(DrawDistributions, PlainAndInstructionCopiesAgreeAndSizesReportProgress) {
             EXPECT_EQ(odd.First, other.First);
             EXPECT_EQ(odd.Second, other.Second);
             EXPECT_EQ(odd.NumbersPerDraw, other.NumbersPerDraw);
+            PopCountCopiesAllowed() = instruction;
+            const SumResult sums = SumsOf(loaded);
+            PopCountCopiesAllowed() = !instruction;
+            const SumResult otherSums = SumsOf(loaded);
+            EXPECT_EQ(sums.First, otherSums.First) << c.parameters.toStdString();
+            EXPECT_EQ(sums.Second, otherSums.Second);
+            EXPECT_EQ(sums.CountTable, otherSums.CountTable);
+            EXPECT_EQ(sums.Limits, otherSums.Limits);
+            EXPECT_EQ(sums.DrawsTaken, 300 * (c.second ? 2 : 1));
             for (int section = 1; section <= 6; ++section) {
                 PopCountCopiesAllowed() = instruction;
                 QList<int> progress;
