@@ -96,7 +96,13 @@ struct SumPass {
     bool taken[2] = {};
     qint32* days = nullptr;
     int* sums[2] = {};
-    int most = 0;  // k
+    // The ranges of the limits the lottery's draws give (k from its header), by sum up to top: the
+    // draws are tallied by them as they are read, in two tables taken in turn.
+    const std::uint8_t* rangeOf = nullptr;
+    int top = 0;
+    qint32 (*tallies)[10] = nullptr;
+    int most = 0;     // k
+    int largest = 0;  // the largest sum
     int drawsTaken = 0;
 };
 
@@ -110,7 +116,11 @@ inline __attribute__((always_inline)) void SumChunk(SumPass& pass, const Decoded
     const bool take[2] = {pass.taken[0], pass.taken[1]};
     qint32* const dayOut = pass.days;
     int* const out[2] = {pass.sums[0], pass.sums[1]};
+    const std::uint8_t* const range = pass.rangeOf;
+    const int top = pass.top;
+    qint32 (*const tally)[10] = pass.tallies;
     int most = pass.most;
+    int largest = pass.largest;
     int counted = pass.drawsTaken;
     for (int i = 0; i < count; ++i) {
         const DecodedDraw& draw = draws[i];
@@ -125,11 +135,23 @@ inline __attribute__((always_inline)) void SumChunk(SumPass& pass, const Decoded
         most = std::max(most, regular.count + extra.count);
         if (!take[index])
             continue;
-        out[index][position] = regular.sum + (extras ? extra.sum : 0);
+        const int sum = regular.sum + (extras ? extra.sum : 0);
+        out[index][position] = sum;
+        largest = std::max(largest, sum);
+        ++tally[i & 1][range[std::min(sum, top)]];
         ++counted;
     }
     pass.most = most;
+    pass.largest = largest;
     pass.drawsTaken = counted;
+}
+
+// The range of every sum from 0 to top.
+std::vector<std::uint8_t> RangeTable(const SumLimits& limits, int top) {
+    std::vector<std::uint8_t> ranges(std::size_t(top) + 1);
+    for (int sum = 0; sum <= top; ++sum)
+        ranges[std::size_t(sum)] = std::uint8_t(SumRange(limits, sum));
+    return ranges;
 }
 
 void SumPlain(SumPass& pass, const DecodedDraw* draws, int count) { SumChunk<false>(pass, draws, count); }
@@ -159,6 +181,17 @@ SumResult ComputeSums(const SampleReading& reading, const StatsSample& sample) {
     pass.days = result.Days.data();
     pass.sums[0] = result.First.data();
     pass.sums[1] = result.Second.data();
+    // The limits the lottery's own draws give, and the range of every sum up to their highest.
+    const int expected = type == 1   ? reading.lottery.BallsDrawn
+                         : type == 2 ? reading.lottery.BallsDrawn + reading.lottery.ExtraBallCount
+                                      : reading.lottery.BallsDrawn + 1;
+    const SumLimits expectedLimits = SumLimitsFor(reading.lottery, expected);
+    const int expectedTop = std::clamp(expectedLimits[9], 0, 99 * 40);
+    const std::vector<std::uint8_t> expectedRanges = RangeTable(expectedLimits, expectedTop);
+    qint32 talliesByDraw[2][10] = {};
+    pass.rangeOf = expectedRanges.data();
+    pass.top = expectedTop;
+    pass.tallies = talliesByDraw;
     auto sumChunk = &SumPlain;
 #if QUARVELLINE_POPCNT_COPY
     if (PopCountInstruction())
@@ -169,13 +202,17 @@ SumResult ComputeSums(const SampleReading& reading, const StatsSample& sample) {
                 [&](const DecodedDraw* draws, int count, int) { sumChunk(pass, draws, count); });
     result.DrawsTaken = pass.drawsTaken;
     result.Limits = SumLimitsFor(reading.lottery, pass.most);
-    // The range of every sum up to the highest possible one, looked up once; the draws are tallied
-    // in four tables taken in turn, so that sums of one range one after the other do not wait for
-    // each other's count.
+    if (pass.most == expected && pass.largest <= expectedTop) {
+        // The longest draw held the numbers the lottery draws and no sum passed the highest one:
+        // the tallies stand.
+        for (int r = 0; r < 10; ++r)
+            result.CountTable[std::size_t(r)] = talliesByDraw[0][r] + talliesByDraw[1][r];
+        return result;
+    }
+    // Draws of other lengths: the sums are sorted again by the limits of the longest draw, in four
+    // tables taken in turn.
     const int top = std::clamp(result.Limits[9], 0, 99 * 40);
-    std::vector<std::uint8_t> rangeOf(std::size_t(top) + 1);
-    for (int sum = 0; sum <= top; ++sum)
-        rangeOf[std::size_t(sum)] = std::uint8_t(SumRange(result.Limits, sum));
+    const std::vector<std::uint8_t> rangeOf = RangeTable(result.Limits, top);
     qint32 tallies[4][10] = {};
     for (const int* column : pass.sums)
         for (int p = 0; p < records; ++p) {

@@ -353,3 +353,13 @@ TEST(DrawDistributions, PlainAndInstructionCopiesAgreeAndSizesReportProgress) {
         PopCountCopiesAllowed() = true;
     }
 }
+
+TEST(Sums, DrawsShorterThanTheLotterysAreSortedByTheirOwnLimits) {
+    // A Lotto with a bonus ball whose draws hold none: k = 6, not 7.
+    TestApp t;
+    const SumResult r = SumsOf(Load(t, kLottoBonus, Repeat({kDay, {40, 41, 42, 43, 44, 45}}, 10), 3, 1));
+    EXPECT_EQ(r.Limits, SumLimitsFor(t.app.lottery, 6));
+    EXPECT_EQ(r.Limits[9], 279);
+    EXPECT_EQ(r.CountTable[std::size_t(SumRange(r.Limits, 255))], 10);  // 40 + ... + 45
+    EXPECT_EQ(r.CountTable[9], 10);
+}
