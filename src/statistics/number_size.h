@@ -35,15 +35,20 @@ int BlockOf(const SizeBlocks& blocks, int n);
 struct SizeResult {
     SizeBlocks Blocks;
     QList<qint64> CountTable;                          // [k - 1]: numbers of the sample in block k
-    QList<std::array<qint16, MaxBlocks>> RecordCounts;  // [position - 1][k - 1]: numbers of the record in block k
+    QList<qint16> RecordCounts;  // [(position - 1) x BlockCount + k - 1]: numbers of the record in block k
     QList<qint32> Days;                                // [position - 1]: the record's draw date
     double BarScale = 0;  // 20 for Keno or when the last record has a second draw, else 10
     int DrawsTaken = 0;
+    // The numbers of the record at sample position (1-based) in block k (1-based).
+    int recordCount(int position, int k) const {
+        return RecordCounts.value(qsizetype(position - 1) * Blocks.BlockCount() + k - 1);
+    }
 };
 
-// Reads the sample once. Throws the
+// Reads the sample once; progress(record) runs after each run of records read. Throws the
 // RuntimeError of the draw reader.
-SizeResult ComputeSizes(const SampleReading& reading, const StatsSample& sample, const SizeBlocks& blocks);
+SizeResult ComputeSizes(const SampleReading& reading, const StatsSample& sample, const SizeBlocks& blocks,
+                        const SampleProgress& progress = {});
 
 // One line per block: "Numbers from  ff  to  ll     =     count  found".
 QStringList SizeListLines(const AppState& app, const SizeResult& result);

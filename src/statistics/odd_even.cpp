@@ -1,15 +1,96 @@
 #include "statistics/odd_even.h"
 
 #include "core/texts.h"
+#include "statistics/word_bits.h"
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace {
 
 constexpr std::uint64_t kOddBits = 0xAAAAAAAAAAAAAAAAull;  // bit n stands for the number n
 
-int OddIn(const NumberMask& mask) { return std::popcount(mask.low & kOddBits) + std::popcount(mask.high & kOddBits); }
+template <bool Instruction>
+inline int OddIn(const NumberMask& mask) {
+    return WordBits<Instruction>(mask.low & kOddBits) + (mask.high != 0 ? WordBits<Instruction>(mask.high & kOddBits) : 0);
+}
+template <bool Instruction>
+inline int CountOf(const NumberMask& mask) {
+    return WordBits<Instruction>(mask.low) + (mask.high != 0 ? WordBits<Instruction>(mask.high) : 0);
+}
+
+constexpr int kSide = 31;  // 0..30 odd or even numbers
+
+// One pass over the sample's draws: what each chunk of draws reads and adds to.
+struct OddEvenPass {
+    int first = 0;    // RangeFirstRecord
+    int records = 0;  // of the sample
+    int type = 0;
+    bool extras = false;
+    bool taken[2] = {};
+    qint32* days = nullptr;
+    OddEvenEntry* entries[2] = {};
+    qint32* tallies = nullptr;  // two tables of kSide x kSide, [even][odd], taken in turn
+    int most = 0;               // N
+    int drawsTaken = 0;
+};
+
+// The splits of a chunk of draws. Everything the loop touches is in locals: stores through the
+// pass's pointers could otherwise alias its counters and reload them every draw. Two tables taken
+// in turn let draws of the same split one after the other count without waiting for each other.
+template <bool Instruction>
+inline __attribute__((always_inline)) void TallyChunk(OddEvenPass& pass, const DecodedDraw* draws, int count) {
+    const int first = pass.first;
+    const int size = pass.records;
+    const int type = pass.type;
+    const bool extras = pass.extras;
+    const bool take[2] = {pass.taken[0], pass.taken[1]};
+    qint32* const dayOut = pass.days;
+    OddEvenEntry* const out[2] = {pass.entries[0], pass.entries[1]};
+    qint32* const tally = pass.tallies;
+    int most = pass.most;
+    int counted = pass.drawsTaken;
+    for (int k = 0; k < count; ++k) {
+        const DecodedDraw& draw = draws[k];
+        const int position = draw.record - first;
+        if (position < 0 || position >= size)
+            continue;
+        const int index = draw.drawIndex & 1;
+        const int regular = CountOf<Instruction>(draw.numbers);
+        const int extraCount = draw.extras.isEmpty() ? 0 : CountOf<Instruction>(draw.extras);
+        if (index == 0) {
+            dayOut[position] = draw.day;
+            if (type == 1)
+                most = regular;
+            else if (extras && (type != 2 || extraCount != 0))
+                most = std::max(most, regular + extraCount);
+            else
+                most = regular;
+        }
+        if (!take[index])
+            continue;
+        int odd = OddIn<Instruction>(draw.numbers);
+        int total = regular;
+        if (extras && extraCount != 0) {
+            odd += OddIn<Instruction>(draw.extras);
+            total += extraCount;
+        }
+        const OddEvenEntry entry{odd, total - odd};
+        ++tally[(k & 1) * kSide * kSide + std::min(entry.even, 30) * kSide + std::min(entry.odd, 30)];
+        out[index][position] = entry;
+        ++counted;
+    }
+    pass.most = most;
+    pass.drawsTaken = counted;
+}
+
+void TallyPlain(OddEvenPass& pass, const DecodedDraw* draws, int count) { TallyChunk<false>(pass, draws, count); }
+#if QUARVELLINE_POPCNT_COPY
+QUARVELLINE_WITH_POPCNT void TallyWithInstruction(OddEvenPass& pass, const DecodedDraw* draws, int count) {
+    TallyChunk<true>(pass, draws, count);
+}
+#endif
 
 QString TwoDigits(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
 
@@ -21,44 +102,32 @@ OddEvenResult ComputeOddEven(const SampleReading& reading, const StatsSample& sa
     result.Days.fill(NoDrawDay, records);
     result.First.resize(records);
     result.Second.resize(records);
-    const int type = reading.lottery.LotteryType;
-    const bool extras = ExtrasCounted(type, reading.option);
-    int n = 0;
+    std::vector<qint32> tallies(2 * kSide * kSide, 0);
+    OddEvenPass pass;
+    pass.first = sample.RangeFirstRecord;
+    pass.records = records;
+    pass.type = reading.lottery.LotteryType;
+    pass.extras = ExtrasCounted(pass.type, reading.option);
+    pass.taken[0] = DrawTaken(pass.type, reading.drawSequence, 0);
+    pass.taken[1] = DrawTaken(pass.type, reading.drawSequence, 1);
+    pass.days = result.Days.data();
+    pass.entries[0] = result.First.data();
+    pass.entries[1] = result.Second.data();
+    pass.tallies = tallies.data();
+    auto tally = &TallyPlain;
+#if QUARVELLINE_POPCNT_COPY
+    if (PopCountInstruction())
+        tally = &TallyWithInstruction;
+#endif
     DrawReader reader(reading.lottery);
     reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
-                [&](const DecodedDraw* draws, int count, int) {
-                    for (int k = 0; k < count; ++k) {
-                        const DecodedDraw& draw = draws[k];
-                        const int position = draw.record - sample.RangeFirstRecord;
-                        if (position < 0 || position >= records)
-                            continue;
-                        const int index = draw.drawIndex & 1;
-                        if (index == 0) {
-                            result.Days[position] = draw.day;
-                            const int regular = draw.numbers.count();
-                            const int all = regular + draw.extras.count();
-                            if (type == 1)
-                                n = regular;
-                            else if (extras && (type != 2 || !draw.extras.isEmpty()))
-                                n = std::max(n, all);
-                            else
-                                n = regular;
-                        }
-                        if (!DrawTaken(type, reading.drawSequence, index))
-                            continue;
-                        int odd = OddIn(draw.numbers);
-                        int total = draw.numbers.count();
-                        if (extras) {
-                            odd += OddIn(draw.extras);
-                            total += draw.extras.count();
-                        }
-                        const OddEvenEntry entry{odd, total - odd};
-                        ++result.CountTable[std::size_t(std::min(entry.even, 30))][std::size_t(std::min(entry.odd, 30))];
-                        (index == 0 ? result.First : result.Second)[position] = entry;
-                        ++result.DrawsTaken;
-                    }
-                });
-    result.NumbersPerDraw = std::min(n, 30);
+                [&](const DecodedDraw* draws, int count, int) { tally(pass, draws, count); });
+    for (int even = 0; even < kSide; ++even)
+        for (int odd = 0; odd < kSide; ++odd)
+            result.CountTable[std::size_t(even)][std::size_t(odd)] =
+                tallies[std::size_t(even * kSide + odd)] + tallies[std::size_t(kSide * kSide + even * kSide + odd)];
+    result.DrawsTaken = pass.drawsTaken;
+    result.NumbersPerDraw = std::min(pass.most, 30);
     return result;
 }
 

@@ -55,6 +55,11 @@ void InitExtraOption(AppState& app) {
 
 bool ExtrasCounted(int lotteryType, int option) { return lotteryType != 1 && option == ExtraOption::Counted; }
 
+QString SampleProgressText(int record, int lastRecord) {
+    const qint64 percent = lastRecord > 0 ? RoundHalfEven(100.0 * record / lastRecord) : 100;
+    return QString::number(percent) + QStringLiteral(" %");
+}
+
 SampleReading SampleReadingOf(const AppState& app) {
     return {app.lottery, app.lottery.DatabasePath, app.settings.DrawSequence, app.chain.OptionOrCount};
 }

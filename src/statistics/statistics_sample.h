@@ -87,3 +87,10 @@ int ReadSampleDraws(const SampleReading& reading, const StatsSample& sample, con
 // The same pass giving only the counted numbers, without a call per draw: counts[n] += 1 for each
 // counted number n (0..99) of every draw taken.
 int CountSampleNumbers(const SampleReading& reading, const StatsSample& sample, std::array<qint32, 100>& counts);
+
+// The progress of a pass over a sample: called with the record last read, after each run of
+// records (not after every one), so that a window shows its percentage on a time budget.
+using SampleProgress = std::function<void(int record)>;
+// The progress text of a record: the record number as a part of the sample's last record, the
+// whole number nearest to 100 x record / lastRecord (halves to even), and " %".
+QString SampleProgressText(int record, int lastRecord);

@@ -3,6 +3,7 @@
 #include "statistics/number_size.h"
 #include "statistics/odd_even.h"
 #include "statistics/sums.h"
+#include "statistics/word_bits.h"
 
 #include "core/formatting.h"
 #include "core/loaded_lottery.h"
@@ -178,7 +179,7 @@ TEST(NumberSize, CountsPerBlockAndRecord) {
         const SizeResult r = SizesOf(Load(t, kTwoDraws, Repeat({kDay, {1, 2, 3, 4, 5, 49}, {6}, {7, 8, 9, 10, 48, 49}, {11}}, 10), 3, 1), MakeBlocks(49, 2));
         EXPECT_EQ(r.BarScale, 20);
         EXPECT_EQ(r.CountTable, (QList<qint64>{10 * 10, 10, 0, 0, 30}));
-        EXPECT_EQ(r.RecordCounts.at(3)[0], 10);
+        EXPECT_EQ(r.recordCount(4, 1), 10);
         const QStringList lines = SizeListLines(t.app, r);
         EXPECT_EQ(lines.first(), "Numbers from  01  to  10     =     100  found");
         EXPECT_EQ(lines.last(), "Numbers from  41  to  49     =     30  found");
@@ -282,4 +283,83 @@ TEST(Sums, AMissingDatabaseThrows) {
     EXPECT_ANY_THROW(ComputeSums(reading, All(t)));
     EXPECT_ANY_THROW(ComputeOddEven(reading, All(t)));
     EXPECT_ANY_THROW(ComputeSizes(reading, All(t), MakeBlocks(49, 2)));
+}
+
+TEST(DrawDistributions, PlainAndInstructionCopiesAgreeAndSizesReportProgress) {
+    // Varied draws: Keno numbers past 64 (the high word of a mask), a two-draw Lotto with a bonus, a
+    // Powerball above the highest number.
+    struct Case {
+        QString parameters;
+        int balls, highest, extras;
+        bool second;
+    };
+    const Case cases[] = {{kKeno, 20, 80, 0, false}, {kTwoDraws, 6, 49, 1, true}, {QStringLiteral("3053501014200001"), 5, 35, 1, false}};
+    for (const Case& c : cases) {
+        quint32 seed = 12345;
+        const auto next = [&seed](int bound) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 16) % quint32(bound)) + 1;
+        };
+        const auto pick = [&](int count, int highest) {
+            QList<int> numbers;
+            while (numbers.size() < count) {
+                const int n = next(highest);
+                if (!numbers.contains(n))
+                    numbers << n;
+            }
+            return numbers;
+        };
+        QList<FixtureDraw> draws;
+        for (int i = 0; i < 300; ++i)
+            draws << FixtureDraw{kDay.addDays(i), pick(c.balls, c.highest), c.extras ? pick(c.extras, 42) : QList<int>(),
+                                 c.second ? pick(c.balls, c.highest) : QList<int>(), c.second ? pick(1, 49) : QList<int>()};
+        TestApp t;
+        const Loaded loaded = Load(t, c.parameters, draws, 3, c.extras ? 1 : 3);
+        for (const bool instruction : {true, false}) {
+            PopCountCopiesAllowed() = instruction;
+            const OddEvenResult odd = OddEvenOf(loaded);
+            PopCountCopiesAllowed() = !instruction;
+            const OddEvenResult other = OddEvenOf(loaded);
+            EXPECT_EQ(odd.CountTable, other.CountTable) << c.parameters.toStdString();
+            EXPECT_EQ(odd.First, other.First);
+            EXPECT_EQ(odd.Second, other.Second);
+            EXPECT_EQ(odd.NumbersPerDraw, other.NumbersPerDraw);
+            PopCountCopiesAllowed() = instruction;
+            const SumResult sums = SumsOf(loaded);
+            PopCountCopiesAllowed() = !instruction;
+            const SumResult otherSums = SumsOf(loaded);
+            EXPECT_EQ(sums.First, otherSums.First) << c.parameters.toStdString();
+            EXPECT_EQ(sums.Second, otherSums.Second);
+            EXPECT_EQ(sums.CountTable, otherSums.CountTable);
+            EXPECT_EQ(sums.Limits, otherSums.Limits);
+            EXPECT_EQ(sums.DrawsTaken, 300 * (c.second ? 2 : 1));
+            for (int section = 1; section <= 6; ++section) {
+                PopCountCopiesAllowed() = instruction;
+                QList<int> progress;
+                const SizeResult sizes = ComputeSizes(loaded.reading, loaded.sample, MakeBlocks(c.highest, section),
+                                                      [&progress](int record) { progress << record; });
+                PopCountCopiesAllowed() = !instruction;
+                const SizeResult plain = SizesOf(loaded, MakeBlocks(c.highest, section));
+                EXPECT_EQ(sizes.CountTable, plain.CountTable) << c.parameters.toStdString() << " " << section;
+                EXPECT_EQ(sizes.RecordCounts, plain.RecordCounts) << c.parameters.toStdString() << " " << section;
+                qint64 numbers = 0;
+                for (const qint64 count : sizes.CountTable)
+                    numbers += count;
+                EXPECT_EQ(numbers, 300 * (c.balls + c.extras) * (c.second ? 2 : 1)) << c.parameters.toStdString();
+                ASSERT_FALSE(progress.isEmpty());
+                EXPECT_EQ(progress.last(), t.app.lottery.LastRecord);
+            }
+        }
+        PopCountCopiesAllowed() = true;
+    }
+}
+
+TEST(Sums, DrawsShorterThanTheLotterysAreSortedByTheirOwnLimits) {
+    // A Lotto with a bonus ball whose draws hold none: k = 6, not 7.
+    TestApp t;
+    const SumResult r = SumsOf(Load(t, kLottoBonus, Repeat({kDay, {40, 41, 42, 43, 44, 45}}, 10), 3, 1));
+    EXPECT_EQ(r.Limits, SumLimitsFor(t.app.lottery, 6));
+    EXPECT_EQ(r.Limits[9], 279);
+    EXPECT_EQ(r.CountTable[std::size_t(SumRange(r.Limits, 255))], 10);  // 40 + ... + 45
+    EXPECT_EQ(r.CountTable[9], 10);
 }

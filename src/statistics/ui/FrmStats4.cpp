@@ -1,6 +1,11 @@
 #include "statistics/ui/FrmStats4.h"
 
+#include "statistics/ui/list_tab_stops.h"
+
+#include <QListWidget>
+
 FrmStats4::FrmStats4(AppState& app, QWidget* parent) : RowStatsWindow(app, "FrmStats4", Setting::Stats3Setup, 3551, parent) {
+    SetListTabStops(LstSummary, {40, 78});
     start();
 }
 

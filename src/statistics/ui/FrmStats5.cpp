@@ -1,5 +1,7 @@
 #include "statistics/ui/FrmStats5.h"
 
+#include "core/draw_reader.h"
+#include "core/file_services.h"
 #include "core/formatting.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
@@ -9,15 +11,44 @@
 #include "statistics/chart_setup.h"
 #include "statistics/statistics_windows.h"
 #include "statistics/ui/bar_chart_painter.h"
+#include "statistics/ui/sample_progress_pump.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <vector>
+
+namespace {
+
+// The window's places (twips).
+constexpr int kChartLeft = 1260;
+constexpr int kChartTop = 360;
+constexpr int kListLeft = 5400;
+constexpr int kListWidth = 4080;
+constexpr int kListHeight = 2400;
+
+QFrame* MakePanel(QWidget* parent, const char* name, const char* labelName, const QRect& twips) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    PlaceTwips(panel, twips.x(), twips.y(), twips.width(), twips.height());
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    auto* label = new QLabel(panel);
+    label->setObjectName(QLatin1String(labelName));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setGeometry(panel->rect());
+    panel->hide();
+    return panel;
+}
+
+}  // namespace
 
 FrmStats5::FrmStats5(AppState& app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -25,7 +56,7 @@ FrmStats5::FrmStats5(AppState& app, QWidget* parent)
       app_(app) {
     SetHourglass();
     setObjectName(QStringLiteral("FrmStats5"));
-    setFixedSize(TwipsToPixels(9700), TwipsToPixels(5400));
+    setFixedSize(TwipsToPixels(9700), TwipsToPixels(4800));
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));
@@ -33,10 +64,10 @@ FrmStats5::FrmStats5(AppState& app, QWidget* parent)
 
     Display = new BarChartView(this);
     Display->setObjectName(QStringLiteral("Display"));
-    PlaceTwips(Display, 1260, 360, RowChart::Width, RowChart::Height);
+    PlaceTwips(Display, kChartLeft, kChartTop, RowChart::Width, RowChart::Height);
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    PlaceTwips(VScroll1, 1260 + RowChart::Width + 15, 360, 255, RowChart::Height);
+    PlaceTwips(VScroll1, kChartLeft + RowChart::Width + 15, kChartTop, 255, RowChart::Height);
     VScroll1->setMinimum(1);
     VScroll1->setPageStep(1);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] {
@@ -47,45 +78,52 @@ FrmStats5::FrmStats5(AppState& app, QWidget* parent)
         auto* date = new QLabel(this);
         date->setObjectName(QStringLiteral("ScDate_%1").arg(k));
         date->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        PlaceTwips(date, 60, 360 + RowChartY(k - 1), 1080, 195);
+        PlaceTwips(date, 60, kChartTop + RowChartY(k - 1), 1080, 195);
         ScDate << date;
     }
+    auto* label1 = TwipsLabel(this, "Label1", kListLeft, 90, kListWidth, 255);
+    label1->setText(LoadText(app_, 3606));
     LstSummary = new QListWidget(this);
     LstSummary->setObjectName(QStringLiteral("LstSummary"));
     LstSummary->setCursor(Qt::PointingHandCursor);
-    PlaceTwips(LstSummary, 5400, 360, 4080, 2400);
+    PlaceTwips(LstSummary, kListLeft, kChartTop, kListWidth, kListHeight);
     connect(LstSummary, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!app_.chain.EventsArmed || row < 0)
-            return;
-        chosen_ = row + 1;
-        const bool armed = app_.chain.EventsArmed;
-        app_.chain.EventsArmed = false;
-        VScroll1->setMaximum(RowChartScrollMaximum(int(result_.Days.size())));
-        VScroll1->setValue(1);
-        app_.chain.EventsArmed = armed;
-        DrawSizeChart();
+        if (app_.chain.EventsArmed && row >= 0)
+            LstSummary_Click(row, !selectingFirst_);
     });
+    HideLst1 = MakePanel(this, "HideLst1", "Label4", {kChartLeft, kChartTop, RowChart::Width, RowChart::Height});
+    HideLst2 = MakePanel(this, "HideLst2", "Label5", {kListLeft, kChartTop, kListWidth, kListHeight});
+    HideLst1->findChild<QLabel*>(QStringLiteral("Label4"))->setText(LoadText(app_, 3453));
+    HideLst2->findChild<QLabel*>(QStringLiteral("Label5"))->setText(LoadText(app_, 3453));
+    auto* label2 = TwipsLabel(this, "Label2", kListLeft, kChartTop + kListHeight + 60, kListWidth, 255);
+    label2->setText(LoadText(app_, 3607));
     auto* group = new QButtonGroup(this);
     static constexpr int kSectionTexts[] = {3609, 3610, 3611, 3612, 3613, 3614};
     for (int i = 1; i <= 6; ++i) {
         auto* option = new QRadioButton(LoadText(app_, kSectionTexts[i - 1]), this);
         option->setObjectName(QStringLiteral("OpSection_%1").arg(i));
         option->setCursor(Qt::PointingHandCursor);
-        PlaceTwips(option, 5400 + ((i - 1) / 3) * 2040, 2850 + ((i - 1) % 3) * 270, 2040, 255);
+        PlaceTwips(option, kListLeft + ((i - 1) / 3) * 2040, 3120 + ((i - 1) % 3) * 270, 2040, 255);
         group->addButton(option);
-        connect(option, &QRadioButton::clicked, this, [this] { ComputeSizes(); });
+        connect(option, &QRadioButton::clicked, this, [this] {
+            ComputeSizes();
+            LstSummary->setFocus();
+        });
         OpSection << option;
     }
     OpSection[1]->setChecked(true);
-    LbStatus = new QLabel(QStringLiteral("0 %"), this);
-    LbStatus->setObjectName(QStringLiteral("LbStatus"));
-    PlaceTwips(LbStatus, 1260, 3150, 1500, 255);
+    auto* label3 = TwipsLabel(this, "Label3", kChartLeft, kChartTop + RowChart::Height + 120, 1500, 255);
+    label3->setText(LoadText(app_, 2866));
+    LbStatus = TwipsLabel(this, "LbStatus", kChartLeft + 1560, kChartTop + RowChart::Height + 120, 1500, 255,
+                          LookColor::DarkBlue);
+    LbStatus->setText(QStringLiteral("0 %"));
+    LbStatus->setAccessibleName(label3->text());
     CmdSetup = new QPushButton(LoadText(app_, 3256), this);
     CmdSetup->setObjectName(QStringLiteral("CmdSetup"));
-    PlaceTwips(CmdSetup, 5400, 3750, 1900, 375);
+    PlaceTwips(CmdSetup, kListLeft, 4050, 1900, 375);
     CmdPrint = new QPushButton(LoadText(app_, 3255), this);
     CmdPrint->setObjectName(QStringLiteral("CmdPrint"));
-    PlaceTwips(CmdPrint, 7580, 3750, 1900, 375);
+    PlaceTwips(CmdPrint, kListLeft + kListWidth - 1900, 4050, 1900, 375);
     for (QPushButton* button : {CmdSetup, CmdPrint}) {
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoDefault(false);
@@ -96,11 +134,14 @@ FrmStats5::FrmStats5(AppState& app, QWidget* parent)
     const int records = app_.range.RangeLastRecord - app_.range.RangeFirstRecord + 1;
     setWindowTitle(LoadText(app_, 3601) + app_.lottery.LotteryName + QStringLiteral(" (") + QString::number(records) +
                    LoadText(app_, 3253));
-    LstSummary->setAccessibleName(windowTitle());
+    LstSummary->setAccessibleName(label1->text());
     Display->setAccessibleName(windowTitle());
     VScroll1->setAccessibleName(windowTitle());
+    app_.chain.EventsArmed = false;
     settings_ = ChartSettingsOf(app_, Setting::Stats4Setup);
-    InitExtraOption(app_);
+    VScroll1->setValue(1);
+    VScroll1->setMaximum(std::max(1, records));
+    ShowFirstDates();
     app_.chain.EventsArmed = true;
 
     Timer1 = new QTimer(this);
@@ -121,29 +162,89 @@ int FrmStats5::section() const {
     return 2;
 }
 
+void FrmStats5::ShowFirstDates() {
+    InitExtraOption(app_);
+    chosen_ = 0;
+    // Ten records read once; a read error is told by the computation that follows.
+    firstDates_.clear();
+    const int first = app_.range.RangeFirstRecord;
+    std::vector<DecodedDraw> draws;
+    try {
+        DrawReader reader(app_.lottery);
+        reader.read(app_.lottery.DatabasePath, first, std::min(app_.range.RangeLastRecord, first + 9), draws);
+    } catch (const RuntimeError&) {
+        draws.clear();
+    }
+    for (const DecodedDraw& draw : draws)
+        if (draw.drawIndex == 0)
+            firstDates_ << draw.day;
+    showDates(firstDates_);
+    app_.chain.EventsArmed = true;
+}
+
+void FrmStats5::showPanels(bool shown) {
+    HideLst1->setVisible(shown);
+    HideLst2->setVisible(shown);
+    Display->setVisible(!shown);
+    LstSummary->setVisible(!shown);
+}
+
 void FrmStats5::ComputeSizes() {
     SetHourglass();
+    showPanels(true);
     QCoreApplication::processEvents();
     ++computations_;
     const SizeBlocks blocks = MakeBlocks(app_.lottery.HighestNumber, section());
+    chosen_ = 0;
+    showDates(firstDates_);
+    Display->setDrawing(BarDrawing{settings_.background, {}, {}, {}});
+    const bool armed = app_.chain.EventsArmed;
+    app_.chain.EventsArmed = false;
+    VScroll1->setValue(1);
+    app_.chain.EventsArmed = armed;
     try {
-        result_ = ::ComputeSizes(SampleReadingOf(app_), {app_.range.RangeFirstRecord, app_.range.RangeLastRecord}, blocks);
+        SampleProgressPump pump(LbStatus, app_.range.RangeLastRecord);
+        result_ = ::ComputeSizes(SampleReadingOf(app_), {app_.range.RangeFirstRecord, app_.range.RangeLastRecord}, blocks,
+                                 pump.progress());
     } catch (const RuntimeError& error) {
         result_ = SizeResult{};
+        LbStatus->setText(QStringLiteral("0 %"));
         SetDefaultPointer();
         ShowErrorMessage(app_, 10096, error);
     }
-    LbStatus->setText(QStringLiteral("100 %"));
-    chosen_ = 0;
-    const bool armed = app_.chain.EventsArmed;
     app_.chain.EventsArmed = false;
     LstSummary->clear();
     LstSummary->addItems(SizeListLines(app_, result_));
     app_.chain.EventsArmed = armed;
-    Display->setDrawing(BarDrawing{settings_.background, {}, {}, {}});
-    if (LstSummary->count() > 0)
+    Display->show();
+    LstSummary->show();
+    if (LstSummary->count() > 0) {
+        selectingFirst_ = true;
         LstSummary->setCurrentRow(0);
+        selectingFirst_ = false;
+    }
     SetDefaultPointer();
+    showPanels(false);
+}
+
+void FrmStats5::LstSummary_Click(int row, bool byUser) {
+    chosen_ = row + 1;
+    SetHourglass();
+    HideLst1->show();
+    Display->hide();
+    QCoreApplication::processEvents();
+    if (byUser)
+        Pause(app_, 0.5);
+    const bool armed = app_.chain.EventsArmed;
+    app_.chain.EventsArmed = false;
+    VScroll1->setMinimum(1);
+    VScroll1->setMaximum(RowChartScrollMaximum(int(result_.Days.size())));
+    VScroll1->setValue(1);
+    app_.chain.EventsArmed = armed;
+    DrawSizeChart();
+    SetDefaultPointer();
+    Display->show();
+    HideLst1->hide();
 }
 
 void FrmStats5::DrawSizeChart() {
@@ -161,14 +262,18 @@ void FrmStats5::showDates(const QList<qint32>& days) {
 }
 
 void FrmStats5::CmdSetup_Click() {
+    SetHourglass();
+    QCoreApplication::processEvents();
     const int optionBefore = app_.chain.OptionOrCount;
     const std::optional<GraphSetupResult> setup = OpenWindow(app_, Windows::FrmGraphSetup);
     settings_ = ChartSettingsOf(app_, Setting::Stats4Setup);
+    Pause(app_, 0.3);
     const int optionAtOpening = setup && setup->applied ? setup->optionAtOpening : optionBefore;
     if (optionAtOpening != app_.chain.OptionOrCount)
         ComputeSizes();
-    else if (chosen_ != 0)
-        DrawSizeChart();
+    else if (LstSummary->count() > 0 && chosen_ != 0)
+        LstSummary_Click(chosen_ - 1, false);
+    SetDefaultPointer();
 }
 
 void FrmStats5::CmdPrint_Click() {

@@ -8,6 +8,7 @@
 #include <QList>
 
 class BarChartView;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -24,6 +25,9 @@ public:
     FrmStats5(AppState& app, QWidget* parent = nullptr);
 
     void ComputeSizes();
+    // Shows the chart of the block on a line of the list (0-based); a click of the user waits a
+    // moment first, so that the panel over the chart is seen.
+    void LstSummary_Click(int row, bool byUser);
     void DrawSizeChart();
     void CmdPrint_Click();
     void CmdSetup_Click();
@@ -46,10 +50,17 @@ protected:
 private:
     int section() const;
     void showDates(const QList<qint32>& days);
+    // The dates of the sample's first ten records, read once as the window opens.
+    void ShowFirstDates();
+    void showPanels(bool shown);
 
     AppState& app_;
     ChartSettings settings_;
     SizeResult result_;
+    QList<qint32> firstDates_;
+    QFrame* HideLst1 = nullptr;
+    QFrame* HideLst2 = nullptr;
+    bool selectingFirst_ = false;
     int chosen_ = 0;
     int computations_ = 0;
 };

@@ -196,12 +196,15 @@ void RowStatsWindow::CmdSetup_Click() {
     const int optionAtOpening = setup && setup->applied ? setup->optionAtOpening : optionBefore;
     if (optionAtOpening == app_.chain.OptionOrCount) {
         DrawPage();
-    } else {
-        for (QLabel* date : ScDate)
-            date->setText(QStringLiteral("?"));
-        Timer1->start();
+        SetDefaultPointer();
+        return;
     }
-    SetDefaultPointer();
+    // A new extra-numbers option: the sample is read again once the window has painted its "?"
+    // dates; the hourglass stays until then.
+    for (QLabel* date : ScDate)
+        date->setText(QStringLiteral("?"));
+    Timer1->start();
+    QCoreApplication::processEvents();
 }
 
 void RowStatsWindow::CmdPrint_Click() {

@@ -8,6 +8,7 @@
 #include "statistics/ui/FrmSelStats.h"
 #include "statistics/ui/FrmStats1.h"
 #include "statistics/ui/FrmStats2.h"
+#include "statistics/ui/FrmStats3.h"
 #include "statistics/ui/FrmStats4.h"
 #include "statistics/ui/FrmStats5.h"
 #include "statistics/ui/FrmStats6.h"
@@ -19,6 +20,7 @@ void RegisterStatisticsWindows(UiWindowFactory& factory) {
     factory.addDialog<FrmStats5>(Windows::FrmStats5);
     factory.addDialog<FrmStats6>(Windows::FrmStats6);
     factory.addDialog<FrmStats2>(Windows::FrmStats2);
+    factory.addDialog<FrmStats3>(Windows::FrmStats3);
     factory.add(Windows::FrmGraphSetup, [](AppState& app, QWidget* parent, const NoArgument&) {
         FrmGraphSetup window(app, parent);
         window.exec();

@@ -1,0 +1,62 @@
+#include "statistics/ui/list_tab_stops.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+
+namespace {
+
+// Draws an item's background as the style does and its text with the tab stops.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    TabStopDelegate(const QList<int>& dialogUnits, QObject* parent)
+        : QStyledItemDelegate(parent), dialogUnits_(dialogUnits) {}
+
+    QList<qreal> stops(const QFont& font) const {
+        // The average width of the letters, as the dialog units of a list box are counted.
+        const QFontMetricsF metrics(font);
+        const qreal average =
+            metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+        QList<qreal> pixels;
+        for (const int units : dialogUnits_)
+            pixels << units * average / 4.0;
+        return pixels;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+        const bool selected = item.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+        layout.setWrapMode(QTextOption::NoWrap);
+        layout.setTabArray(stops(item.font));
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(QRectF(textRect).adjusted(2, 0, 0, 0), text, layout);
+        painter->restore();
+    }
+
+private:
+    QList<int> dialogUnits_;
+};
+
+}  // namespace
+
+void SetListTabStops(QListWidget* list, const QList<int>& dialogUnits) {
+    list->setItemDelegate(new TabStopDelegate(dialogUnits, list));
+}
+
+QList<qreal> ListTabStops(const QListWidget* list) {
+    const auto* delegate = dynamic_cast<const TabStopDelegate*>(list->itemDelegate());
+    return delegate ? delegate->stops(list->font()) : QList<qreal>();
+}
