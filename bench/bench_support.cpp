@@ -1,6 +1,7 @@
 #include "bench_support.h"
 
 #include "core/database_file.h"
+#include "core/draw_reader.h"
 #include "core/loaded_lottery.h"
 #include "core/number_codes.h"
 #include "platform/file_system.h"
@@ -95,4 +96,25 @@ int RunBenchmarks(int argc, char** argv, RatioReporter& reporter) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
+}
+
+FullDatabase::FullDatabase() {
+    path = dir.filePath(QStringLiteral("Cdon649a.db"));
+    header = WriteFullDatabase(path, false);
+}
+
+const FullDatabase& SharedFullDatabase() {
+    static const FullDatabase database;
+    return database;
+}
+
+void ReadAndDecodeEveryDraw(benchmark::State& state, const FullDatabase& database) {
+    std::vector<DecodedDraw> draws;
+    for (auto _ : state) {
+        draws.clear();
+        DrawReader reader(database.header);
+        reader.read(database.path, FirstDrawRecord, database.header.LastRecord, draws);
+        benchmark::DoNotOptimize(draws.data());
+        benchmark::ClobberMemory();
+    }
 }

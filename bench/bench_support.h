@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <string>
@@ -19,6 +20,20 @@ LotteryHeader BenchHeader(bool keno = false);
 // draws (two for the Lotto), dated day after day from 1920; returns its header as the loaded
 // lottery would hold it.
 LotteryHeader WriteFullDatabase(const QString& path, bool keno = false);
+
+// The full two-draw Lotto database of WriteFullDatabase, written once into a temporary folder for
+// the benchmarks of a program that read the same records.
+struct FullDatabase {
+    FullDatabase();
+    QTemporaryDir dir;
+    QString path;
+    LotteryHeader header;
+};
+const FullDatabase& SharedFullDatabase();
+
+// The baseline of the statistics' benchmarks: every draw of the database read and decoded into a
+// vector by the draw reader.
+void ReadAndDecodeEveryDraw(benchmark::State& state, const FullDatabase& database);
 
 // One line of the ratios: a benchmark (as Google Benchmark names its runs), the baseline it is
 // measured against, and its goal as a greatest ratio (0: none, given for comparison).

@@ -10,41 +10,28 @@
 #include "statistics/skipping_habit.h"
 #include "statistics/sums.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <vector>
 
 namespace {
 
-struct FullDatabase {
-    FullDatabase() {
-        path = dir.filePath("Cdon649a.db");
-        header = WriteFullDatabase(path, false);
-    }
-    QTemporaryDir dir;
-    QString path;
-    LotteryHeader header;
-    SampleReading reading() const { return {header, path, 3, ExtraOption::Counted}; }
-    StatsSample sample() const { return {FirstDrawRecord, header.LastRecord}; }
-    int draws() const { return 2 * (header.LastRecord - HeaderRecordCount); }
-};
+SampleReading ReadingOf(const FullDatabase& database) {
+    return {database.header, database.path, 3, ExtraOption::Counted};
+}
+StatsSample SampleOf(const FullDatabase& database) {
+    return {FirstDrawRecord, database.header.LastRecord};
+}
+int DrawCountOf(const FullDatabase& database) {
+    return 2 * (database.header.LastRecord - HeaderRecordCount);
+}
 
 const FullDatabase& Database() {
-    static const FullDatabase database;
-    return database;
+    return SharedFullDatabase();
 }
 
 // The baseline: every draw read and decoded into a vector, as the draw reader's benchmark does.
 void BM_ReadAndDecode(benchmark::State& state) {
-    const FullDatabase& database = Database();
-    std::vector<DecodedDraw> draws;
-    for (auto _ : state) {
-        draws.clear();
-        DrawReader reader(database.header);
-        reader.read(database.path, FirstDrawRecord, database.header.LastRecord, draws);
-        benchmark::DoNotOptimize(draws.data());
-        benchmark::ClobberMemory();
-    }
+    ReadAndDecodeEveryDraw(state, Database());
 }
 BENCHMARK(BM_ReadAndDecode)->Unit(benchmark::kMicrosecond);
 
@@ -53,7 +40,7 @@ void BM_CompileSkips(benchmark::State& state) {
     const FullDatabase& database = Database();
     SkipResult result;
     for (auto _ : state) {
-        result = CompileSkips(database.reading(), database.sample(), 7);
+        result = CompileSkips(ReadingOf(database), SampleOf(database), 7);
         benchmark::DoNotOptimize(result.CountTable.data());
     }
     if (result.Appearances.isEmpty())
@@ -66,10 +53,10 @@ void BM_ComputeOddEven(benchmark::State& state) {
     const FullDatabase& database = Database();
     OddEvenResult result;
     for (auto _ : state) {
-        result = ComputeOddEven(database.reading(), database.sample());
+        result = ComputeOddEven(ReadingOf(database), SampleOf(database));
         benchmark::DoNotOptimize(result.CountTable.data());
     }
-    if (result.DrawsTaken != database.draws())
+    if (result.DrawsTaken != DrawCountOf(database))
         state.SkipWithError("the computation missed draws");
 }
 BENCHMARK(BM_ComputeOddEven)->Unit(benchmark::kMicrosecond);
@@ -80,10 +67,10 @@ void BM_ComputeSizes(benchmark::State& state) {
     const SizeBlocks blocks = MakeBlocks(database.header.HighestNumber, 2);
     SizeResult result;
     for (auto _ : state) {
-        result = ComputeSizes(database.reading(), database.sample(), blocks);
+        result = ComputeSizes(ReadingOf(database), SampleOf(database), blocks);
         benchmark::DoNotOptimize(result.CountTable.data());
     }
-    if (result.DrawsTaken != database.draws())
+    if (result.DrawsTaken != DrawCountOf(database))
         state.SkipWithError("the computation missed draws");
 }
 BENCHMARK(BM_ComputeSizes)->Unit(benchmark::kMicrosecond);
@@ -93,10 +80,10 @@ void BM_ComputeSums(benchmark::State& state) {
     const FullDatabase& database = Database();
     SumResult result;
     for (auto _ : state) {
-        result = ComputeSums(database.reading(), database.sample());
+        result = ComputeSums(ReadingOf(database), SampleOf(database));
         benchmark::DoNotOptimize(result.CountTable.data());
     }
-    if (result.DrawsTaken != database.draws())
+    if (result.DrawsTaken != DrawCountOf(database))
         state.SkipWithError("the computation missed draws");
 }
 BENCHMARK(BM_ComputeSums)->Unit(benchmark::kMicrosecond);

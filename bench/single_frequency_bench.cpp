@@ -6,38 +6,18 @@
 #include "core/draw_reader.h"
 #include "statistics/single_frequency.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <vector>
 
 namespace {
 
-struct FullDatabase {
-    FullDatabase() {
-        path = dir.filePath("Cdon649a.db");
-        header = WriteFullDatabase(path, false);
-    }
-    QTemporaryDir dir;
-    QString path;
-    LotteryHeader header;
-};
-
 const FullDatabase& Database() {
-    static const FullDatabase database;
-    return database;
+    return SharedFullDatabase();
 }
 
 // The baseline: every draw read and decoded into a vector, as the draw reader's benchmark does.
 void BM_ReadAndDecode(benchmark::State& state) {
-    const FullDatabase& database = Database();
-    std::vector<DecodedDraw> draws;
-    for (auto _ : state) {
-        draws.clear();
-        DrawReader reader(database.header);
-        reader.read(database.path, FirstDrawRecord, database.header.LastRecord, draws);
-        benchmark::DoNotOptimize(draws.data());
-        benchmark::ClobberMemory();
-    }
+    ReadAndDecodeEveryDraw(state, Database());
 }
 BENCHMARK(BM_ReadAndDecode)->Unit(benchmark::kMicrosecond);
 
