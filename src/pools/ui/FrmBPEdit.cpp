@@ -5,16 +5,16 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/link_button.h"
+#include "core/ui/list_tab_stops.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/file_system.h"
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 #include "pools/bet_pool_entry.h"
-#include "pools/ui/currency_link.h"
 #include "pools/bet_pool_file.h"
 #include "pools/bet_pool_members.h"
-#include "pools/ui/member_list_delegate.h"
+#include "pools/ui/currency_link.h"
 #include "pools/ui/set_entry_group.h"
 
 #include <QButtonGroup>
@@ -145,7 +145,7 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     LstNumbers->setAccessibleName(setsLabel->text());
     PlaceTwips(LstNumbers, 4680, 3120, 3360, 2640);
     for (QListWidget* list : {LstEdit, LstNumbers}) {
-        list->setItemDelegate(new MemberListDelegate({13, 25, 40}, list));
+        SetListTabStops(list, {13, 25, 40});
         list->installEventFilter(this);
     }
     // A click, or the arrow keys moving the selection, chooses the line. The current line that a

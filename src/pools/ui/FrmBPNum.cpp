@@ -6,15 +6,15 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/link_button.h"
+#include "core/ui/list_tab_stops.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 #include "pools/bet_pool_entry.h"
-#include "pools/ui/currency_link.h"
 #include "pools/bet_pool_file.h"
 #include "pools/bet_pool_members.h"
-#include "pools/ui/member_list_delegate.h"
+#include "pools/ui/currency_link.h"
 #include "pools/ui/set_entry_group.h"
 
 #include <QCheckBox>
@@ -81,7 +81,7 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
     LstEdit->setObjectName(QStringLiteral("LstEdit"));
     LstEdit->setAccessibleName(listLabel->text());
     LstEdit->setCursor(Qt::PointingHandCursor);
-    LstEdit->setItemDelegate(new MemberListDelegate({13, 25, 40}, LstEdit));
+    SetListTabStops(LstEdit, {13, 25, 40});
     PlaceTwips(LstEdit, 4560, 360, 3300, 3480);
     LstEdit->installEventFilter(this);
     connect(LstEdit, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) { LstEdit_Click(LstEdit->row(item)); });

@@ -8,6 +8,7 @@
 #include "statistics/chart_setup.h"
 #include "statistics/statistics_windows.h"
 #include "statistics/ui/bar_chart_painter.h"
+#include "statistics/ui/cover_panel.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -24,21 +25,6 @@ namespace {
 // The chart's place in the window (twips).
 constexpr int kChartLeft = 840;
 constexpr int kChartTop = 240;
-
-QFrame* MakePanel(QWidget* parent, const char* name, const char* labelName, const QRect& twips) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
-    PlaceTwips(panel, twips.x(), twips.y(), twips.width(), twips.height());
-    panel->setFrameShape(QFrame::Box);
-    panel->setAutoFillBackground(true);
-    auto* label = new QLabel(panel);
-    label->setObjectName(QLatin1String(labelName));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setGeometry(panel->rect());
-    panel->hide();
-    return panel;
-}
 
 }  // namespace
 
@@ -88,8 +74,8 @@ FrmStats1::FrmStats1(AppState& app, QWidget* parent)
     LstNumbers->setObjectName(QStringLiteral("LstNumbers"));
     PlaceTwips(LstNumbers, 6300, 240, 3060, 2700);
 
-    HideLst1 = MakePanel(this, "HideLst1", "Label1", {kChartLeft, kChartTop, FrequencyChart::Width, FrequencyChart::Height});
-    HideLst2 = MakePanel(this, "HideLst2", "Label2", {6300, 240, 3060, 2700});
+    HideLst1 = MakeCoverPanel(this, "HideLst1", "Label1", {kChartLeft, kChartTop, FrequencyChart::Width, FrequencyChart::Height});
+    HideLst2 = MakeCoverPanel(this, "HideLst2", "Label2", {6300, 240, 3060, 2700});
 
     OpNumbers = new QRadioButton(this);
     OpNumbers->setObjectName(QStringLiteral("OpNumbers"));

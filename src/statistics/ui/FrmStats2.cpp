@@ -2,21 +2,18 @@
 
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/list_tab_stops.h"
 #include "core/ui/window_look.h"
 #include "platform/runtime_error.h"
 #include "statistics/statistics_windows.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyledItemDelegate>
-#include <QTextOption>
 
 #include <algorithm>
 #include <memory>
@@ -55,40 +52,6 @@ const QString kCellStyle = QStringLiteral(
     "QPushButton:checked { background: black; color: white; }"
     "QPushButton:disabled { background: #C0C0C0; color: #808080; }"
     "QPushButton:focus { border: 1px dotted black; }");
-
-// Lines holding tabs drawn with tab stops at given dialog units (a quarter of the font's average
-// character width each).
-class TabStopDelegate : public QStyledItemDelegate {
-public:
-    TabStopDelegate(QList<int> stops, QObject* parent) : QStyledItemDelegate(parent), stops_(std::move(stops)) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem item = option;
-        initStyleOption(&item, index);
-        const QString text = item.text;
-        item.text.clear();
-        const QWidget* widget = item.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
-        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
-        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
-        layout.setWrapMode(QTextOption::NoWrap);
-        const qreal unit = item.fontMetrics.averageCharWidth() / 4.0;
-        QList<QTextOption::Tab> tabs;
-        for (int stop : stops_)
-            tabs << QTextOption::Tab(stop * unit, QTextOption::LeftTab);
-        layout.setTabs(tabs);
-        painter->save();
-        painter->setFont(item.font);
-        painter->setPen(item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                : QPalette::Text));
-        painter->drawText(QRectF(area), text, layout);
-        painter->restore();
-    }
-
-private:
-    QList<int> stops_;
-};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* label = new QLabel(parent);
@@ -147,7 +110,7 @@ FrmStats2::FrmStats2(AppState& app, QWidget* parent)
     LstResults->setObjectName(QStringLiteral("LstResults"));
     PlaceTwips(LstResults, kListLeft, kListTop, kListWidth, kListHeight);
     LstResults->setCursor(Qt::PointingHandCursor);
-    LstResults->setItemDelegate(new TabStopDelegate({40, 100}, LstResults));
+    SetListTabStops(LstResults, {40, 100});
     connect(LstResults, &QListWidget::currentRowChanged, this, [this](int row) {
         if (app_.chain.EventsArmed)
             LstResults_Click(row);

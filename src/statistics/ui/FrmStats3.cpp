@@ -7,7 +7,8 @@
 #include "statistics/chart_setup.h"
 #include "statistics/statistics_windows.h"
 #include "statistics/ui/bar_chart_painter.h"
-#include "statistics/ui/list_tab_stops.h"
+#include "statistics/ui/cover_panel.h"
+#include "core/ui/list_tab_stops.h"
 #include "statistics/ui/sample_progress_pump.h"
 
 #include <QAbstractButton>
@@ -87,21 +88,6 @@ protected:
 private:
     bool chosen_ = false;
 };
-
-QFrame* MakePanel(QWidget* parent, const char* name, const char* labelName, const QRect& twips) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
-    PlaceTwips(panel, twips.x(), twips.y(), twips.width(), twips.height());
-    panel->setFrameShape(QFrame::Box);
-    panel->setAutoFillBackground(true);
-    auto* label = new QLabel(panel);
-    label->setObjectName(QLatin1String(labelName));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setGeometry(panel->rect());
-    panel->hide();
-    return panel;
-}
 
 QFont SmallFont(const QWidget* widget) {
     QFont small = widget->font();
@@ -192,8 +178,8 @@ FrmStats3::FrmStats3(AppState& app, QWidget* parent)
         ScaleNum << label;
     }
 
-    HideLst1 = MakePanel(this, "HideLst1", "Label2", {kChartLeft, kChartTop, SkipChart::Width, SkipChart::Height});
-    HideLst2 = MakePanel(this, "HideLst2", "Label1", {kBoardLeft, kListTop, kListWidth, kListHeight});
+    HideLst1 = MakeCoverPanel(this, "HideLst1", "Label2", {kChartLeft, kChartTop, SkipChart::Width, SkipChart::Height});
+    HideLst2 = MakeCoverPanel(this, "HideLst2", "Label1", {kBoardLeft, kListTop, kListWidth, kListHeight});
     HideLst1->findChild<QLabel*>(QStringLiteral("Label2"))->setText(LoadText(app_, 3453));
     HideLst2->findChild<QLabel*>(QStringLiteral("Label1"))->setText(LoadText(app_, 3254));
 

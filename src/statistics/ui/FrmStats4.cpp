@@ -1,6 +1,6 @@
 #include "statistics/ui/FrmStats4.h"
 
-#include "statistics/ui/list_tab_stops.h"
+#include "core/ui/list_tab_stops.h"
 
 #include <QListWidget>
 

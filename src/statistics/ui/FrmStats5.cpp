@@ -11,6 +11,7 @@
 #include "statistics/chart_setup.h"
 #include "statistics/statistics_windows.h"
 #include "statistics/ui/bar_chart_painter.h"
+#include "statistics/ui/cover_panel.h"
 #include "statistics/ui/sample_progress_pump.h"
 
 #include <QButtonGroup>
@@ -32,21 +33,6 @@ constexpr int kChartTop = 360;
 constexpr int kListLeft = 5400;
 constexpr int kListWidth = 4080;
 constexpr int kListHeight = 2400;
-
-QFrame* MakePanel(QWidget* parent, const char* name, const char* labelName, const QRect& twips) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
-    PlaceTwips(panel, twips.x(), twips.y(), twips.width(), twips.height());
-    panel->setFrameShape(QFrame::Box);
-    panel->setAutoFillBackground(true);
-    auto* label = new QLabel(panel);
-    label->setObjectName(QLatin1String(labelName));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setGeometry(panel->rect());
-    panel->hide();
-    return panel;
-}
 
 }  // namespace
 
@@ -91,8 +77,8 @@ FrmStats5::FrmStats5(AppState& app, QWidget* parent)
         if (app_.chain.EventsArmed && row >= 0)
             LstSummary_Click(row, !selectingFirst_);
     });
-    HideLst1 = MakePanel(this, "HideLst1", "Label4", {kChartLeft, kChartTop, RowChart::Width, RowChart::Height});
-    HideLst2 = MakePanel(this, "HideLst2", "Label5", {kListLeft, kChartTop, kListWidth, kListHeight});
+    HideLst1 = MakeCoverPanel(this, "HideLst1", "Label4", {kChartLeft, kChartTop, RowChart::Width, RowChart::Height});
+    HideLst2 = MakeCoverPanel(this, "HideLst2", "Label5", {kListLeft, kChartTop, kListWidth, kListHeight});
     HideLst1->findChild<QLabel*>(QStringLiteral("Label4"))->setText(LoadText(app_, 3453));
     HideLst2->findChild<QLabel*>(QStringLiteral("Label5"))->setText(LoadText(app_, 3453));
     auto* label2 = TwipsLabel(this, "Label2", kListLeft, kChartTop + kListHeight + 60, kListWidth, 255);

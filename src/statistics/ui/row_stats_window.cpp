@@ -11,6 +11,7 @@
 #include "statistics/statistics_sample.h"
 #include "statistics/statistics_windows.h"
 #include "statistics/ui/bar_chart_painter.h"
+#include "statistics/ui/cover_panel.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -26,21 +27,6 @@ constexpr int kChartLeft = 1260;
 constexpr int kChartTop = 360;
 constexpr int kListLeft = 5400;
 constexpr int kListWidth = 4080;
-
-QFrame* MakePanel(QWidget* parent, const char* name, const char* labelName, const QRect& twips) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
-    PlaceTwips(panel, twips.x(), twips.y(), twips.width(), twips.height());
-    panel->setFrameShape(QFrame::Box);
-    panel->setAutoFillBackground(true);
-    auto* label = new QLabel(panel);
-    label->setObjectName(QLatin1String(labelName));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setGeometry(panel->rect());
-    panel->hide();
-    return panel;
-}
 
 }  // namespace
 
@@ -89,8 +75,8 @@ RowStatsWindow::RowStatsWindow(AppState& app, const char* name, Setting chart, i
     LstSummary->setObjectName(QStringLiteral("LstSummary"));
     PlaceTwips(LstSummary, kListLeft, kChartTop, kListWidth, RowChart::Height);
 
-    HideLst1 = MakePanel(this, "HideLst1", "Label2", {kChartLeft, kChartTop, RowChart::Width, RowChart::Height});
-    HideLst2 = MakePanel(this, "HideLst2", "Label1", {kListLeft, kChartTop, kListWidth, RowChart::Height});
+    HideLst1 = MakeCoverPanel(this, "HideLst1", "Label2", {kChartLeft, kChartTop, RowChart::Width, RowChart::Height});
+    HideLst2 = MakeCoverPanel(this, "HideLst2", "Label1", {kListLeft, kChartTop, kListWidth, RowChart::Height});
 
     CmdSetup = new QPushButton(this);
     CmdSetup->setObjectName(QStringLiteral("CmdSetup"));

@@ -7,7 +7,7 @@
 #include "core/settings.h"
 #include "statistics/statistics_windows.h"
 #include "statistics/ui/bar_chart_painter.h"
-#include "statistics/ui/list_tab_stops.h"
+#include "core/ui/list_tab_stops.h"
 #include "statistics/ui/statistics_ui_fixture.h"
 
 #include <QFrame>

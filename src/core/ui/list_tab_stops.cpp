@@ -1,10 +1,12 @@
-#include "statistics/ui/list_tab_stops.h"
+#include "core/ui/list_tab_stops.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTextOption>
+#include <cmath>
 
 namespace {
 
@@ -42,8 +44,29 @@ public:
         painter->save();
         painter->setFont(item.font);
         painter->setPen(item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(textRect);
         painter->drawText(QRectF(textRect).adjusted(2, 0, 0, 0), text, layout);
         painter->restore();
+    }
+
+    // Wide enough for the whole line laid out at the stops, so a list can scroll to its end.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        QTextOption layout;
+        layout.setWrapMode(QTextOption::NoWrap);
+        layout.setTabArray(stops(item.font));
+        QTextLayout line(item.text, item.font);
+        line.setTextOption(layout);
+        line.beginLayout();
+        QTextLine only = line.createLine();
+        if (only.isValid())
+            only.setLineWidth(1e6);
+        line.endLayout();
+        size.setWidth(int(std::ceil(only.isValid() ? only.naturalTextWidth() : 0)) + 4 +
+                      ((item.features & QStyleOptionViewItem::HasDecoration) ? item.decorationSize.width() : 0));
+        return size;
     }
 
 private:
