@@ -4,13 +4,19 @@
 #include "statistics/statistics_windows.h"
 
 #include <QString>
+#include <functional>
 
 class PrintSurface;
 
 // The printed reports of the statistics windows, from the data a window hands over in its
 // StatsPrintRequest. Every report: the page frame, a header on the lottery and the sample, the
 // report's title and option line, then its body. Report 1 is the frequency of single numbers:
-// the window's list in five columns of 20 lines.
+// the window's list in five columns of 20 lines. Report 2 (a selection's matching draws) runs in
+// three columns a page; reports 4 to 6 (odd and even, number size, sums) are short lists. Each
+// report reads the result the window handed over, never the window's list texts.
+
+// After each body line (done of total); false stops the printout.
+using StatsPrintProgress = std::function<bool(qint64 done, qint64 total)>;
 
 // The x of a text centred in a slot as wide as "000" (CentreNumber3) or "0000" (CentreNumber4)
 // starting at slotX, widths measured in the surface's current font.
@@ -26,5 +32,37 @@ bool StatsReportBuilt(const StatsPrintRequest& request);
 void PrintFrequencyHeader(AppState& app, PrintSurface& surface, const StatsPrintRequest& request);
 void PrintFrequencyBody(AppState& app, PrintSurface& surface, const StatsPrintRequest& request);
 
-// One copy: the page frame, then the report of the request.
-void PrintStatistics(AppState& app, PrintSurface& surface, const StatsPrintRequest& request);
+// A body in three columns a page (x 800, 4500 and 8400), every column of a page starting at
+// ColumnTop. A continuation page repeats the report's title, option line and column heading.
+struct ColumnPrint {
+    int title = 0;    // text of the report's title
+    int heading = 0;  // text of its column heading
+    int ColumnX = 800;
+    int ColumnTop = 0;
+};
+// Before each body line: the line stays in its column while the print position lies no lower
+// than page height - 1440; otherwise it goes to the top of the next column, or after the third
+// column to a new page. The print position is then at ColumnX.
+void NextColumnLine(AppState& app, PrintSurface& surface, ColumnPrint& columns);
+
+// The option line of reports 2 to 6 (extra numbers included or not); 0 for none.
+int ExtraOptionText(int optionOrCount);
+
+// The report of a selection's matches: the header (with the selection and the number of
+// matches) and the body, one line per matching draw (" # draw", its date and its skip centred in
+// "0000" 2000 twips on). False when the progress stopped it.
+void PrintSelectionHeader(AppState& app, PrintSurface& surface, const SelectionResult& selection);
+bool PrintSelectionBody(AppState& app, PrintSurface& surface, const SelectionResult& selection,
+                        const StatsPrintProgress& progress = {});
+
+// The report of odd and even splits: the header and one line per split, from 0 odd numbers to N.
+void PrintOddEvenHeader(AppState& app, PrintSurface& surface);
+void PrintOddEvenBody(AppState& app, PrintSurface& surface, const OddEvenResult& result);
+
+// The reports of number size and of sums: the header, then the lines of the window's list.
+void PrintSizeReport(AppState& app, PrintSurface& surface, const SizeResult& result);
+void PrintSumReport(AppState& app, PrintSurface& surface, const SumResult& result);
+
+// One copy: the page frame, then the report of the request. False when the progress stopped it.
+bool PrintStatistics(AppState& app, PrintSurface& surface, const StatsPrintRequest& request,
+                     const StatsPrintProgress& progress = {});

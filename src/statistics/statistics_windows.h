@@ -18,6 +18,9 @@ inline constexpr WindowKey<> FrmStats6{"FrmStats6"};
 #include <memory>
 
 struct SelectionResult;
+struct OddEvenResult;
+struct SizeResult;
+struct SumResult;
 
 // What the chart settings window hands back: whether "Use new settings" or "Use default values"
 // ran (the settings, OptionOrCount and SavedExtraOption are then changed), the extra-numbers option
@@ -44,6 +47,9 @@ struct StatsPrintRequest {
     std::shared_ptr<const SelectionResult> selection;  // report 2: the matches and the selection
     // Report 1: the order of the list, 0 by number, 1 by rank ascending, 2 by rank descending.
     int sortOption = 0;
+    std::shared_ptr<const OddEvenResult> oddEven;  // report 4: the splits counted and N
+    std::shared_ptr<const SizeResult> sizes;       // report 5: the blocks and their totals
+    std::shared_ptr<const SumResult> sums;         // report 6: the sum ranges and their draws
 };
 
 namespace Windows {

@@ -11,7 +11,6 @@ FrmPrintStats::FrmPrintStats(AppState& app, const StatsPrintRequest& request, QW
 
 bool FrmPrintStats::reportReady() const { return StatsReportBuilt(request_); }
 
-bool FrmPrintStats::printCopy(PrintSurface& surface, const Progress&) {
-    PrintStatistics(app_, surface, request_);
-    return true;
+bool FrmPrintStats::printCopy(PrintSurface& surface, const Progress& progress) {
+    return PrintStatistics(app_, surface, request_, progress);
 }

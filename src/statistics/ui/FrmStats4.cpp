@@ -17,6 +17,10 @@ void FrmStats4::clearResult() { result_ = OddEvenResult{}; }
 
 QStringList FrmStats4::listLines() const { return OddEvenListLines(app_, result_); }
 
+void FrmStats4::addResult(StatsPrintRequest& request) const {
+    request.oddEven = std::make_shared<const OddEvenResult>(result_);
+}
+
 BarDrawing FrmStats4::page(int first, const ChartSettings& settings, QList<qint32>& days) const {
     return OddEvenChartDrawing(app_, result_, first, settings, &days);
 }

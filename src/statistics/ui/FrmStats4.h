@@ -19,6 +19,7 @@ protected:
     int records() const override { return int(result_.Days.size()); }
     int reportNumber() const override { return 4; }
     QString reportValue() const override { return QString::number(result_.NumbersPerDraw); }
+    void addResult(StatsPrintRequest& request) const override;
 
 private:
     OddEvenResult result_;

@@ -274,6 +274,7 @@ void FrmStats5::CmdPrint_Click() {
         request.labels << line.section(QLatin1Char('='), 0, 0).trimmed();
         request.counts << line.section(QLatin1Char('='), 1).trimmed();
     }
+    request.sizes = std::make_shared<const SizeResult>(result_);
     OpenWindow(app_, Windows::FrmPrintStats, request);
 }
 

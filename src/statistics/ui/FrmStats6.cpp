@@ -34,6 +34,8 @@ void FrmStats6::clearResult() { result_ = SumResult{}; }
 
 QStringList FrmStats6::listLines() const { return SumListLines(app_, result_); }
 
+void FrmStats6::addResult(StatsPrintRequest& request) const { request.sums = std::make_shared<const SumResult>(result_); }
+
 BarDrawing FrmStats6::page(int first, const ChartSettings& settings, QList<qint32>& days) const {
     return SumChartDrawing(result_, first, settings, &days);
 }

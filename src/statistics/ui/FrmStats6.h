@@ -23,6 +23,7 @@ protected:
     BarDrawing page(int first, const ChartSettings& settings, QList<qint32>& days) const override;
     int records() const override { return int(result_.Days.size()); }
     int reportNumber() const override { return 6; }
+    void addResult(StatsPrintRequest& request) const override;
 
 private:
     SumResult result_;

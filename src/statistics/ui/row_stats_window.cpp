@@ -199,6 +199,7 @@ void RowStatsWindow::CmdPrint_Click() {
     StatsPrintRequest request;
     request.report = reportNumber();
     request.orderText = reportValue();
+    addResult(request);
     for (int i = 0; i < LstSummary->count(); ++i) {
         const QString line = LstSummary->item(i)->text();
         const qsizetype split = std::max(line.lastIndexOf(QLatin1Char(':')), line.lastIndexOf(QLatin1Char('=')));

@@ -4,6 +4,7 @@
 #include "core/chart_settings.h"
 #include "core/settings.h"
 #include "statistics/bar_chart.h"
+#include "statistics/statistics_windows.h"
 
 #include <QDialog>
 #include <QList>
@@ -53,6 +54,8 @@ protected:
     virtual int records() const = 0;
     virtual int reportNumber() const = 0;
     virtual QString reportValue() const { return {}; }
+    // Puts the window's result into the print request.
+    virtual void addResult(StatsPrintRequest& request) const = 0;
     void mouseMoveEvent(QMouseEvent* event) override;
 
     AppState& app_;

@@ -1,13 +1,19 @@
-// The statistics print dialog over the frequency window's hand-over: copies and a PDF read back.
+// The statistics print dialog over the statistics windows' hand-overs: copies and PDFs read back.
 #include "statistics/ui/FrmPrintStats.h"
 
 #include "platform/printer_query.h"
 #include "statistics/statistics_windows.h"
+#include "core/ui/window_look.h"
 #include "statistics/ui/FrmStats1.h"
+#include "statistics/ui/FrmStats2.h"
+#include "statistics/ui/FrmStats4.h"
+#include "statistics/ui/FrmStats5.h"
+#include "statistics/ui/FrmStats6.h"
 #include "statistics/ui/statistics_ui_fixture.h"
 #include "support/recording_surface.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -28,13 +34,17 @@ struct PrintStats : StatsTest {
         app.services.printers = &printer;
         printer.name = path("stats.pdf");
     }
-    // The frequency window's Print opens the real dialog, which `act` drives.
-    void printFromTheWindow(const std::function<void(FrmPrintStats&)>& act) {
+    // A window's Print opens the real dialog, which `act` drives.
+    void answerWith(const std::function<void(FrmPrintStats&)>& act) {
         windows.answer(Windows::FrmPrintStats, [act](AppState& state, const StatsPrintRequest& request) {
             FrmPrintStats dialog(state, request);
             act(dialog);
             return NoResult();
         });
+    }
+    // The frequency window's Print opens the real dialog, which `act` drives.
+    void printFromTheWindow(const std::function<void(FrmPrintStats&)>& act) {
+        answerWith(act);
         FrmStats1 window(app);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.compilations() >= 1; }, 2000));
         window.CmdPrint->click();
@@ -52,6 +62,22 @@ QStringList PdfPages(const QString& path) {
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
+}
+
+// The text of every page, each run of blanks as one blank.
+QString PdfText(const QString& path) { return PdfPages(path).join(QLatin1Char(' ')).simplified(); }
+
+void PrintNow(FrmPrintStats& dialog) { dialog.findChild<QPushButton*>("CmdPrint")->click(); }
+
+// The selection window with number 5 marked and processed: draws 1 to 5 and 41 to 45 match.
+void ProcessFive(FrmStats2& window) {
+    window.N.at(4)->click();
+    window.commands()->button(3)->click();
+    ASSERT_EQ(window.LstResults->count(), 10);
+}
+
+void Computed(RowStatsWindow& window) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.computations() >= 1; }, 2000));
 }
 
 }  // namespace
@@ -73,12 +99,14 @@ TEST(FrmPrintStats, ThreeCopiesOfTheFrequencyReportAreThreeIdenticalJobs) {
     EXPECT_TRUE(t.jobs.jobs[0].find("( Sorted by number - extra number(s) included )"));
 }
 
-TEST(FrmPrintStats, AReportNotBuiltHereCannotBePrinted) {
+TEST(FrmPrintStats, AReportWithoutItsResultCannotBePrinted) {
     PrintStats t;
-    StatsPrintRequest request;
-    request.report = 2;
-    FrmPrintStats dialog(t.app, request);
-    EXPECT_FALSE(dialog.findChild<QPushButton*>("CmdPrint")->isEnabled());
+    for (int report : {2, 3, 4, 5, 6}) {
+        StatsPrintRequest request;
+        request.report = report;
+        FrmPrintStats dialog(t.app, request);
+        EXPECT_FALSE(dialog.findChild<QPushButton*>("CmdPrint")->isEnabled()) << report;
+    }
 }
 
 TEST(FrmPrintStats, TheFrequencyReportReadsBackFromThePdf) {
@@ -98,4 +126,98 @@ TEST(FrmPrintStats, TheFrequencyReportReadsBackFromThePdf) {
     for (const QString& line : page.split('\n'))
         sideBySide = sideBySide || (line.contains("{ No. 1 }") && line.contains("{ No. 21 }") && line.contains("{ No. 41 }"));
     EXPECT_TRUE(sideBySide) << page.toStdString();
+}
+
+TEST(FrmPrintStats, TwoCopiesOfTheSelectionReportShowTheSelectionAsProcessed) {
+    PrintStats t;
+    t.app.chain.OptionOrCount = 1;
+    t.answerWith([&t](FrmPrintStats& dialog) {
+        dialog.setSurfaceMaker(t.jobs.maker());
+        EXPECT_TRUE(dialog.findChild<QPushButton*>("CmdPrint")->isEnabled());
+        dialog.findChild<QLineEdit*>("Text2")->setText("2");
+        PrintNow(dialog);
+    });
+    FrmStats2 window(t.app);
+    ProcessFive(window);
+    // A mark added after processing changes nothing printed until the next Process.
+    window.N.at(5)->click();
+    window.commands()->button(2)->click();
+    ASSERT_EQ(t.jobs.jobs.size(), 2u);
+    EXPECT_EQ(t.jobs.jobs[1].log, t.jobs.jobs[0].log);
+    const RecordingSurface& job = t.jobs.jobs[0];
+    EXPECT_EQ(job.log.last(), "end");
+    const auto* selected = job.find("Selected numbers  :");
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(job.lineAt(1, selected->y), QStringList({"Selected numbers  :", "05", "Number of occurence found  :", "10"}));
+    QStringList draws;
+    for (const auto& printed : job.printed)
+        if (printed.text.startsWith(" # "))
+            draws << printed.text;
+    EXPECT_EQ(draws, QStringList({" # 1", " # 2", " # 3", " # 4", " # 5", " # 41", " # 42", " # 43", " # 44", " # 45"}));
+    // Draw 41 (record 50) comes 35 draws after draw 5.
+    const auto* draw41 = job.find(" # 41");
+    EXPECT_EQ(job.lineAt(1, draw41->y), QStringList({" # 41", QDate(2026, 1, 3).addDays(7 * 40).toString("MM/dd/yyyy"), "35"}));
+}
+
+TEST(FrmPrintStats, TheSelectionReportReadsBackFromThePdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    PrintStats t;
+    t.answerWith(PrintNow);
+    FrmStats2 window(t.app);
+    ProcessFive(window);
+    window.commands()->button(2)->click();
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    const QString text = PdfText(t.path("stats.pdf"));
+    for (const char* expected : {"Statistical analysis - Frequency of multiple numbers selection",
+                                 "Draw number, date and skip (gap between occurences)", "Selected numbers : 05",
+                                 "Number of occurence found : 10"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
+    // The lines of draws 1 and 41 (the blank after "#" may not survive the PDF's text).
+    QString packed = text;
+    packed.remove(QLatin1Char(' '));
+    EXPECT_TRUE(packed.contains("#101/03/20260#2")) << text.toStdString();
+    EXPECT_TRUE(packed.contains("#4110/10/202635#42")) << text.toStdString();
+}
+
+TEST(FrmPrintStats, TheOddEvenSizeAndSumReportsReadBackFromThePdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    struct Case {
+        std::function<void(PrintStats&)> print;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {[](PrintStats& t) {
+             FrmStats4 window(t.app);
+             Computed(window);
+             window.CmdPrint->click();
+         },
+         {"Statistical analysis - Distribution of Odd/Even numbers", "{ Odd numbers / Even numbers }",
+          "{ 0 / 7 } Total : 0", "{ 4 / 3 } Total : 60", "{ 7 / 0 } Total : 0"}},
+        {[](PrintStats& t) {
+             FrmStats5 window(t.app);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return window.computations() >= 1; }, 2000));
+             window.CmdPrint->click();
+         },
+         {"Statistical analysis - Distribution by number's size", "Numbers from 01 to 10",
+          "Numbers from 41 to 49 = 75 found"}},
+        {[](PrintStats& t) {
+             FrmStats6 window(t.app);
+             Computed(window);
+             window.CmdPrint->click();
+         },
+         {"Statistical analysis - Distribution of the sum of numbers", "Sum ranging from 007 to 035 = 0 draw(s)"}},
+    };
+    for (const Case& c : cases) {
+        PrintStats t;
+        t.answerWith(PrintNow);
+        c.print(t);
+        EXPECT_TRUE(t.messages.shown.isEmpty());
+        const QStringList pages = PdfPages(t.path("stats.pdf"));
+        EXPECT_EQ(pages.size(), 1);
+        const QString text = pages.join(' ').simplified();
+        for (const QString& expected : c.expected)
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    }
 }

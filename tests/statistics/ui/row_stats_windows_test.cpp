@@ -48,6 +48,10 @@ TEST(FrmStats4, ListsTheSplitsAndPagesTheChartWithoutReadingAgain) {
     EXPECT_EQ(printed.report, 4);
     EXPECT_EQ(printed.orderText, "7");
     EXPECT_EQ(printed.counts.value(4), "60");
+    // The printout reads the window's result, not its list texts.
+    ASSERT_TRUE(printed.oddEven);
+    EXPECT_EQ(printed.oddEven->NumbersPerDraw, 7);
+    EXPECT_EQ(printed.oddEven->CountTable[3][4], 60);
 }
 
 TEST(FrmStats6, ListsTheSumRangesAndEmptiesOnAReadError) {
