@@ -6,6 +6,7 @@
 #include "checks/ui/FrmPoints.h"
 #include "checks/ui/FrmPoolCheck.h"
 #include "checks/ui/FrmPrintResults.h"
+#include "checks/ui/FrmPrintPStats.h"
 #include "checks/ui/FrmResults.h"
 #include "checks/ui/FrmSngCheck.h"
 #include "core/ui/ui_window_factory.h"
@@ -30,4 +31,9 @@ void RegisterCheckWindows(UiWindowFactory& factory) {
         return NoResult();
     });
     factory.addDialog<FrmPrintResults>(Windows::FrmPrintResults);
+    factory.add(Windows::FrmPrintPStats, [](AppState& app, QWidget* parent, const PoolStatistics& statistics) {
+        FrmPrintPStats dialog(app, statistics, parent);
+        dialog.exec();
+        return NoResult();
+    });
 }
