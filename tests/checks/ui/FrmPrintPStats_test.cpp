@@ -10,6 +10,7 @@
 #include "core/ui/ui_window_factory.h"
 #include "platform/printer_query.h"
 #include "pools/bet_pool_file.h"
+#include "support/pdf_text.h"
 #include "support/bet_pool_fixture.h"
 #include "support/lottery_fixture.h"
 #include "support/recording_surface.h"
@@ -17,7 +18,6 @@
 
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -79,17 +79,6 @@ struct PrintPoolStats : TestApp {
     RecordedPrintJobs jobs;
     QString database;
 };
-
-QStringList PdfPages(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
 
 }  // namespace
 

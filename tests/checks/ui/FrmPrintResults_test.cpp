@@ -7,6 +7,7 @@
 #include "pools/bet_pool_file.h"
 #include "platform/printer_query.h"
 #include "platform/runtime_error.h"
+#include "support/pdf_text.h"
 #include "support/bet_pool_fixture.h"
 #include "support/lottery_fixture.h"
 #include "support/recording_surface.h"
@@ -14,7 +15,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -65,17 +65,6 @@ struct PrintResults : TestApp {
 template <typename T>
 T* Find(QWidget* w, const char* name) { return w->findChild<T*>(name); }
 QPushButton* Button(QWidget* w, const char* name) { return Find<QPushButton>(w, name); }
-
-QStringList PdfPages(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
 
 }  // namespace
 

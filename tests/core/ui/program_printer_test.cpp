@@ -2,26 +2,12 @@
 #include "platform/runtime_error.h"
 #include "core/texts.h"
 #include "core/ui/program_printer.h"
+#include "support/pdf_text.h"
 #include "support/test_app.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
-
-namespace {
-// The text of a PDF file, one entry per page.
-QStringList pdfPages(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-}
 
 TEST(PrinterSurface, TwoPageReportCarriesTheFrameOnEveryPage) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -49,7 +35,7 @@ TEST(PrinterSurface, TwoPageReportCarriesTheFrameOnEveryPage) {
     }
     surface->endDocument();
 
-    const QStringList pages = pdfPages(t.path("report.pdf"));
+    const QStringList pages = PdfPages(t.path("report.pdf"));
     ASSERT_EQ(pages.size(), 2);
     for (const QString& page : pages)
         EXPECT_TRUE(page.trimmed().startsWith("Quarvelline")) << page.left(200).toStdString();

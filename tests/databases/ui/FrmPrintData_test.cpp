@@ -9,6 +9,7 @@
 #include "platform/print_surface.h"
 #include "platform/printer_query.h"
 #include "platform/runtime_error.h"
+#include "support/pdf_text.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 #include "support/test_files.h"
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -112,17 +112,6 @@ void Choose(QWidget* w, const char* box, int index) {
     auto* combo = Find<QComboBox>(w, box);
     combo->setCurrentIndex(index);
     emit combo->activated(index);
-}
-
-QStringList PdfPages(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include "pools/bet_pool_file.h"
 #include "pools/ui/FrmBPSelect.h"
 #include "pools/ui/pool_window_registry.h"
+#include "support/pdf_text.h"
 #include "support/bet_pool_fixture.h"
 #include "support/recording_surface.h"
 #include "support/test_app.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -47,17 +47,6 @@ struct PrintPool : TestApp {
     RecordedPrintJobs jobs;
     QString poolPath;
 };
-
-QStringList PdfPages(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
 
 }  // namespace
 

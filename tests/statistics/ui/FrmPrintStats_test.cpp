@@ -10,11 +10,11 @@
 #include "statistics/ui/FrmStats5.h"
 #include "statistics/ui/FrmStats6.h"
 #include "statistics/ui/statistics_ui_fixture.h"
+#include "support/pdf_text.h"
 #include "support/recording_surface.h"
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -52,17 +52,6 @@ struct PrintStats : StatsTest {
     NamedPrinter printer;
     RecordedPrintJobs jobs;
 };
-
-QStringList PdfPages(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
 
 // The text of every page, each run of blanks as one blank.
 QString PdfText(const QString& path) { return PdfPages(path).join(QLatin1Char(' ')).simplified(); }
