@@ -60,16 +60,10 @@ private:
     QString text(int number) const { return LoadText(app_, number); }
 
     void printAt(int x, const QString& value, bool bold = false, bool endLine = false) {
-        s_.setCurrentX(x);
-        s_.setFontBold(bold);
-        s_.printText(value, endLine);
-        s_.setFontBold(false);
+        PrintAt(s_, x, value, bold, endLine);
     }
-    void newLine() { s_.printText(QString(), true); }
-    void rule(int offset) {
-        const int y = s_.currentY() + offset;
-        s_.drawLine(kLabelLeft, y, s_.pageWidth() - kLabelLeft, y, PageFrame::RuleColour);
-    }
+    void newLine() { NewLine(s_); }
+    void rule(int offset) { PrintRule(s_, kLabelLeft, offset); }
     // A line of two label and value pairs.
     void pairLine(int leftLabel, const QString& leftValue, bool leftBold, int rightLabel, const QString& rightValue,
                   bool rightBold) {

@@ -33,3 +33,17 @@ void NextPrintLine(AppState& app, PrintSurface& surface, int x) {
         app.chain.PageBroken = false;
     }
 }
+
+void PrintAt(PrintSurface& surface, int x, const QString& text, bool bold, bool endLine) {
+    surface.setCurrentX(x);
+    surface.setFontBold(bold);
+    surface.printText(text, endLine);
+    surface.setFontBold(false);
+}
+
+void NewLine(PrintSurface& surface) { surface.printText(QString(), true); }
+
+void PrintRule(PrintSurface& surface, int left, int offset) {
+    const int y = surface.currentY() + offset;
+    surface.drawLine(left, y, surface.pageWidth() - left, y, PageFrame::RuleColour);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 class PrintSurface;
+class QString;
 struct AppState;
 
 // The page frame of every printed report: the product name in 18-point "Times New Roman" above
@@ -22,3 +23,12 @@ void PrintPageHeader(AppState& app, PrintSurface& surface, bool newPage);
 // new page with its frame (x is then 720) and sets PageBroken; otherwise moves to x and clears
 // PageBroken.
 void NextPrintLine(AppState& app, PrintSurface& surface, int x);
+
+// The lines of a report: `text` at x, in bold when asked (the type is regular again afterwards);
+// with `endLine` the print position moves to the start of the next line.
+void PrintAt(PrintSurface& surface, int x, const QString& text, bool bold = false, bool endLine = false);
+// An empty line, or the end of the line printed so far.
+void NewLine(PrintSurface& surface);
+// The dark red rule of a report across the page, from `left` to as far from the right edge,
+// `offset` twips below the print position.
+void PrintRule(PrintSurface& surface, int left, int offset);

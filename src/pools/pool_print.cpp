@@ -20,15 +20,6 @@ constexpr int kValueRight = 9000;
 constexpr int kSetX = 4220;
 constexpr int kWheelWagerX = 3620;
 
-void PrintAt(PrintSurface& s, int x, const QString& text, bool bold = false, bool endLine = false) {
-    s.setCurrentX(x);
-    s.setFontBold(bold);
-    s.printText(text, endLine);
-    s.setFontBold(false);
-}
-
-void NewLine(PrintSurface& s) { s.printText(QString(), true); }
-
 // One row of the facts block: two label and value pairs.
 void FactsRow(AppState& app, PrintSurface& s, int leftLabel, const QString& leftValue, int rightLabel,
               const QString& rightValue, bool leftBold = false, bool rightBold = false) {
@@ -73,8 +64,7 @@ QString PlainNumber(double value) {
 
 // The rule, the title of the content and its legend, after the facts.
 void ContentTitle(AppState& app, PrintSurface& s, int legend) {
-    const int y = s.currentY() + 120;
-    s.drawLine(kLabelLeft, y, s.pageWidth() - kLabelLeft, y, PageFrame::RuleColour);
+    PrintRule(s, kLabelLeft, 120);
     NewLine(s);
     NewLine(s);
     s.setFontSize(12);

@@ -40,20 +40,11 @@ int CentreIn(const PrintSurface& surface, int slotX, const QString& cell, const 
     return slotX + half;
 }
 
-void PrintAt(PrintSurface& s, int x, const QString& text, bool bold = false, bool endLine = false) {
-    s.setCurrentX(x);
-    s.setFontBold(bold);
-    s.printText(text, endLine);
-    s.setFontBold(false);
-}
-
 // A header value in its column, printed just after its label, or one blank past the label's end
 // when a wide font makes the label reach the column.
 void PrintValue(PrintSurface& s, int column, const QString& text, bool bold = false, bool endLine = false) {
     PrintAt(s, std::max(column, s.currentX() + s.textWidth(QStringLiteral(" "))), text, bold, endLine);
 }
-
-void NewLine(PrintSurface& s) { s.printText(QString(), true); }
 
 QString TypeText(const AppState& app) {
     switch (app.lottery.LotteryType) {
@@ -127,8 +118,7 @@ void PrintTitleLines(AppState& app, PrintSurface& s, int title, int option, int 
 // After the header lines: the rule, the title, the option line (none for 0, else followed by an
 // empty line), an empty line and the column heading (none for 0, else followed by an empty line).
 void PrintTitle(AppState& app, PrintSurface& s, int title, int option, int heading = 0) {
-    const int y = s.currentY() + 120;
-    s.drawLine(kLabelLeft, y, s.pageWidth() - kLabelLeft, y, PageFrame::RuleColour);
+    PrintRule(s, kLabelLeft, 120);
     NewLine(s);
     NewLine(s);
     PrintTitleLines(app, s, title, option, heading);
