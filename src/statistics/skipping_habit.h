@@ -37,8 +37,8 @@ struct SkipResult {
 SkipResult CompileSkips(const SampleReading& reading, const StatsSample& sample, int chosenNumber,
                         const SampleProgress& progress = {});
 
-// The lines of the list and of report 3, one per skip length 0..LongestSkip: "{ s }<tab>count";
-// none while no skip was counted.
+// The lines of the list, one per skip length 0..LongestSkip: "{ s }<tab>count"; none while no
+// skip was counted. Report 3 prints the same skip lengths and counts.
 QStringList SkipListLines(const SkipResult& result);
 
 // The scale labels ScaleNum(1)..ScaleNum(9): the whole part of i x BarScale / 9.

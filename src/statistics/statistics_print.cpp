@@ -10,6 +10,7 @@
 #include "statistics/number_size.h"
 #include "statistics/odd_even.h"
 #include "statistics/selection_frequency.h"
+#include "statistics/skipping_habit.h"
 #include "statistics/sums.h"
 
 #include <algorithm>
@@ -27,6 +28,8 @@ constexpr int kShortValueRight = 8780;
 constexpr int kColumnX[] = {800, 4500, 8400};
 constexpr int kDateOffset = 800;
 constexpr int kSkipOffset = 2000;
+// Where the count of a skip length is centred in its column.
+constexpr int kSkipCountOffset = 800;
 constexpr int kRowsPerColumn = 20;
 constexpr int kColumns = 5;
 constexpr int kFirstColumnX = 800;
@@ -124,11 +127,14 @@ void PrintTitle(AppState& app, PrintSurface& s, int title, int option, int headi
     PrintTitleLines(app, s, title, option, heading);
 }
 
-// The current date line of every report.
+QString TodayText(const AppState& app) {
+    return FormatPackedDate(DateCode(app.services.clock->today()), app.settings.DatePattern);
+}
+
+// The current date line of every report but report 3, which has it on the right.
 void PrintTodayLine(AppState& app, PrintSurface& s, int valueLeft) {
     PrintAt(s, kLabelLeft, LoadText(app, 2115));
-    PrintValue(s, valueLeft, FormatPackedDate(DateCode(app.services.clock->today()), app.settings.DatePattern), true,
-            true);
+    PrintValue(s, valueLeft, TodayText(app), true, true);
 }
 
 // The option line of report 1: the list's order, with or without the extra numbers.
@@ -151,6 +157,7 @@ bool StatsReportBuilt(const StatsPrintRequest& request) {
     switch (request.report) {
     case 1: return true;
     case 2: return request.selection != nullptr;
+    case 3: return request.skips != nullptr;
     case 4: return request.oddEven != nullptr;
     case 5: return request.sizes != nullptr;
     case 6: return request.sums != nullptr;
@@ -230,6 +237,32 @@ bool PrintSelectionBody(AppState& app, PrintSurface& s, const SelectionResult& s
     return true;
 }
 
+void PrintSkipHeader(AppState& app, PrintSurface& s, const SkipResult& skips) {
+    PrintSampleLines(app, s, kShortValueLeft, kShortValueRight);
+    PrintAt(s, kLabelLeft, LoadText(app, 2103));
+    PrintValue(s, kShortValueLeft, QString::number(skips.ChosenNumber), true);
+    PrintAt(s, kLabelRight, LoadText(app, 2115));
+    PrintValue(s, kShortValueRight, TodayText(app), true, true);
+    PrintTitle(app, s, 3418, ExtraOptionText(app.chain.OptionOrCount), 3419);
+}
+
+bool PrintSkipBody(AppState& app, PrintSurface& s, const SkipResult& skips, const StatsPrintProgress& progress) {
+    ColumnPrint columns{3418, 3419, kColumnX[0], s.currentY()};
+    // One line per skip length 0..LongestSkip, as the window lists them; none while no skip was
+    // counted.
+    const qint64 total = skips.CountTable.size();
+    for (qint64 skip = 0; skip < total; ++skip) {
+        NextColumnLine(app, s, columns);
+        PrintAt(s, columns.ColumnX, QStringLiteral("{ %1 }").arg(skip));
+        const QString count = QString::number(skips.CountTable.at(skip));
+        s.setCurrentX(CentreNumber3(s, columns.ColumnX + kSkipCountOffset, count));
+        s.printText(count, true);
+        if (progress && !progress(skip + 1, total))
+            return false;
+    }
+    return true;
+}
+
 void PrintOddEvenHeader(AppState& app, PrintSurface& s) {
     PrintSampleLines(app, s, kShortValueLeft, kShortValueRight);
     PrintTodayLine(app, s, kShortValueLeft);
@@ -281,6 +314,11 @@ bool PrintStatistics(AppState& app, PrintSurface& surface, const StatsPrintReque
             break;
         PrintSelectionHeader(app, surface, *request.selection);
         return PrintSelectionBody(app, surface, *request.selection, progress);
+    case 3:
+        if (!request.skips)
+            break;
+        PrintSkipHeader(app, surface, *request.skips);
+        return PrintSkipBody(app, surface, *request.skips, progress);
     case 4:
         if (!request.oddEven)
             break;

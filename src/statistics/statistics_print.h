@@ -13,7 +13,8 @@ class PrintSurface;
 // report's title and option line, then its body. Report 1 is the frequency of single numbers:
 // the window's list in five columns of 20 lines. Report 2 (a selection's matching draws) runs in
 // three columns a page; reports 4 to 6 (odd and even, number size, sums) are short lists. Each
-// report reads the result the window handed over, never the window's list texts.
+// report reads the result the window handed over, never the window's list texts. Report 3 (the
+// skipping habit of one number) runs in three columns a page too.
 
 // After each body line (done of total); false stops the printout.
 using StatsPrintProgress = std::function<bool(qint64 done, qint64 total)>;
@@ -54,6 +55,13 @@ int ExtraOptionText(int optionOrCount);
 void PrintSelectionHeader(AppState& app, PrintSurface& surface, const SelectionResult& selection);
 bool PrintSelectionBody(AppState& app, PrintSurface& surface, const SelectionResult& selection,
                         const StatsPrintProgress& progress = {});
+
+// The report of one number's skipping habit: the header (with the number processed) and the body,
+// one line per skip length from 0 to the longest skip ("{ s }" and its count centred in "000" 800
+// twips on). False when the progress stopped it.
+void PrintSkipHeader(AppState& app, PrintSurface& surface, const SkipResult& skips);
+bool PrintSkipBody(AppState& app, PrintSurface& surface, const SkipResult& skips,
+                   const StatsPrintProgress& progress = {});
 
 // The report of odd and even splits: the header and one line per split, from 0 odd numbers to N.
 void PrintOddEvenHeader(AppState& app, PrintSurface& surface);

@@ -21,6 +21,7 @@ struct SelectionResult;
 struct OddEvenResult;
 struct SizeResult;
 struct SumResult;
+struct SkipResult;
 
 // What the chart settings window hands back: whether "Use new settings" or "Use default values"
 // ran (the settings, OptionOrCount and SavedExtraOption are then changed), the extra-numbers option
@@ -50,6 +51,7 @@ struct StatsPrintRequest {
     std::shared_ptr<const OddEvenResult> oddEven;  // report 4: the splits counted and N
     std::shared_ptr<const SizeResult> sizes;       // report 5: the blocks and their totals
     std::shared_ptr<const SumResult> sums;         // report 6: the sum ranges and their draws
+    std::shared_ptr<const SkipResult> skips;       // report 3: the number processed and its skip table
 };
 
 namespace Windows {

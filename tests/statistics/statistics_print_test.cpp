@@ -9,6 +9,7 @@
 #include "statistics/number_size.h"
 #include "statistics/odd_even.h"
 #include "statistics/selection_frequency.h"
+#include "statistics/skipping_habit.h"
 #include "statistics/sums.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,17 @@ struct StatsPrint : TestApp {
         StatsPrintRequest request;
         request.report = 2;
         request.selection = result;
+        return request;
+    }
+    // The request of report 3 for number 7, one count per skip length.
+    static StatsPrintRequest Skips(const QList<qint32>& counts) {
+        auto result = std::make_shared<SkipResult>();
+        result->ChosenNumber = 7;
+        result->CountTable = counts;
+        result->LongestSkip = int(counts.size()) - 1;
+        StatsPrintRequest request;
+        request.report = 3;
+        request.skips = result;
         return request;
     }
     RecordingSurface print(const StatsPrintRequest& request) {
@@ -261,6 +273,102 @@ TEST(StatisticsPrint, TheSelectionBodyStopsWhenTheProgressSaysSo) {
     EXPECT_FALSE(page.find(" # 17"));
 }
 
+TEST(StatisticsPrint, SkipReportNamesTheNumberAndListsEachSkipLength) {
+    StatsPrint t;
+    t.app.chain.OptionOrCount = 2;
+    const RecordingSurface page = t.print(StatsPrint::Skips({10, 0, 3, 1234}));
+    const QList<QStringList> lines = page.lines();
+    ASSERT_EQ(lines.size(), 1 + 5 + 3 + 4);
+    EXPECT_EQ(lines[5], QStringList({"Selected numbers  :", "7", "Current date  :", "12/17/2026"}));
+    EXPECT_EQ(lines[6], QStringList{"Statistical analysis - Skipping habit table"});
+    EXPECT_EQ(lines[7], QStringList{"( Extra number(s) NOT included )"});
+    EXPECT_EQ(lines[8], QStringList{"{Skip}     Number of occurences"});
+    EXPECT_EQ(lines[9], QStringList({"{ 0 }", "10"}));
+    EXPECT_EQ(lines[10], QStringList({"{ 1 }", "0"}));
+    EXPECT_EQ(lines[12], QStringList({"{ 3 }", "1234"}));
+    // The values at 3000 and 8780; the number and today's date (on the right) in bold.
+    EXPECT_EQ(page.find("Lotto 6/45")->x, 3000);
+    for (const auto& [value, x] : {std::pair{"7", 3000}, {"12/17/2026", 8780}}) {
+        const auto* printed = page.find(value);
+        ASSERT_TRUE(printed) << value;
+        EXPECT_EQ(printed->x, x) << value;
+        EXPECT_TRUE(printed->bold) << value;
+    }
+    EXPECT_EQ(page.find("Current date  :")->x, 6500);
+    EXPECT_EQ(page.find("Statistical analysis - Skipping habit table")->size, 12);
+    // The skip at 800, its count centred in "000" 800 twips on, after the heading and an empty line.
+    const auto* first = page.find("{ 0 }");
+    EXPECT_EQ(first->x, 800);
+    EXPECT_FALSE(first->bold);
+    EXPECT_EQ(first->y, page.find("{Skip}     Number of occurences")->y + 400);
+    const int body = int(first - page.printed.constData());
+    EXPECT_EQ(page.find("10", body)->x, 1600 + 50);
+    EXPECT_EQ(page.find("0", body)->x, 1600 + 100);
+    EXPECT_EQ(page.find("1234", body)->x, 1600 - 50);
+
+    t.app.settings.LanguageIndex = 1;
+    const RecordingSurface french = t.print(StatsPrint::Skips({1}));
+    EXPECT_TRUE(french.find("Analyse statistique - Tableau des sauts"));
+    EXPECT_TRUE(french.find("{Saut}     Nombre de sorties"));
+}
+
+TEST(StatisticsPrint, ALongSkipTableRunsInThreeColumnsThenOnANewPageWithItsHeadings) {
+    StatsPrint t;
+    t.app.chain.OptionOrCount = 1;
+    const int skips = 200;
+    QList<qint32> counts;
+    for (int s = 0; s < skips; ++s)
+        counts << 1000 + s;
+    RecordingSurface page;
+    qint64 lastDone = 0;
+    ASSERT_TRUE(PrintStatistics(t.app, page, StatsPrint::Skips(counts), [&](qint64 done, qint64 total) {
+        EXPECT_EQ(total, skips);
+        lastDone = done;
+        return true;
+    }));
+    EXPECT_EQ(lastDone, skips);
+    const auto line = [&page](int s) { return page.find(QStringLiteral("{ %1 }").arg(s)); };
+    const auto* first = line(0);
+    ASSERT_TRUE(first);
+    int perColumn = 0;
+    while (line(perColumn)->x == 800 && line(perColumn)->page == 1)
+        ++perColumn;
+    EXPECT_GT(perColumn, 10);
+    EXPECT_LE(line(perColumn - 1)->y, 15840 - 1440);
+    EXPECT_GT(line(perColumn - 1)->y + 200, 15840 - 1440);
+    EXPECT_EQ(line(perColumn)->x, 4500);
+    EXPECT_EQ(line(perColumn)->y, first->y);
+    EXPECT_EQ(line(2 * perColumn)->x, 8400);
+    EXPECT_EQ(line(2 * perColumn)->y, first->y);
+    EXPECT_EQ(line(2 * perColumn)->page, 1);
+    // The count stays in its own column: centred in "000" 800 twips after the skip.
+    EXPECT_EQ(page.find(QString::number(1000 + perColumn))->x, 4500 + 800 - 50);
+    // After the third column: a new page with the frame, the skipping-habit title, the option
+    // line and the column heading again, and the first line back at 800.
+    const auto* next = line(3 * perColumn);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->page, 2);
+    EXPECT_EQ(next->x, 800);
+    EXPECT_EQ(next->size, 10);
+    EXPECT_EQ(page.log.count("new page"), 1);
+    QStringList pageTwo;
+    for (const auto& printed : page.printed)
+        if (printed.page == 2 && printed.y < next->y)
+            pageTwo << printed.text;
+    EXPECT_EQ(pageTwo, QStringList({"Quarvelline", "Statistical analysis - Skipping habit table",
+                                    "( Extra number(s) included )", "{Skip}     Number of occurences"}));
+    // Every skip length is printed once.
+    EXPECT_TRUE(line(skips - 1));
+    EXPECT_FALSE(line(skips));
+
+    // The progress can stop the body between two lines.
+    int calls = 0;
+    RecordingSurface stopped;
+    EXPECT_FALSE(PrintStatistics(t.app, stopped, StatsPrint::Skips(counts), [&](qint64, qint64) { return ++calls < 3; }));
+    EXPECT_TRUE(stopped.find("{ 2 }"));
+    EXPECT_FALSE(stopped.find("{ 3 }"));
+}
+
 TEST(StatisticsPrint, OddEvenReportHasALineForEachSplit) {
     StatsPrint t;
     auto result = std::make_shared<OddEvenResult>();
@@ -354,10 +462,11 @@ TEST(StatisticsPrint, AReportIsPrintableOnlyWithItsResult) {
     request.oddEven = std::make_shared<const OddEvenResult>();
     request.sizes = std::make_shared<const SizeResult>();
     request.sums = std::make_shared<const SumResult>();
-    for (int report : {1, 2, 4, 5, 6}) {
+    request.report = 3;
+    EXPECT_FALSE(StatsReportBuilt(request));
+    request.skips = std::make_shared<const SkipResult>();
+    for (int report : {1, 2, 3, 4, 5, 6}) {
         request.report = report;
         EXPECT_TRUE(StatsReportBuilt(request)) << report;
     }
-    request.report = 3;
-    EXPECT_FALSE(StatsReportBuilt(request));
 }

@@ -341,6 +341,7 @@ void FrmStats3::printSkips() {
     StatsPrintRequest request;
     request.report = 3;
     request.orderText = QString::number(result_.ChosenNumber);
+    request.skips = std::make_shared<const SkipResult>(result_);
     for (const QString& line : SkipListLines(result_)) {
         request.labels << line.section(QLatin1Char('\t'), 0, 0);
         request.counts << line.section(QLatin1Char('\t'), 1);

@@ -6,6 +6,7 @@
 #include "core/ui/window_look.h"
 #include "statistics/ui/FrmStats1.h"
 #include "statistics/ui/FrmStats2.h"
+#include "statistics/ui/FrmStats3.h"
 #include "statistics/ui/FrmStats4.h"
 #include "statistics/ui/FrmStats5.h"
 #include "statistics/ui/FrmStats6.h"
@@ -167,6 +168,37 @@ TEST(FrmPrintStats, TheSelectionReportReadsBackFromThePdf) {
     packed.remove(QLatin1Char(' '));
     EXPECT_TRUE(packed.contains("#101/03/20260#2")) << text.toStdString();
     EXPECT_TRUE(packed.contains("#4110/10/202635#42")) << text.toStdString();
+}
+
+TEST(FrmPrintStats, TheSkipReportOfTheNumberProcessedReadsBackFromThePdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    PrintStats t;
+    t.app.chain.OptionOrCount = 1;
+    t.answerWith([](FrmPrintStats& dialog) {
+        EXPECT_TRUE(dialog.findChild<QPushButton*>("CmdPrint")->isEnabled());
+        PrintNow(dialog);
+    });
+    // 7 comes out in records 11 to 16 and 51 to 56: ten skips of 0 and one of 34.
+    FrmStats3 window(t.app);
+    window.N_Click(7);
+    window.Img_Click(FrmStats3::Process);
+    window.N_Click(12);  // chosen after processing: the report is still that of 7
+    window.Img_Click(FrmStats3::Print);
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    const QStringList pages = PdfPages(t.path("stats.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    const QString text = pages.first().simplified();
+    for (const char* expected : {"Statistical analysis - Skipping habit table", "( Extra number(s) included )",
+                                 "{Skip} Number of occurences", "Total draws : 60"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
+    // The blanks inside "{ s }" may not survive the PDF's text.
+    QString packed = text;
+    packed.remove(QLatin1Char(' '));
+    EXPECT_TRUE(packed.contains("Selectednumbers:7Currentdate:")) << text.toStdString();
+    EXPECT_TRUE(packed.contains("{0}10{1}0{2}0")) << text.toStdString();
+    EXPECT_TRUE(packed.contains("{33}0{34}1")) << text.toStdString();
+    EXPECT_FALSE(packed.contains("{35}")) << text.toStdString();
 }
 
 TEST(FrmPrintStats, TheOddEvenSizeAndSumReportsReadBackFromThePdf) {

@@ -94,6 +94,10 @@ TEST(FrmStats3, PrintHandsOverTheProcessedNumberAndItsTable) {
     EXPECT_EQ(printed.labels.first(), "{ 0 }");
     EXPECT_EQ(printed.counts.first(), "10");
     EXPECT_EQ(printed.counts.last(), "1");
+    ASSERT_TRUE(printed.skips);
+    EXPECT_EQ(printed.skips->ChosenNumber, 7);
+    EXPECT_EQ(printed.skips->CountTable.size(), 35);
+    EXPECT_EQ(printed.skips->CountTable.first(), 10);
 }
 
 TEST(FrmStats3, ResetEmptiesTheDisplayAndSetupRedrawsOrWaitsForTheNextProcess) {
