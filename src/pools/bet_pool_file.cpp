@@ -7,6 +7,7 @@
 #include "core/windows1252.h"
 #include "platform/file_system.h"
 #include "platform/runtime_error.h"
+#include "pools/fixed_records.h"
 
 #include <cmath>
 
@@ -104,22 +105,9 @@ BetPoolRecord EncodeSetSlot(const AppState& app, const BetPoolSet& set) {
 
 BetPoolRecord BlankBetPoolRecord() { return {}; }
 
-BetPoolRecord BetPoolRecordAt(const QByteArray& content, int n) {
-    const qint64 offset = qint64(n - 1) * Length;
-    if (n < 1 || offset >= content.size())
-        return {};
-    return {content.mid(offset, Length).leftJustified(Length, ' ')};
-}
+BetPoolRecord BetPoolRecordAt(const QByteArray& content, int n) { return {FixedRecordAt(content, n, Length)}; }
 
-void PutBetPoolRecord(QByteArray& content, int n, const BetPoolRecord& record) {
-    const qint64 offset = qint64(n - 1) * Length;
-    if (n < 1 || offset > content.size() || record.Content.size() != Length)
-        throw RuntimeError(RuntimeError::SubscriptOutOfRange);
-    if (offset == content.size())
-        content.append(record.Content);
-    else
-        content.replace(offset, Length, record.Content);
-}
+void PutBetPoolRecord(QByteArray& content, int n, const BetPoolRecord& record) { PutFixedRecord(content, n, Length, record.Content); }
 
 BetPoolHeader DecodeBetPoolHeader(const AppState& app, const BetPoolRecord& record) {
     const QByteArray& bytes = record.Content;

@@ -8,6 +8,7 @@
 #include "core/windows1252.h"
 #include "platform/file_system.h"
 #include "platform/runtime_error.h"
+#include "pools/fixed_records.h"
 
 #include <cmath>
 
@@ -90,22 +91,9 @@ WheelPoolRecord EncodeWheelPoolPlayer(const AppState& app, int status, const QSt
             PaddedText(stored, WheelPoolLayout::WagerWidth)};
 }
 
-WheelPoolRecord WheelPoolRecordAt(const QByteArray& content, int n) {
-    const qint64 offset = qint64(n - 1) * Length;
-    if (n < 1 || offset >= content.size())
-        return {};
-    return {content.mid(offset, Length).leftJustified(Length, ' ')};
-}
+WheelPoolRecord WheelPoolRecordAt(const QByteArray& content, int n) { return {FixedRecordAt(content, n, Length)}; }
 
-void PutWheelPoolRecord(QByteArray& content, int n, const WheelPoolRecord& record) {
-    const qint64 offset = qint64(n - 1) * Length;
-    if (n < 1 || offset > content.size() || record.Content.size() != Length)
-        throw RuntimeError(RuntimeError::SubscriptOutOfRange);
-    if (offset == content.size())
-        content.append(record.Content);
-    else
-        content.replace(offset, Length, record.Content);
-}
+void PutWheelPoolRecord(QByteArray& content, int n, const WheelPoolRecord& record) { PutFixedRecord(content, n, Length, record.Content); }
 
 DecodedWheelPool DecodeWheelPool(const AppState& app, const QByteArray& content) {
     using namespace WheelPoolLayout;
