@@ -12,8 +12,9 @@
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 #include "pools/bet_pool_entry.h"
-#include "pools/ui/currency_link.h"
 #include "pools/bet_pool_file.h"
+#include "pools/pool_window_title.h"
+#include "pools/ui/currency_link.h"
 #include "pools/ui/set_entry_group.h"
 
 #include <QCheckBox>
@@ -72,8 +73,7 @@ FrmBPAdd::FrmBPAdd(AppState& app, QWidget* parent)
     setFixedSize(TwipsToPixels(8040), TwipsToPixels(5760));
     SetWindowColours(this);
     setMouseTracking(true);
-    setWindowTitle(LoadText(app_, 1551) + QStringLiteral(" { ") +
-                   CapitalizeFirst(QFileInfo(app_.files.BetPoolFilePath).fileName()) + QStringLiteral(" }"));
+    setWindowTitle(PoolWindowTitle(app_, app_.files.BetPoolFilePath));
     for (int i = 0; i < CurrentPool::MaxSets; ++i)
         PendingSets << QByteArray(BetPoolRecord::Length, ' ');
 

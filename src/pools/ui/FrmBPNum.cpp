@@ -14,6 +14,7 @@
 #include "pools/bet_pool_entry.h"
 #include "pools/bet_pool_file.h"
 #include "pools/bet_pool_members.h"
+#include "pools/pool_window_title.h"
 #include "pools/ui/currency_link.h"
 #include "pools/ui/set_entry_group.h"
 
@@ -67,8 +68,7 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
     setFixedSize(TwipsToPixels(8040), TwipsToPixels(5520));
     SetWindowColours(this);
     setMouseTracking(true);
-    setWindowTitle(LoadText(app_, 1551) + QStringLiteral(" { ") +
-                   CapitalizeFirst(QFileInfo(app_.files.BetPoolFilePath).fileName()) + QStringLiteral(" }"));
+    setWindowTitle(PoolWindowTitle(app_, app_.files.BetPoolFilePath));
     app_.chain.EventsArmed = false;
 
     entry_ = new SetEntryGroup(app_, this);

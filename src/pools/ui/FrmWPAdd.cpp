@@ -9,10 +9,11 @@
 #include "core/window_names.h"
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
-#include "pools/wheel_player_entry.h"
-#include "pools/wheel_pool_file.h"
+#include "pools/pool_window_title.h"
 #include "pools/ui/currency_link.h"
 #include "pools/ui/wheel_player_boxes.h"
+#include "pools/wheel_player_entry.h"
+#include "pools/wheel_pool_file.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -31,8 +32,7 @@ FrmWPAdd::FrmWPAdd(AppState& app, QWidget* parent)
     setFixedSize(TwipsToPixels(8310), TwipsToPixels(4170));
     SetWindowColours(this);
     setMouseTracking(true);
-    setWindowTitle(LoadText(app_, 1551) + QStringLiteral(" { ") +
-                   CapitalizeFirst(QFileInfo(app_.files.WheelPoolFilePath).fileName()) + QStringLiteral(" }"));
+    setWindowTitle(PoolWindowTitle(app_, app_.files.WheelPoolFilePath));
 
     entry_ = new WheelPlayerBoxes(app_, this, WheelPoolLayout::NameWidth);
     auto* nameLabel = WheelHeading(this, "Label3", LoadText(app_, 1608), 225, 90, 3600);

@@ -14,10 +14,11 @@
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 #include "pools/bet_pool_entry.h"
+#include "pools/pool_window_title.h"
 #include "pools/ui/currency_link.h"
+#include "pools/ui/wheel_player_boxes.h"
 #include "pools/wheel_player_entry.h"
 #include "pools/wheel_pool_file.h"
-#include "pools/ui/wheel_player_boxes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -75,8 +76,7 @@ FrmWPEdit::FrmWPEdit(AppState& app, QWidget* parent)
     setFixedSize(TwipsToPixels(8310), TwipsToPixels(4890));
     SetWindowColours(this);
     setMouseTracking(true);
-    setWindowTitle(LoadText(app_, 1551) + QStringLiteral(" { ") +
-                   CapitalizeFirst(QFileInfo(app_.files.WheelPoolFilePath).fileName()) + QStringLiteral(" }"));
+    setWindowTitle(PoolWindowTitle(app_, app_.files.WheelPoolFilePath));
 
     entry_ = new WheelPlayerBoxes(app_, this, kTypedNameLength);
     auto* nameLabel = WheelHeading(this, "Label3", LoadText(app_, 1652), 225, 90, 3600);
