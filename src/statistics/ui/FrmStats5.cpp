@@ -12,6 +12,7 @@
 #include "statistics/statistics_windows.h"
 #include "statistics/ui/bar_chart_painter.h"
 #include "statistics/ui/cover_panel.h"
+#include "statistics/ui/row_stats_window.h"
 #include "statistics/ui/sample_progress_pump.h"
 
 #include <QButtonGroup>
@@ -48,14 +49,7 @@ FrmStats5::FrmStats5(AppState& app, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));
     CentreForm(this);
 
-    Display = new BarChartView(this);
-    Display->setObjectName(QStringLiteral("Display"));
-    PlaceTwips(Display, kChartLeft, kChartTop, RowChart::Width, RowChart::Height);
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    PlaceTwips(VScroll1, kChartLeft + RowChart::Width + 15, kChartTop, 255, RowChart::Height);
-    VScroll1->setMinimum(1);
-    VScroll1->setPageStep(1);
+    MakeRowChart(this, kChartLeft, kChartTop, Display, VScroll1);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] {
         if (app_.chain.EventsArmed && chosen_ != 0)
             DrawSizeChart();

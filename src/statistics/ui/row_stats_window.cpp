@@ -30,6 +30,17 @@ constexpr int kListWidth = 4080;
 
 }  // namespace
 
+void MakeRowChart(QWidget* window, int left, int top, BarChartView*& display, QScrollBar*& scroll) {
+    display = new BarChartView(window);
+    display->setObjectName(QStringLiteral("Display"));
+    PlaceTwips(display, left, top, RowChart::Width, RowChart::Height);
+    scroll = new QScrollBar(Qt::Vertical, window);
+    scroll->setObjectName(QStringLiteral("VScroll1"));
+    PlaceTwips(scroll, left + RowChart::Width + 15, top, 255, RowChart::Height);
+    scroll->setMinimum(1);
+    scroll->setPageStep(1);
+}
+
 RowStatsWindow::RowStatsWindow(AppState& app, const char* name, Setting chart, int captionText, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -43,14 +54,7 @@ RowStatsWindow::RowStatsWindow(AppState& app, const char* name, Setting chart, i
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));
     CentreForm(this);
 
-    Display = new BarChartView(this);
-    Display->setObjectName(QStringLiteral("Display"));
-    PlaceTwips(Display, kChartLeft, kChartTop, RowChart::Width, RowChart::Height);
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    PlaceTwips(VScroll1, kChartLeft + RowChart::Width + 15, kChartTop, 255, RowChart::Height);
-    VScroll1->setMinimum(1);
-    VScroll1->setPageStep(1);
+    MakeRowChart(this, kChartLeft, kChartTop, Display, VScroll1);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] {
         if (app_.chain.EventsArmed)
             DrawPage();

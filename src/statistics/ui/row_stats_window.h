@@ -18,6 +18,10 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 
+// The chart of lying bars of a per-draw window, `Display`, at (left, top) in twips, with its
+// vertical scroll bar `VScroll1` at its right (pages from 1, one at a time).
+void MakeRowChart(QWidget* window, int left, int top, BarChartView*& display, QScrollBar*& scroll);
+
 // The statistics windows that show a value per draw (odd and even, sums): a chart of lying bars,
 // ten rows a page with the date of each row at its left and a vertical scroll bar, and the list of
 // the distribution. The sample is read once, 250 ms after the window opens, and again only when
