@@ -254,10 +254,6 @@ WagerReading ReadWager(const AppState& app, const QString& text) {
     return reading;
 }
 
-QByteArray WagerField(const AppState& app, double wager) {
-    return FormatDecimal(app, wager, QStringLiteral("0000000.00")).toLatin1().left(10).leftJustified(10, ' ');
-}
-
 // ---- Players ----------------------------------------------------------------------------------
 
 QString FormatPlayerName(const QString& text) {
@@ -285,7 +281,7 @@ QByteArray NewSetRecord(const AppState& app, const PackedText& packedSet, const 
                         double wager) {
     QByteArray record = QByteArray(1, '1') + packedSet.leftJustified(10, ' ', true);
     record += packedPowerball.isEmpty() ? QByteArray(1, ' ') : packedPowerball.left(1);
-    record += WagerField(app, wager);
+    record += BetPoolWagerField(app, wager);
     return record;
 }
 

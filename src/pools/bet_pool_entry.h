@@ -110,8 +110,6 @@ struct WagerReading {
     int message = 0;
 };
 WagerReading ReadWager(const AppState& app, const QString& text);
-// The 10 characters of a wager in a set slot.
-QByteArray WagerField(const AppState& app, double wager);
 
 // ---- Players ----------------------------------------------------------------------------------
 
@@ -123,7 +121,7 @@ QString FormatPlayerName(const QString& text);
 bool IsStorableName(const QString& text);
 
 // The set record of a new set: status "1", the packed set, the packed Powerball (or a blank) and
-// the wager field (22 bytes).
+// the wager field as BetPoolWagerField writes it (22 bytes in all).
 QByteArray NewSetRecord(const AppState& app, const PackedText& packedSet, const PackedText& packedPowerball,
                         double wager);
 

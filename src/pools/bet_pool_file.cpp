@@ -90,17 +90,25 @@ BetPoolRecord EncodePlayerRecord(int status, const QString& name) {
 BetPoolRecord EncodeSetSlot(const AppState& app, const BetPoolSet& set) {
     if (set.numbers.size() > CurrentPool::MaxSets)
         throw RuntimeError(RuntimeError::InvalidCall);
-    if (!std::isfinite(set.wager) || set.wager < 0)
-        throw RuntimeError(RuntimeError::Overflow);
-    const QByteArray wager = FormatDecimal(app, set.wager, QStringLiteral("0000000.00")).toLatin1();
-    // The field holds the first 10 characters: decimals may go, the whole part never.
-    const qsizetype point = wager.indexOf('.');
-    if ((point < 0 ? wager.size() : point) > WagerWidth)
-        throw RuntimeError(RuntimeError::Overflow);
     BetPoolRecord record;
     record.Content = QByteArray(1, set.status == 1 ? '1' : '0') + set.numbers.leftJustified(10, ' ') +
-                     QByteArray(1, set.powerball) + wager.left(WagerWidth).leftJustified(WagerWidth, ' ');
+                     QByteArray(1, set.powerball) + BetPoolWagerField(app, set.wager);
     return record;
+}
+
+bool BetPoolWagerFits(const AppState& app, double wager) {
+    if (!std::isfinite(wager) || wager < 0)
+        return false;
+    // The field holds the first 10 characters: decimals may go, the whole part never.
+    const QString text = FormatDecimal(app, wager, QStringLiteral("0000000.00"));
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    return (point < 0 ? text.size() : point) <= WagerWidth;
+}
+
+QByteArray BetPoolWagerField(const AppState& app, double wager) {
+    if (!BetPoolWagerFits(app, wager))
+        throw RuntimeError(RuntimeError::Overflow);
+    return FormatDecimal(app, wager, QStringLiteral("0000000.00")).toLatin1().left(WagerWidth).leftJustified(WagerWidth, ' ');
 }
 
 BetPoolRecord BlankBetPoolRecord() { return {}; }
@@ -177,6 +185,8 @@ DecodedBetPool DecodeBetPool(const AppState& app, const QByteArray& content) {
             const int setActive = StatusOf(slot[0]);
             numbers[s - 1] = slot.left(1 + n) + slot.mid(SlotPowerball, 1);
             wagers[s - 1] = ParseDecimal(app, QString::fromLatin1(slot.mid(SlotWager, WagerWidth)));
+            if (!BetPoolWagerFits(app, wagers[s - 1]))  // no writer could put it back
+                throw RuntimeError(RuntimeError::TypeMismatch);
             setStatus[s - 1] = setActive;
             ++sets;
             if (setActive == 1) {

@@ -67,10 +67,16 @@ BetPoolRecord EncodeBetPoolHeader(const AppState& app, const BetPoolHeader& head
 BetPoolRecord EncodeAdministrator(const QString& name);
 // A player record: the status digit, then the name padded (a longer name is cut to 21).
 BetPoolRecord EncodePlayerRecord(int status, const QString& name);
-// A set slot: status, numbers (at most 10) padded to position 11, Powerball, wager in "0000000.00"
-// cut to 10 characters (a wager of 10,000,000 or more loses its decimals, never its whole part:
-// one whose whole part needs more than 10 digits is refused).
+// A set slot: status, numbers (at most 10) padded to position 11, Powerball, wager as
+// BetPoolWagerField writes it.
 BetPoolRecord EncodeSetSlot(const AppState& app, const BetPoolSet& set);
+// The 10 characters of a set's wager: "0000000.00" cut to 10 (a wager of 10,000,000 or more loses
+// its decimals, never its whole part). RuntimeError 6 for a wager the field cannot hold: negative,
+// not finite, or a whole part of more than 10 digits. Every writer of a wager goes through it, and
+// the reader refuses what it refuses.
+QByteArray BetPoolWagerField(const AppState& app, double wager);
+// Whether BetPoolWagerField writes the wager.
+bool BetPoolWagerFits(const AppState& app, double wager);
 // An unused slot (22 blanks).
 BetPoolRecord BlankBetPoolRecord();
 
@@ -86,7 +92,8 @@ BetPoolHeader DecodeBetPoolHeader(const AppState& app, const BetPoolRecord& reco
 // The pool a file's bytes hold, as the current-pool state. Throws RuntimeError before it reads
 // anything it cannot index: 62 when the file is shorter than 44 bytes or not 44 + 242 P bytes
 // long, 9 for more than 100 players, 13 for a bad header, a status that is neither "0" nor "1", a
-// blank player record or a wager that is no number.
+// blank player record or a wager that is no number or that no writer would write (negative, or
+// beyond the field: BetPoolWagerFits), so that every pool read can be written back.
 struct DecodedBetPool {
     CurrentPool pool;
     int PlayerCount = 0;

@@ -13,7 +13,7 @@
 // The wager box's text as the file will hold it: "1" for an empty wager or one that reads as 0,
 // otherwise the text as typed (trimmed). The text is read exactly as the pool's reader reads it, so
 // a wager that passes always reads back; one that does not read (a lone decimal mark, two marks, a
-// sign) gives message 10065 and no text.
+// sign, a value beyond ten digits) gives message 10065 and no text.
 struct WheelWagerReading {
     std::optional<QString> stored;
     int message = 0;

@@ -52,6 +52,18 @@ QByteArray FeeField(const AppState& app, double fee) {
     return text;
 }
 
+// Ten typed characters hold a wager below this.
+constexpr double WagerLimit = 1e10;
+
+// A wager field's value. RuntimeError 13 for one that no writer would write: no number, negative
+// or beyond the field.
+double WagerOf(const AppState& app, const QByteArray& bytes) {
+    const double value = NumberOf(app, bytes);
+    if (value < 0 || value >= WagerLimit)
+        throw RuntimeError(RuntimeError::TypeMismatch);
+    return value;
+}
+
 FileSystem& filesOf(AppState& app) { return *app.services.fileSystem; }
 
 // The pool's bytes at path with its player count; RuntimeError 62 for a length that is not a
@@ -79,9 +91,7 @@ QString StoredWheelWager(const AppState& app, const QString& wager) {
         return QStringLiteral("1");
     if (text.size() > WheelPoolLayout::WagerWidth)
         throw RuntimeError(RuntimeError::Overflow);
-    const double value = NumberOf(app, text.toLatin1());
-    if (value < 0)
-        throw RuntimeError(RuntimeError::TypeMismatch);
+    const double value = WagerOf(app, text.toLatin1());
     return value == 0 ? QStringLiteral("1") : text;
 }
 
@@ -122,7 +132,7 @@ DecodedWheelPool DecodeWheelPool(const AppState& app, const QByteArray& content)
         if (s < '0' || s > '9')
             throw RuntimeError(RuntimeError::TypeMismatch);
         const int status = s - '0';
-        const double wager = NumberOf(app, record.mid(WagerAt, WagerWidth));
+        const double wager = WagerOf(app, record.mid(WagerAt, WagerWidth));
         pool.PlayerStatus.append(status);
         pool.PlayerNames.append(TextOf(record.mid(1, NameWidth)));
         pool.WheelPlayerWagers.append(wager);

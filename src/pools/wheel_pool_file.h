@@ -42,11 +42,13 @@ WheelPoolRecord EncodeWheelPoolHeader(const AppState& app, const QString& admini
                                       double fee);
 // A player: the status digit, the name padded to 30 (cut when longer), the wager as typed (at
 // most 10 characters; an empty wager or one that reads as 0 is stored as "1"). A wager that does
-// not read as a number is refused with 13, so that every stored wager reads back.
+// not read as a number from 0 up to what ten digits hold is refused with 13, so that every stored
+// wager reads back.
 WheelPoolRecord EncodeWheelPoolPlayer(const AppState& app, int status, const QString& name, const QString& wager);
 
 // The wager as the file will hold it ("1" for an empty one or 0); throws RuntimeError 13 when it
-// does not read as a number, 6 when it is longer than 10 characters.
+// does not read as a number, is negative or reaches 10,000,000,000 (ten digits hold less), 6 when
+// it is longer than 10 characters.
 QString StoredWheelWager(const AppState& app, const QString& wager);
 
 // Record n (from 1) of a pool's bytes; blanks past the end.
@@ -56,8 +58,8 @@ void PutWheelPoolRecord(QByteArray& content, int n, const WheelPoolRecord& recor
 
 // A pool's bytes as the current-pool state. Throws RuntimeError: 62 when the file is shorter
 // than one record or its length is not a multiple of 41, 9 for more than 500 players, 13 for a fee
-// or a wager that is no number (a blank wager included), a status that is not a digit or a date
-// code that is no date.
+// that is no number, a wager that StoredWheelWager would refuse (a blank one included, or one that
+// is negative or beyond ten digits), a status that is not a digit or a date code that is no date.
 struct DecodedWheelPool {
     CurrentPool pool;
     int PlayerCount = 0;

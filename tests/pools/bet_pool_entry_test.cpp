@@ -302,7 +302,7 @@ TEST(ReadWager, DefaultsPlainNumbersAndTooLargeWagers) {
         } else {
             ASSERT_TRUE(reading.value.has_value()) << c.text;
             EXPECT_DOUBLE_EQ(*reading.value, c.value) << c.text;
-            EXPECT_EQ(WagerField(t.app, *reading.value), QByteArray(c.field)) << c.text;
+            EXPECT_EQ(BetPoolWagerField(t.app, *reading.value), QByteArray(c.field)) << c.text;
         }
     }
 }

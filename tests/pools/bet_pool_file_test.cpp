@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -136,6 +137,9 @@ TEST_F(BetPoolFileTest, DamagedPoolsAreRefused) {
     BetPoolFixture many;
     for (int p = 0; p < 101; ++p)
         many.player(QStringLiteral("P"), {{{1, 2, 3, 4, 5, 6}}});
+    // Two wagers that no writer would write, whose total is no number either.
+    BetPoolFixture huge;
+    huge.player(QStringLiteral("Anne"), {{{1, 2, 3, 4, 5, 6}, 0, 1, "1.7e308"}, {{1, 2, 3, 4, 5, 7}, 0, 1, "1.7e308"}});
     const struct {
         const char* what;
         QByteArray bytes;
@@ -162,6 +166,9 @@ TEST_F(BetPoolFileTest, DamagedPoolsAreRefused) {
         {"NUL player record", patched(44, QByteArray(1, '\0')), 13},
         {"set status x", patched(66, "x"), 13},
         {"wager no number", patched(66 + 12, "abcdefghij"), 13},
+        {"wager negative", patched(66 + 12, "-000001.00"), 13},
+        {"wager beyond ten digits", patched(66 + 12, "1e10      "), 13},
+        {"wagers of 1.7e308", huge.bytes(), 13},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -239,13 +246,19 @@ TEST_F(BetPoolFileTest, WagerFieldKeepsTheWholePartOrRefuses) {
         {10000000, "10000000.0"},
         {123456789.5, "123456789."},
         {1234567890, "1234567890"},
+        {9999999999, "9999999999"},
     };
     for (const auto& c : cases) {
         const BetPoolRecord slot = EncodeSetSlot(t.app, {1, Packed({1, 2, 3, 4, 5, 6}), ' ', c.wager});
         EXPECT_EQ(slot.Content.mid(12), QByteArray(c.field)) << c.wager;
         EXPECT_EQ(slot.Content.size(), 22);
+        // Whatever is written reads back.
+        BetPoolFixture pool;
+        pool.player(QStringLiteral("Anne"), {{{1, 2, 3, 4, 5, 6}, 0, 1, c.field}});
+        EXPECT_DOUBLE_EQ(DecodeBetPool(t.app, pool.bytes()).pool.PlayerWagers[0][0], QByteArray(c.field).toDouble());
     }
-    for (const double wager : {12345678901.0, -1.0}) {
+    for (const double wager : {12345678901.0, 9999999999.999, -1.0, std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()}) {
         try {
             EncodeSetSlot(t.app, {1, Packed({1, 2, 3, 4, 5, 6}), ' ', wager});
             ADD_FAILURE() << wager << " written";

@@ -19,7 +19,8 @@ TEST(WheelPlayerEntry, WagersAreReadAsThePoolReaderReadsThem) {
         {",", "0,0", "1", 1},     {".", " 2.5 ", "2.5", 2.5}, {",", "2,5", "2,5", 2.5},  {".", "2,5", "2,5", 2.5},
         {",", "2.5", "2.5", 2.5}, {".", "1234567890", "1234567890", 1234567890},
         {".", ".", nullptr, 0},   {",", ",", nullptr, 0},   {".", "1.2.3", nullptr, 0}, {".", "-5", nullptr, 0},
-        {".", "abc", nullptr, 0}, {".", "12345678901", nullptr, 0},
+        {".", "abc", nullptr, 0}, {".", "12345678901", nullptr, 0}, {".", "1e10", nullptr, 0},
+        {".", "1.7e308", nullptr, 0}, {".", "9999999999", "9999999999", 9999999999.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " on a \"" + c.system + "\" system");

@@ -103,8 +103,19 @@ TEST_F(WheelPoolFileTest, DamageIsAReadFailureAndLeavesTheStateEmpty) {
         tooMany.player(QStringLiteral("P"), "1");
     WheelPoolFixture good;
     good.player(QStringLiteral("Anne"), "1");
+    // Wagers that no writer would write: negative, or beyond what ten digits hold (two of them
+    // would make an infinite total).
+    WheelPoolFixture negative;
+    negative.player(QStringLiteral("Anne"), "2").player(QStringLiteral("Bruno"), "-1");
+    WheelPoolFixture huge;
+    huge.player(QStringLiteral("Anne"), "1.7e308").player(QStringLiteral("Bruno"), "1.7e308");
+    WheelPoolFixture tenDigits;
+    tenDigits.player(QStringLiteral("Anne"), "1e10");
     const QList<std::pair<QByteArray, int>> cases = {
         {blankWager.bytes(), RuntimeError::TypeMismatch},
+        {negative.bytes(), RuntimeError::TypeMismatch},
+        {huge.bytes(), RuntimeError::TypeMismatch},
+        {tenDigits.bytes(), RuntimeError::TypeMismatch},
         {badStatus.bytes(), RuntimeError::TypeMismatch},
         {badFee.bytes(), RuntimeError::TypeMismatch},
         {tooMany.bytes(), RuntimeError::SubscriptOutOfRange},

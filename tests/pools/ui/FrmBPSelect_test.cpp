@@ -145,6 +145,26 @@ TEST(FrmBPSelect, DamagedPoolsGoIntoTempUnderAFreeName) {
     EXPECT_EQ(ChooserTest::values(window).first(), "not selected");
 }
 
+// A wager that no writer could put back (negative) is damage: the pool is never loaded and leaves
+// the Pool folder whole, byte for byte.
+TEST(FrmBPSelect, APoolWithANegativeWagerIsSetAsideUnchanged) {
+    ChooserTest t;
+    BetPoolFixture fixture;
+    fixture.player("Anne", {{{1, 2, 3, 4, 5, 6}, 0, 1, "-000001.00"}});
+    fixture.write(t.pool("Club.bpl"));
+    FrmBPSelect window(t.app);
+    window.chooseRow(ChooserTest::row(window, "Club"));
+    ASSERT_FALSE(t.messages.shown.isEmpty());
+    EXPECT_EQ(t.messages.numbers().first(), 10173);
+    EXPECT_TRUE(t.messages.shown.first().text.contains("{13}"));
+    EXPECT_TRUE(t.poolFiles().isEmpty());
+    QFile aside(t.app.folders.TempFolder + "Club.bpl");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), fixture.bytes());
+    EXPECT_EQ(t.app.files.PlayerCount, 0);
+    EXPECT_TRUE(t.app.pool.PlayerNames.isEmpty());
+}
+
 TEST(FrmBPSelect, ADamagedPoolThatCannotBeCopiedStays) {
     ChooserTest t;
     BetPoolFixture::writeBytes(t.pool("short.bpl"), QByteArray(45, ' '));
