@@ -10,6 +10,7 @@
 #include "core/formatting.h"
 #include "core/safe_save.h"
 #include "core/texts.h"
+#include "core/windows1252.h"
 #include "platform/clock.h"
 #include "platform/disk_space.h"
 #include "platform/file_system.h"
@@ -225,9 +226,10 @@ QString CapitalizeFirst(const QString& text) {
     if (text.isEmpty())
         return text;
     // The simple one-letter mapping: a letter whose capital is longer ("ß") stays as it is, so
-    // a name only ever changes the case of its first letter.
+    // a name only ever changes the case of its first letter; so does one whose capital the data
+    // files' code page cannot hold ("µ").
     QString result = text;
-    result[0] = text.at(0).toUpper();
+    result[0] = Windows1252Capital(text.at(0));
     return result;
 }
 

@@ -53,7 +53,8 @@ void OpenDocument(AppState& app, int mode, const QString& fileOrAddress, const Q
 // Returns once the seconds have passed by the application clock, processing events meanwhile.
 void Pause(AppState& app, double seconds);
 
-// The text with its first character in upper case.
+// The text with its first character in upper case, when Windows-1252 holds that capital
+// (Windows1252Capital).
 QString CapitalizeFirst(const QString& text);
 
 // The value in the pattern, always with "." as the decimal mark (data files' form).

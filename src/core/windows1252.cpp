@@ -22,6 +22,8 @@ const QHash<char16_t, char>& ReverseTable() {
     return table;
 }
 
+bool HasByte(char16_t u) { return u < 0x80 || (u >= 0xA0 && u <= 0xFF) || ReverseTable().contains(u); }
+
 }  // namespace
 
 QByteArray ToWindows1252(const QString& text, bool* ok) {
@@ -58,4 +60,9 @@ QString FromWindows1252(const QByteArray& bytes) {
             text.append(QChar(char16_t(u)));
     }
     return text;
+}
+
+QChar Windows1252Capital(QChar c) {
+    const QChar capital = c.toUpper();
+    return HasByte(capital.unicode()) ? capital : c;
 }

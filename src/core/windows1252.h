@@ -13,3 +13,7 @@ QByteArray ToWindows1252(const QString& text, bool* ok = nullptr);
 // The text of Windows-1252 bytes. The five bytes the code page leaves undefined
 // (81, 8D, 8F, 90, 9D) map to the control characters of the same value, so they round-trip.
 QString FromWindows1252(const QByteArray& bytes);
+
+// The capital of a character when Windows-1252 holds it (é: É, ÿ: Ÿ); otherwise the character as
+// it is (µ, whose capital is Greek), so that capitalising never takes a text out of the code page.
+QChar Windows1252Capital(QChar c);

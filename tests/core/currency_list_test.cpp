@@ -78,6 +78,16 @@ TEST(CurrencyList, NewEntryAndOrder) {
               QStringList({"(Dollars)United States", "Dollars(Canada)", "Euros(Belgique)", "euros(France)"}));
 }
 
+// Capitalising keeps a new entry in the list's code page: a letter whose capital Windows-1252
+// cannot hold stays as typed, and the entry is written.
+TEST_F(CurrencyListTest, NewEntriesStayInTheListsCodePage) {
+    const QString path = t.app.folders.ProgramFolder + "Currency.txt";
+    const QString entry = NewCurrencyEntry(QString::fromUtf8("µ-ducats"), QString::fromUtf8("ÿland"));
+    EXPECT_EQ(entry, QString::fromUtf8("µ-ducats(Ÿland)"));
+    WriteCurrencyList(t.fileSystem, path, {entry});
+    EXPECT_EQ(readBytes(path), QByteArray("\xB5-ducats(\x9Fland)\r\n"));
+}
+
 TEST_F(CurrencyListTest, WritesAndReadsBackWindows1252Lines) {
     const QString path = t.app.folders.ProgramFolder + "Monnaie.txt";
     EXPECT_FALSE(ReadCurrencyList(t.fileSystem, path).has_value());

@@ -32,3 +32,13 @@ TEST(Windows1252, RefusesCharactersOutsideTheCodePage) {
         EXPECT_EQ(bytes.size(), text.size());  // one byte per character, "?" in place of the stranger
     }
 }
+
+TEST(Windows1252, CapitalsOnlyWithinTheCodePage) {
+    const struct { const char* letter; const char* capital; } cases[] = {
+        {"a", "A"}, {"é", "É"}, {"ÿ", "Ÿ"}, {"š", "Š"}, {"œ", "Œ"}, {"A", "A"}, {"1", "1"},
+        {"µ", "µ"},  // its capital is Greek
+        {"ß", "ß"},  // no one-letter capital
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QString(Windows1252Capital(QString::fromUtf8(c.letter).at(0))), QString::fromUtf8(c.capital)) << c.letter;
+}
