@@ -1,5 +1,6 @@
 #include "checks/check_engine.h"
 
+#include "checks/draw_sequence.h"
 #include "core/database_file.h"
 #include "core/formatting.h"
 #include "core/number_codes.h"
@@ -194,7 +195,7 @@ CheckOutcome RunCheck(AppState& app, const std::vector<CheckEntry>& entries, int
     CheckResult& result = app.checks;
     const LotteryHeader& lottery = app.lottery;
     const int type = lottery.LotteryType;
-    const int sequence = app.settings.DrawSequence;
+    const int sequence = DrawSequenceInForce(lottery, app.settings.DrawSequence);
     const PrizeRule rule = PrizeRule::ForLottery(lottery, numbersPlayed);
     PrizeTally tally(result, rule, hooks.winEntryLimit);
     const EntryMatcher matcher(entries, rule);

@@ -67,8 +67,9 @@ CheckEntry MakeCheckEntry(int lotteryType, const QByteArray& numbers, char power
 // instruction is now used.
 bool UseHardwareBitCount(bool use);
 
-// Whether a decoded draw is matched, by the DrawSequence setting: Keno always; Lotto and
-// Powerball the first draw of a record unless the sequence is 2, the second unless it is 1.
+// Whether a decoded draw is matched, by the draw sequence: Keno always; Lotto and Powerball the
+// first draw of a record unless the sequence is 2, the second unless it is 1. A check takes the
+// sequence in force for its lottery (DrawSequenceInForce, checks/draw_sequence.h).
 bool DrawTakesPart(const DecodedDraw& draw, int lotteryType, int drawSequence);
 
 // The window's side of a check: recordDone after each record (RunningCount, TotalCount), and

@@ -1,5 +1,6 @@
 #include "checks/results_view.h"
 
+#include "checks/draw_sequence.h"
 #include "core/database_file.h"
 #include "core/draw_reader.h"
 #include "core/formatting.h"
@@ -170,7 +171,7 @@ QString DrawSequenceText(const AppState& app) {
 
 QString ResultsCaption(const AppState& app) {
     const QString base = LoadText(app, 2051) + QStringLiteral("  { ") + app.lottery.LotteryName;
-    if (app.lottery.DrawsPerDay == 2)
+    if (DrawSequenceApplies(app.lottery))
         return base + QStringLiteral(" } - { ") + DrawSequenceText(app) + QStringLiteral(" }");
     return base + QStringLiteral(" } ");
 }

@@ -77,10 +77,13 @@ RefResult ReferenceCheck(const LoadedLottery& lottery, int sequence, int first, 
                 }
                 continue;
             }
+            // The setting chooses among two draws a day; a lottery of one draw a day has its draw
+            // matched whatever the setting says.
+            const int inForce = lottery.DrawsPerDay == 2 ? sequence : 3;
             QList<std::pair<QByteArray, QByteArray>> draws;
-            if (sequence != 2)
+            if (inForce != 2)
                 draws.append({groups.Draw1Numbers, groups.Draw1Extras});
-            if (sequence != 1 && !groups.Draw2Numbers.isEmpty())
+            if (inForce != 1 && !groups.Draw2Numbers.isEmpty())
                 draws.append({groups.Draw2Numbers, groups.Draw2Extras});
             for (const auto& [numbers, extras] : draws) {
                 const int k = Found(e.numbers, numbers);
@@ -335,6 +338,69 @@ TEST_F(CheckEngineTest, TwoDrawDayGivesTwoEntriesOfOneDate) {
     t.app.settings.DrawSequence = 1;
     RunTicketsCheck(t.app, {PackGroup({1, 2, 3, 4, 5, 6})}, {});
     EXPECT_EQ(texts(1), QStringList({"D3195+"}));
+}
+
+// The draw sequence applies to lotteries of two draws a day only. On one of one draw a day every
+// check (tickets, pool, and RunCheck for any other caller) matches the draw of every record,
+// whatever the setting; a two-draw lottery keeps the setting, and "only second draw" takes
+// nothing from a day that had no second draw.
+TEST_F(CheckEngineTest, TheDrawSequenceAppliesToTwoDrawLotteriesOnly) {
+    const QDate first(2003, 1, 9), second(2003, 1, 10);
+    const auto at = [](const QDate& day, const char* win) { return QString::fromLatin1(DateCode(day)) + win; };
+    const struct {
+        const char* what;
+        const char* parameters;
+        QList<FixtureDraw> draws;
+        int sequence;
+        QStringList wins;
+    } cases[] = {
+        {"one-draw Lotto, only first draw", "2064901000000001", {{first, {1, 2, 3, 4, 5, 40}, {6}}}, 1, {at(first, "5+")}},
+        {"one-draw Lotto, only second draw", "2064901000000001", {{first, {1, 2, 3, 4, 5, 40}, {6}}}, 2, {at(first, "5+")}},
+        {"one-draw Lotto, both draws", "2064901000000001", {{first, {1, 2, 3, 4, 5, 40}, {6}}}, 3, {at(first, "5+")}},
+        {"one-draw Powerball, only second draw", "3052501010500001", {{first, {1, 2, 3, 4, 20}, {2}}}, 2, {at(first, "4+")}},
+        {"two-draw Lotto, only first draw", "2064901000000002",
+         {{first, {1, 2, 3, 4, 5, 40}, {6}, {1, 2, 3, 30, 31, 32}, {7}}, {second, {1, 2, 3, 4, 5, 6}, {7}}}, 1,
+         {at(first, "5+"), at(second, "6-")}},
+        {"two-draw Lotto, only second draw", "2064901000000002",
+         {{first, {1, 2, 3, 4, 5, 40}, {6}, {1, 2, 3, 30, 31, 32}, {7}}, {second, {1, 2, 3, 4, 5, 6}, {7}}}, 2,
+         {at(first, "3-")}},
+        {"two-draw Lotto, both draws", "2064901000000002",
+         {{first, {1, 2, 3, 4, 5, 40}, {6}, {1, 2, 3, 30, 31, 32}, {7}}, {second, {1, 2, 3, 4, 5, 6}, {7}}}, 3,
+         {at(first, "5+"), at(first, "3-"), at(second, "6-")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LotteryFixture lottery(QString::fromLatin1(c.parameters), QStringLiteral("1111111"), c.draws);
+        lottery.regularPrizeFlags = QStringLiteral("0001111111");
+        lottery.extraPrizeFlags = QStringLiteral("0000110000");
+        load(lottery);
+        range(10, 9 + int(c.draws.size()));
+        t.app.settings.DrawSequence = c.sequence;
+        const bool powerball = lottery.lotteryType() == 3;
+        const QList<int> numbers = powerball ? QList<int>{1, 2, 3, 4, 5} : QList<int>{1, 2, 3, 4, 5, 6};
+        const char ball = powerball ? NumberAlphabet.at(2) : ' ';
+
+        t.app.chain.NumbersToPlay = int(numbers.size());
+        ASSERT_EQ(RunTicketsCheck(t.app, {PackGroup(numbers)}, {QByteArray(1, ball).trimmed()}), CheckOutcome::Finished);
+        EXPECT_EQ(texts(1), c.wins) << "tickets";
+
+        BetPoolFixture pool;
+        pool.type = lottery.lotteryType();
+        pool.numbersPerSet = int(numbers.size());
+        pool.highestNumber = t.app.lottery.HighestNumber;
+        pool.powerballLowest = t.app.lottery.PowerballLowest;
+        pool.powerballHighest = t.app.lottery.PowerballHighest;
+        pool.player(QStringLiteral("Anne"), {{numbers, powerball ? 2 : 0}});
+        t.app.files.BetPoolFilePath = pool.write(t.path(QStringLiteral("Club.bpl")));
+        ASSERT_NO_THROW(LoadBetPool(t.app));
+        ASSERT_EQ(RunPoolCheck(t.app), CheckOutcome::Finished);
+        EXPECT_EQ(texts(1), c.wins) << "pool";
+
+        const int type = t.app.lottery.LotteryType;
+        ASSERT_EQ(RunCheck(t.app, {MakeCheckEntry(type, PackGroup(numbers), ball, 1)}, 1, int(numbers.size())),
+                  CheckOutcome::Finished);
+        EXPECT_EQ(texts(1), c.wins) << "any other caller";
+    }
 }
 
 TEST_F(CheckEngineTest, KenoTenNumbersWinWithNoneMatchedNineNever) {

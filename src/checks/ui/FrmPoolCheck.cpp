@@ -2,6 +2,7 @@
 
 #include "checks/check_engine.h"
 #include "checks/check_windows.h"
+#include "checks/draw_sequence.h"
 #include "checks/pool_check.h"
 #include "checks/results_view.h"
 #include "checks/ui/check_range_pane.h"
@@ -110,7 +111,8 @@ FrmPoolCheck::FrmPoolCheck(AppState& app, QWidget* parent)
         if (app_.services.statusBar)
             app_.services.statusBar->setTips(LoadText(app_, 21957));
     });
-    const bool twoDraws = app_.lottery.DrawsPerDay == 2;
+    // The draw sequence shows only on a lottery it applies to; elsewhere every draw is checked.
+    const bool twoDraws = DrawSequenceApplies(app_.lottery);
     LbCheck->setVisible(twoDraws);
     LbSequence->setVisible(twoDraws);
 

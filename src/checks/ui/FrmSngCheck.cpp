@@ -2,6 +2,7 @@
 
 #include "checks/check_engine.h"
 #include "checks/check_windows.h"
+#include "checks/draw_sequence.h"
 #include "checks/results_view.h"
 #include "checks/ticket_entry.h"
 #include "checks/ui/check_range_pane.h"
@@ -154,7 +155,8 @@ FrmSngCheck::FrmSngCheck(AppState& app, QWidget* parent)
 
 void FrmSngCheck::BuildTicketRows() {
     app_.files.BetPoolFilePath.clear();
-    const bool twoDraws = app_.lottery.DrawsPerDay == 2;
+    // The draw sequence shows only on a lottery it applies to; elsewhere every draw is checked.
+    const bool twoDraws = DrawSequenceApplies(app_.lottery);
     LbCheck->setVisible(twoDraws);
     LbSequence->setVisible(twoDraws);
     for (int r = 1; r <= 5; ++r) {

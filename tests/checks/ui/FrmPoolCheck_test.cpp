@@ -21,6 +21,7 @@
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -246,6 +247,41 @@ TEST(FrmPoolCheck, StartChecksTheActiveSetsAndOpensTheResults) {
     EXPECT_EQ(PoolCheckTest::label(window, "LbStatus"), "100%");
     EXPECT_FALSE(window.checkRunning());
     EXPECT_EQ(window.commands()->caption(FrmPoolCheck::Start)->text(), "Start");
+}
+
+// The draw sequence applies to a lottery of two draws a day only: on one of one draw a day every
+// setting checks the draws and no sequence is shown; on a two-draw lottery the window shows the
+// setting.
+TEST(FrmPoolCheck, TheDrawSequenceShowsAndAppliesOnlyOnTwoDrawLotteries) {
+    for (const int sequence : {1, 2, 3}) {
+        SCOPED_TRACE(sequence);
+        PoolCheckTest t;
+        t.app.settings.DrawSequence = sequence;
+        Club().write(t.pool("Club.bpl"));
+        FrmPoolCheck window(t.app);
+        EXPECT_FALSE(window.findChild<QWidget*>("LbSequence")->isVisibleTo(&window));
+        EXPECT_FALSE(window.findChild<QWidget*>("LbCheck")->isVisibleTo(&window));
+        window.chooseRow(0);
+        t.range(10, 12);
+        int anneWins = -1;
+        t.windows.answer(Windows::FrmResults, [&](AppState& app, const NoArgument&) {
+            anneWins = int(app.checks.WinEntries[1].size());
+            return ChainRequest::None;
+        });
+        window.Img_Click(FrmPoolCheck::Start);
+        EXPECT_EQ(anneWins, 2);
+    }
+
+    PoolCheckTest twice;
+    twice.lottery.parameters = QStringLiteral("2064901000000002");
+    LoadLottery(twice.app, twice.lottery.write(twice.path(QStringLiteral("Twice.db"))));
+    twice.app.settings.DrawSequence = 2;
+    FrmPoolCheck window(twice.app);
+    auto* shown = window.findChild<QAbstractButton*>("LbSequence");
+    ASSERT_TRUE(shown->isVisibleTo(&window));
+    EXPECT_TRUE(window.findChild<QWidget*>("LbCheck")->isVisibleTo(&window));
+    EXPECT_EQ(shown->text(), "Only second draw");
+    EXPECT_EQ(shown->accessibleName(), "Only second draw");
 }
 
 TEST(FrmPoolCheck, StopAsksAndYesEndsTheCheckWithoutResults) {

@@ -111,6 +111,24 @@ TEST(FrmSngCheck, StartChecksTheSortedTicketsAndOpensTheResults) {
     EXPECT_FALSE(t.app.checks.holdsResult());
 }
 
+// On a lottery of one draw a day the draw sequence does not apply: whatever the setting, the draw
+// is checked, and the window shows no sequence.
+TEST(FrmSngCheck, OnAOneDrawLotteryEverySequenceChecksTheDraw) {
+    for (const int sequence : {1, 2, 3}) {
+        SCOPED_TRACE(sequence);
+        TicketsCheck t;
+        t.app.settings.DrawSequence = sequence;
+        int wins = -1;
+        t.windows.scripts.insert("FrmResults", [&](AppState& app) { wins = app.checks.WinningDrawCount; });
+        FrmSngCheck window(t.app);
+        EXPECT_FALSE(window.findChild<QWidget*>("LbSequence")->isVisibleTo(&window));
+        EXPECT_FALSE(Label(&window, "LbCheck")->isVisibleTo(&window));
+        Type(&window, 1, {1, 2, 3, 4, 5, 6});
+        window.Img_Click(FrmSngCheck::Start);
+        EXPECT_EQ(wins, 1);
+    }
+}
+
 TEST(FrmSngCheck, RefusesTicketsThatCannotBeChecked) {
     TicketsCheck t;
     FrmSngCheck window(t.app);
