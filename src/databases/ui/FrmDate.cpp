@@ -1,5 +1,6 @@
 #include "databases/ui/FrmDate.h"
 
+#include "core/formatting.h"
 #include "core/loaded_lottery.h"
 #include "core/number_codes.h"
 #include "core/texts.h"
@@ -53,6 +54,8 @@ FrmDate::FrmDate(AppState& app, PickerMode mode, QWidget* parent)
     calendar_->setObjectName(QStringLiteral("Calendar"));
     calendar_->setGeometry(0, 0, width, TwipsToPixels(kCalendarHeight));
     calendar_->setFirstDayOfWeek(Qt::Sunday);
+    // Its month and day names in the program's language.
+    calendar_->setLocale(LanguageLocale(app_.settings.LanguageIndex));
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setGridVisible(true);
     // Every change of the selected date made by the user is a pick, and so is a click or Enter on

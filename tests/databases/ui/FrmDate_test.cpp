@@ -245,3 +245,13 @@ TEST(FrmDate, OpensThroughItsKeyAndGivesBackTheDate) {
     EXPECT_FALSE(p.t.app.chain.DatePickerMode);
     EXPECT_EQ(p.t.app.lottery.EntryDrawDate, picked->EntryDrawDate);
 }
+
+// The calendar names months and days in the program's language, whatever the system's.
+TEST(FrmDate, TheCalendarNamesMonthsInTheProgramsLanguage) {
+    for (const int language : {0, 1}) {
+        DrawPicker p;
+        p.t.app.settings.LanguageIndex = language;
+        FrmDate window(p.t.app, PickerMode::Add);
+        EXPECT_EQ(Calendar(&window)->locale().monthName(12), language == 1 ? "décembre" : "December");
+    }
+}
