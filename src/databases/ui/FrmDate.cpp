@@ -105,6 +105,8 @@ FrmDate::FrmDate(AppState& app, PickerMode mode, QWidget* parent)
     connect(cmdReset_, &QPushButton::clicked, this, &FrmDate::CmdReset_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdOK_, &QPushButton::clicked, this, &FrmDate::CmdOK_Click);
+    // Enter takes the date picked, never Reset (which the focus order would make the default).
+    cmdOK_->setDefault(true);
     setTabOrder(calendar_, cmdReset_);
     setTabOrder(cmdReset_, cmdCancel_);
     setTabOrder(cmdCancel_, cmdOK_);

@@ -125,6 +125,24 @@ TEST(FrmDate, OkAppliesTheRulesOfItsModeAndCloses) {
     }
 }
 
+// OK is the default button: Enter takes the date picked. In a database without draws an earlier
+// date is no date before the last draw.
+TEST(FrmDate, EnterTakesThePickedDateAndWithoutDrawsNothingPrecedes) {
+    DrawPicker p(false);
+    p.t.app.lottery.EntryDrawDate = DateCode(QDate(2026, 12, 19));
+    FrmDate window(p.t.app, PickerMode::Add);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(Button(&window, "CmdOK")->isDefault());
+    EXPECT_FALSE(Button(&window, "CmdReset")->isDefault());
+    PressInCalendar(&window, Qt::Key_Up);  // Saturday 12 December, before today
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(p.t.messages.numbers().isEmpty());
+    EXPECT_EQ(p.t.app.lottery.EntryDrawDate, DateCode(QDate(2026, 12, 12)));
+    EXPECT_FALSE(p.t.app.chain.ResortRequested);
+}
+
 TEST(FrmDate, CancelEscapeAndTheCloseBoxChangeNothing) {
     const std::function<void(FrmDate&)> closings[] = {
         [](FrmDate& w) { QTest::mouseClick(Button(&w, "CmdCancel"), Qt::LeftButton); },
