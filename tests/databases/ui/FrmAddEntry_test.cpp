@@ -303,14 +303,16 @@ TEST(FrmAddEntry, AFailedWriteRestoresOnlyItsOwnCopyAndEmptiesTheEntry) {
             e.t.fileSystem.writeBudget = path == e.path && (mode & QIODevice::ReadWrite) == QIODevice::ReadWrite ? 10 : -1;
         };
         window.Img_Click(Add);
-        EXPECT_EQ(e.t.messages.numbers(), QList<int>{10049});
-        EXPECT_TRUE(e.t.messages.last().text.contains("{61}"));
+        EXPECT_EQ(e.t.messages.numbers(), QList<int>{10049});  // part of the record written, then put back
+        EXPECT_TRUE(e.t.messages.last().text.endsWith("{61} Disk full (" + e.path + ")"));
         EXPECT_EQ(readBytes(e.path), e.lottery.bytes());
         EXPECT_TRUE(e.standbyFiles().isEmpty());
         EXPECT_TRUE(window.entry().list(DrawEntry::Reg1).isEmpty());
         EXPECT_EQ(e.t.app.lottery.LastRecord, 12);
     }
-    // The standby copy cannot be made: a copy left by an earlier run is never put back.
+    // The standby copy cannot be made (its folder refuses, as a read-only one does): nothing was
+    // changed, so the general message names the copy that could not be written and says nothing
+    // of a restore; a copy left by an earlier run is never put back.
     {
         Entry e;
         const QByteArray leftover = LotteryFixture().bytes();
@@ -319,7 +321,10 @@ TEST(FrmAddEntry, AFailedWriteRestoresOnlyItsOwnCopyAndEmptiesTheEntry) {
         FrmAddEntry window(e.t.app);
         Type(window, {1, 2, 3, 4, 5, 6, 7});
         window.Img_Click(Add);
-        EXPECT_EQ(e.t.messages.numbers(), QList<int>{10049});
+        EXPECT_EQ(e.t.messages.numbers(), QList<int>{10025});
+        EXPECT_TRUE(e.t.messages.last().text.endsWith("{70} Permission denied (" + e.t.app.folders.StandbyFolder +
+                                                      "Cdon649a.db)"))
+            << e.t.messages.last().text.toStdString();
         EXPECT_EQ(readBytes(e.path), e.lottery.bytes());
         EXPECT_EQ(readBytes(e.t.app.folders.StandbyFolder + "Cdon649a.db"), leftover);
     }
