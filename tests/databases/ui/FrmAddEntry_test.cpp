@@ -251,6 +251,43 @@ TEST(FrmAddEntry, PasteEntersWhatTheTextHoldsAsTypedDigitsDo) {
     EXPECT_EQ(readBytes(e.path), e.lottery.bytes());
 }
 
+// Ctrl+V pastes as the double-click does, in the box or wherever the focus is, and exactly once
+// (the box's own paste never runs too). After a number refused, the focus goes back to the box.
+TEST(FrmAddEntry, CtrlVPastesOnceFromAnywhereAndARefusalBringsTheFocusBackToTheBox) {
+    Entry e;
+    FrmAddEntry window(e.t.app);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* add = window.commands()->button(Add);
+
+    window.TxtNum->setFocus();
+    QGuiApplication::clipboard()->setText("01 02 03 04 05 06 07");
+    QTest::keyClick(window.TxtNum, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.entry().list(DrawEntry::Reg1), QStringList({"01", "02", "03", "04", "05", "06"}));
+    EXPECT_EQ(window.entry().list(DrawEntry::Extra1), QStringList{"07"});
+    EXPECT_TRUE(e.t.messages.shown.isEmpty());
+    ASSERT_EQ(QApplication::focusWidget(), add);  // the draw is complete
+
+    // From Add: 03 is refused while the box is closed, 09 overfills the draw and opens it again.
+    QGuiApplication::clipboard()->setText("03 09");
+    QTest::keyClick(add, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.t.messages.numbers(), QList<int>{10057});
+    EXPECT_EQ(window.entry().list(DrawEntry::Extra1), QStringList({"07", "09"}));
+    EXPECT_TRUE(window.TxtNum->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), window.TxtNum);
+
+    // From another button, the box open: the same paste, once.
+    window.Img_Click(Clear);
+    e.t.messages.shown.clear();
+    window.commands()->button(Date)->setFocus();
+    QGuiApplication::clipboard()->setText("11, 12 and 12");
+    QTest::keyClick(window.commands()->button(Date), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.entry().list(DrawEntry::Reg1), QStringList({"11", "12"}));
+    EXPECT_EQ(e.t.messages.numbers(), QList<int>{10057});
+    EXPECT_EQ(QApplication::focusWidget(), window.TxtNum);
+    window.close();
+}
+
 TEST(FrmAddEntry, WhileAPasteRunsTheButtonsEnterAndTheCloseBoxDoNothing) {
     Entry e;
     FrmAddEntry window(e.t.app);
@@ -386,3 +423,4 @@ TEST(FrmAddEntry, ADatabaseWhoseHeaderCannotBeReadIsLeftAloneAndTheWindowCloses)
     EXPECT_EQ(window.exec(), QDialog::Rejected);
     EXPECT_EQ(readBytes(e.path), damaged);
 }
+
