@@ -426,7 +426,8 @@ void ComputePoolData(const AppState& app, PoolStatistics& statistics, bool byNam
     const MonthYearPoints& found = statistics.monthYear;
     statistics.PoolTotalPoints = found.PoolTotalPoints;
     statistics.LbBestM = found.bestMonth > 0
-                             ? FormatDate(QDate(found.bestMonthYear, found.bestMonth, 1), QStringLiteral("mmmm, yyyy"))
+                             ? FormatDate(QDate(found.bestMonthYear, found.bestMonth, 1), QStringLiteral("mmmm, yyyy"),
+                                          app.settings.LanguageIndex)
                              : QString();
     statistics.LbBestY = found.bestYear > 0 ? QString::number(found.bestYear).right(4) : QString();
     statistics.LbPTPoints = GroupedPoints(found.PoolTotalPoints);

@@ -110,9 +110,9 @@ void DatabaseFile::openReadWrite() { open(QIODevice::ReadWrite); }
 void DatabaseFile::open(QIODevice::OpenMode mode) {
     close();
     if (!QFileInfo::exists(path_))
-        throw RuntimeError(RuntimeError::FileNotFound);
+        throw RuntimeError(RuntimeError::FileNotFound).about(path_);
     if (!QFileInfo(path_).isFile())
-        throw RuntimeError(RuntimeError::PathFileAccessError);
+        throw RuntimeError(RuntimeError::PathFileAccessError).about(path_);
     int error = 0;
     file_ = files_.open(path_, mode, error);
     if (!file_)
@@ -146,7 +146,7 @@ void DatabaseFile::writeRecord(int n, const DatabaseRecord& record) {
     const QByteArray bytes = record.toBytes();
     const qint64 start = qint64(n - 1) * DatabaseRecord::Length;
     if (!isOpen() || !file_->seek(start) || file_->write(bytes) != bytes.size() || !file_->flush())
-        throw RuntimeError(RuntimeError::DiskFull);
+        throw RuntimeError(RuntimeError::DiskFull).about(path_);
     size_ = qMax(size_, start + bytes.size());
 }
 

@@ -80,9 +80,14 @@ bool MoveOrReport(AppState& app, const QFileInfo& source, const QString& targetF
 // Sets a file aside in the Temp folder under the first free form of name; the name it took, or
 // an empty text when it could not be moved (the failure is reported). When the name was taken
 // there already, a message tells the user (who was just told of shownName) where the file is.
+QString TempNameFor(const AppState& app, const QString& name) {
+    const QString folder = app.folders.TempFolder;
+    return QFileInfo(folder).isDir() ? FreeName(folder, name) : name;
+}
+
 QString SetAsideInTemp(AppState& app, const QFileInfo& source, const QString& name, const QString& shownName) {
     const QString folder = app.folders.TempFolder;
-    const QString target = QFileInfo(folder).isDir() ? FreeName(folder, name) : name;
+    const QString target = TempNameFor(app, name);
     if (!MoveOrReport(app, source, folder, target, false))
         return QString();
     if (target != name)

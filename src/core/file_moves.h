@@ -37,6 +37,9 @@ void MoveFile(FileSystem& files, const QFileInfo& source, const QString& targetF
 bool MoveOrReport(AppState& app, const QFileInfo& source, const QString& targetFolder, const QString& targetName,
                   bool replace);
 
+// The name a file set aside as name takes in the Temp folder: the first free form of name.
+QString TempNameFor(const AppState& app, const QString& name);
+
 // Sets a file aside in the Temp folder under the first free form of name; the name it took, or an
 // empty text when it could not be moved (the failure is reported). When the name was taken there
 // already, message 30683 tells the user (who was just told of shownName) where the file is.

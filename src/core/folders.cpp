@@ -52,7 +52,7 @@ void MakeFolders(AppState& app) {
         const QString folder = program + QLatin1String(entry.name) + QLatin1Char('/');
         app.folders.*entry.field = folder;
         if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
-            throw RuntimeError(RuntimeError::PathFileAccessError);
+            throw RuntimeError(RuntimeError::PathFileAccessError).about(folder);
     }
     for (const char* name : {"Scenario.cd", "Scenario.cs"}) {
         const QString path = program + QLatin1String(name);
@@ -61,6 +61,6 @@ void MakeFolders(AppState& app) {
         QFile file(path);
         // Exclusive create: a file that appeared meanwhile is never truncated.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(path))
-            throw RuntimeError(RuntimeError::PathFileAccessError);
+            throw RuntimeError(RuntimeError::PathFileAccessError).about(path);
     }
 }

@@ -15,5 +15,5 @@ bool FolderTakesFiles(AppState& app, const QString& folder);
 // Sets every data folder from app.folders.ProgramFolder (Database, Game, Pik, Pool, Standby,
 // Temp, Wheel, Win, Download, each with a trailing "/"), creates the missing ones and the empty
 // scenario files Scenario.cd and Scenario.cs when missing. Existing folders and files are left as
-// they are. Throws RuntimeError 75 when a folder or file cannot be made.
+// they are. Throws RuntimeError 75, naming the folder or file, when one cannot be made.
 void MakeFolders(AppState& app);

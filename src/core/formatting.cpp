@@ -229,13 +229,17 @@ namespace {
 QString TwoDigitsOf(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 }
 
-QString FormatDate(const QDate& date, const QString& pattern) {
-    if (pattern == QLatin1String("0"))
-        return FormatDate(date, QStringLiteral("ddd, mmmm dd, yyyy"));
-    if (pattern == QLatin1String("1"))
-        return FormatDate(date, QStringLiteral("ddd, dd mmmm, yyyy"));
+QLocale LanguageLocale(int language) {
+    return language == 1 ? QLocale(QLocale::French, QLocale::France) : QLocale(QLocale::English, QLocale::UnitedStates);
+}
 
-    const QLocale locale = QLocale::system();
+QString FormatDate(const QDate& date, const QString& pattern, int language) {
+    if (pattern == QLatin1String("0"))
+        return FormatDate(date, QStringLiteral("ddd, mmmm dd, yyyy"), 0);
+    if (pattern == QLatin1String("1"))
+        return FormatDate(date, QStringLiteral("ddd, dd mmmm, yyyy"), 1);
+
+    const QLocale locale = LanguageLocale(language);
     QString text;
     qsizetype i = 0;
     while (i < pattern.size()) {

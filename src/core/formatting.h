@@ -4,6 +4,7 @@
 #include <optional>
 
 class QDate;
+class QLocale;
 
 // The old program's number formatting, in one place.
 //
@@ -41,5 +42,10 @@ QChar SystemGroupMark();
 // The old program's date formatting. "0" is the English long form "ddd, mmmm dd, yyyy", "1" the
 // French long form "ddd, dd mmmm, yyyy"; any other text is the pattern itself: d, dd, ddd, dddd,
 // m, mm, mmm, mmmm, y (day of the year), yy and yyyy; every other character, "/" included, is
-// written as it stands, whatever the locale. Day and month names come from the system locale.
-QString FormatDate(const QDate& date, const QString& pattern);
+// written as it stands, whatever the locale. Day and month names are those of the program's
+// language, never the system's: English in the form "0", French in the form "1", and in a pattern
+// of its own those of `language` (LanguageIndex: 0 English, 1 French).
+QString FormatDate(const QDate& date, const QString& pattern, int language = 0);
+// The locale whose day and month names the program shows in a language (LanguageIndex: 0 English,
+// 1 French): the dates above and the calendars.
+QLocale LanguageLocale(int language);

@@ -58,9 +58,9 @@ StandbyCopy::~StandbyCopy() = default;
 
 void StandbyCopy::make() {
     if (copyPath_.isEmpty())
-        throw RuntimeError(RuntimeError::PathNotFound);
+        throw RuntimeError(RuntimeError::PathNotFound).about(filePath_);
     if (!QFileInfo(filePath_).isFile())
-        throw RuntimeError(RuntimeError::FileNotFound);
+        throw RuntimeError(RuntimeError::FileNotFound).about(filePath_);
     made_ = false;
     // A leftover of an earlier run is simply replaced: it is never the copy this object restores.
     digest_ = SaveCopy(files_, filePath_, copyPath_, SafeSave::Replace, false, true);
@@ -76,6 +76,7 @@ bool StandbyCopy::restore() {
     if (digestOf(files_, filePath_) == digest_)
         return true;  // the file is still as copied: nothing to put back
     SaveCopy(files_, copyPath_, filePath_);
+    restored_ = true;
     return true;
 }
 
@@ -85,6 +86,10 @@ void StandbyCopy::discard() {
     if (digestOf(files_, copyPath_) == digest_)
         files_.remove(copyPath_);
     made_ = false;
+}
+
+int ShowChangeFailure(AppState& app, const RuntimeError& error, const QString& filePath, bool restored) {
+    return ShowFileErrorMessage(app, restored ? 10049 : 10025, error, filePath);
 }
 
 bool RewriteWithStandby(AppState& app, const QString& filePath, const std::function<void()>& change,
@@ -103,7 +108,10 @@ bool RewriteWithStandby(AppState& app, const QString& filePath, const std::funct
                 copy.discard();
         } catch (const RuntimeError&) {
         }
-        ShowErrorMessage(app, errorMessage, error);
+        if (errorMessage == 10049)
+            ShowChangeFailure(app, error, filePath, copy.restored());
+        else
+            ShowFileErrorMessage(app, errorMessage, error, filePath);
         return false;
     }
 }

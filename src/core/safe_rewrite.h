@@ -9,6 +9,7 @@
 struct AppState;
 class FileSystem;
 class QIODevice;
+struct RuntimeError;
 
 // The safe-rewrite services every change of a data file goes through, all made of one save
 // (core/safe_save.h) on the application's file system seam.
@@ -49,9 +50,12 @@ public:
     // Makes the copy, replacing any leftover of that name; throws RuntimeError when it fails.
     void make();
     // Puts the copy made by make() back over the file; does nothing when this object made none or
-    // when the copy on disk is no longer the one it made. Throws RuntimeError when the copy-back
-    // fails (the file is then as the failed change left it).
+    // when the copy on disk is no longer the one it made. True when the file is now as copied
+    // (put back, or never changed). Throws RuntimeError when the copy-back fails (the file is then
+    // as the failed change left it).
     bool restore();
+    // Whether restore() did put the copy back over a changed file.
+    bool restored() const { return restored_; }
     // Removes the copy this object made.
     void discard();
 
@@ -65,10 +69,18 @@ private:
     QString copyPath_;
     QByteArray digest_;
     bool made_ = false;
+    bool restored_ = false;
 };
 
+// The message of a change of filePath that failed with error, the file named (the error's own
+// file or folder when it names one): message 10049, which tells that the protected copy of the
+// file is restored, only when the standby copy was put back; otherwise (the copy could not even be
+// made, or the file was never changed) the general message 10025.
+int ShowChangeFailure(AppState& app, const RuntimeError& error, const QString& filePath, bool restored);
+
 // Makes the standby copy of filePath, runs change(), then removes the copy. When the copy or the
-// change throws a RuntimeError: restores the copy it made, shows errorMessage (10049 as a rule,
-// 10096 for the scenario files) with the error, and returns false.
+// change throws a RuntimeError: restores the copy it made, shows errorMessage with the error and
+// the file named, and returns false. errorMessage is 10049 as a rule (shown as ShowChangeFailure
+// shows it, so never when nothing was put back), 10096 for the scenario files.
 bool RewriteWithStandby(AppState& app, const QString& filePath, const std::function<void()>& change,
                         int errorMessage = 10049);

@@ -56,7 +56,7 @@ void SafeSave::open() {
         if (work_)
             workPath_ = candidate;
         else if (error != EEXIST)
-            throw FileErrorOfErrno(error, candidate);
+            throw FileErrorOfErrno(error, finalPath_);  // named by the file the user knows
     }
     if (!work_)
         throw FileErrorOfErrno(0, finalPath_);
@@ -88,7 +88,7 @@ void SafeSave::commit() {
     if (!work_->flush())
         fail(FileErrorOfErrno(ENOSPC, finalPath_));
     if (const int error = files_.sync(*work_))
-        fail(FileErrorOfErrno(error, workPath_));
+        fail(FileErrorOfErrno(error, finalPath_));
     work_->close();
     const int error =
         placing_ == Replace ? files_.replace(workPath_, finalPath_) : files_.renameNew(workPath_, finalPath_);

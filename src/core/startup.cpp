@@ -71,7 +71,7 @@ StartupResult RunStartupSequence(AppState& app, const StartupWindow& window) {
     } catch (const RuntimeError& error) {
         // A store that could not be read is kept as it stands before the reset writes over it.
         const QString kept = (step == 2 || step == 3) ? KeepDamagedRegistry() : QString();
-        ShowMessage(app, 10180, 3, QString::number(step), 2, error.braced(), true, MsgBox::IconStop);
+        ShowMessage(app, 10180, 3, QString::number(step), 2, error.located(), true, MsgBox::IconStop);
         ResetSettings(app);
         if (!kept.isEmpty())
             ShowMessage(app, 30681, 3, kept, 0, QString(), true, MsgBox::IconInformation);

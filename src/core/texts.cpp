@@ -109,5 +109,9 @@ QString AskText(AppState& app, int textNumber, int firstMode, const QString& fir
 }
 
 int ShowErrorMessage(AppState& app, int textNumber, const RuntimeError& error) {
-    return ShowMessage(app, textNumber, 2, error.braced(), 0, QString(), true, MsgBox::IconStop);
+    return ShowMessage(app, textNumber, 2, error.located(), 0, QString(), true, MsgBox::IconStop);
+}
+
+int ShowFileErrorMessage(AppState& app, int textNumber, const RuntimeError& error, const QString& filePath) {
+    return ShowErrorMessage(app, textNumber, error.about(filePath));
 }

@@ -48,7 +48,10 @@ int ShowMessage(AppState& app, int textNumber, int firstMode = 0, const QString&
 QString AskText(AppState& app, int textNumber, int firstMode, const QString& first, int secondMode,
                 const QString& second, bool beep, int titleNumber, const QString& defaultAnswer);
 
-// The usual error message: text (ending in "Error found  :  ") followed by "{n} description",
-// stop icon, beep.
+// The usual error message: text (ending in "Error found  :  ") followed by "{n} description" and,
+// for an error of a file operation, the file or folder it concerns in brackets; stop icon, beep.
 struct RuntimeError;
 int ShowErrorMessage(AppState& app, int textNumber, const RuntimeError& error);
+// The same for an error met on the file filePath: the error's own file or folder when it names
+// one, else filePath.
+int ShowFileErrorMessage(AppState& app, int textNumber, const RuntimeError& error, const QString& filePath);

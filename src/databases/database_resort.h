@@ -53,7 +53,7 @@ struct ResortArgument {
     StandbyCopy* standby = nullptr;
 };
 
-// How the resort ended: resorted, or failed with the standby copy put back (message 10049 shown).
+// How the resort ended: resorted, or failed with the standby copy put back (its message shown).
 struct ResortResult {
     bool resorted = false;
 };

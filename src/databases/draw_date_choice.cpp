@@ -70,7 +70,10 @@ void AcceptNewDrawDate(AppState& app, const QDate& chosen) {
     const int weekday = DrawDayNumber(chosen);
     try {
         const PackedText code = DateCode(chosen);
-        if (chosen <= DecodeDateCode(app.lottery.LastDrawDate)) {
+        const QDate lastDraw = DecodeDateCode(app.lottery.LastDrawDate);
+        // A database without draws has no last draw for a date to precede.
+        const bool draws = app.lottery.LastRecord >= FirstDrawRecord;
+        if (draws && chosen <= lastDraw) {
             if (DatabaseHasDrawOn(app.lottery, app.lottery.DatabasePath, chosen)) {
                 Warn(app, 10046);
                 return;

@@ -33,7 +33,7 @@ void AddDrawDay(AppState& app, int weekday);
 
 // OK of the picker that chooses the date of a draw to add. A date already recorded is refused
 // (10046); a date not after the last draw is taken only when the user agrees (10047), with a
-// resort; a date off the draw days offers to make its weekday a draw day (10048), written at once
+// resort (a database without draws has no last draw: any date is taken); a date off the draw days offers to make its weekday a draw day (10048), written at once
 // (10096 when the write fails). A search that cannot read the file shows 10025 and changes
 // nothing. The date taken goes to EntryDrawDate, the resort to ResortRequested.
 void AcceptNewDrawDate(AppState& app, const QDate& chosen);

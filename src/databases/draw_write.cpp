@@ -33,7 +33,7 @@ bool WriteDrawUnderStandby(AppState& app, const std::function<void()>& write) {
         } catch (const RuntimeError&) {
             keepCopy = true;
         }
-        ShowErrorMessage(app, 10049, error);
+        ShowChangeFailure(app, error, standby.filePath(), standby.restored());
         ReloadQuietly(app);
         if (!keepCopy)
             standby.discard();

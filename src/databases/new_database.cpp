@@ -376,7 +376,8 @@ bool RewriteDatabaseHeader(AppState& app, const QString& path, const LotteryHead
         RewriteHeaderRecords(files, path, header);
         return true;
     } catch (const RuntimeError& error) {
-        ShowErrorMessage(app, 10049, error);
+        // A whole-file save: the file is as it was, no copy had to be put back.
+        ShowChangeFailure(app, error, path, false);
         return false;
     }
 }

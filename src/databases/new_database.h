@@ -118,5 +118,5 @@ enum class SaveOutcome { Saved, NoFreeName, Failed };
 SaveOutcome SaveNewDatabase(AppState& app, const LotteryDraft& draft, QString* savedPath = nullptr);
 
 // The Save of the lottery-information editor: the header of the database at path rewritten; on an
-// error message 10049 and false, with the file as it was.
+// error message 10025 with the error and the file named, and false, with the file as it was.
 bool RewriteDatabaseHeader(AppState& app, const QString& path, const LotteryHeader& header);

@@ -5,23 +5,33 @@
 
 #include <cerrno>
 
-RuntimeError FileErrorOfErrno(int error, const QString& path) {
+namespace {
+
+int NumberOfErrno(int error, const QString& path) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
         if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
-            return RuntimeError(RuntimeError::PathNotFound);
-        return RuntimeError(RuntimeError::FileNotFound);
+            return RuntimeError::PathNotFound;
+        return RuntimeError::FileNotFound;
     case ENOSPC:
-    case EDQUOT: return RuntimeError(RuntimeError::DiskFull);
+    case EDQUOT: return RuntimeError::DiskFull;
     case EACCES:
     case EPERM:
-    case EROFS: return RuntimeError(RuntimeError::PermissionDenied);
-    case EEXIST: return RuntimeError(RuntimeError::FileAlreadyExists);
-    case EIO: return RuntimeError(RuntimeError::DeviceIoError);
-    case EBADF: return RuntimeError(RuntimeError::BadFileName);
-    default: return RuntimeError(RuntimeError::PathFileAccessError);
+    case EROFS: return RuntimeError::PermissionDenied;
+    case EEXIST: return RuntimeError::FileAlreadyExists;
+    case EIO: return RuntimeError::DeviceIoError;
+    case EBADF: return RuntimeError::BadFileName;
+    default: return RuntimeError::PathFileAccessError;
     }
+}
+
+}  // namespace
+
+RuntimeError FileErrorOfErrno(int error, const QString& path) {
+    RuntimeError result(NumberOfErrno(error, path));
+    result.path = path;
+    return result;
 }
 
 RuntimeError FileError(const QFileDevice& file, const QString& path) {

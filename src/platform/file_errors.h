@@ -17,7 +17,8 @@ class QFileDevice;
 //   76 path not found            the folder is missing
 // A write that fails part-way is always 61, whatever the system says of it.
 
-// The error of a system call that failed with errno `error` on path (for a rename, its target).
+// The error of a system call that failed with errno `error` on path (for a rename, its target);
+// the error names path, so that its message tells which file or folder refused.
 RuntimeError FileErrorOfErrno(int error, const QString& path);
 
 // The error of a file object whose operation on path failed, from its error state and what is on

@@ -9,6 +9,17 @@ QString RuntimeError::braced() const {
     return QStringLiteral("{%1} %2").arg(number).arg(description);
 }
 
+QString RuntimeError::located() const {
+    return path.isEmpty() ? braced() : braced() + QStringLiteral(" (") + path + QLatin1Char(')');
+}
+
+RuntimeError RuntimeError::about(const QString& filePath) const {
+    RuntimeError named = *this;
+    if (named.path.isEmpty())
+        named.path = filePath;
+    return named;
+}
+
 const char* RuntimeError::what() const noexcept { return whatText_.constData(); }
 
 QString RuntimeError::standardDescription(int number) {

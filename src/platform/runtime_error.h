@@ -27,9 +27,16 @@ struct RuntimeError : std::exception {
 
     int number;
     QString description;
+    // The file or folder a failed file operation concerned; empty for an error of no file.
+    QString path;
 
     // "{13} Type mismatch": the argument that error messages append.
     QString braced() const;
+    // The braced form followed by the file or folder it concerns, when there is one:
+    // "{70} Permission denied (/home/me/Quarvelline/Pool/Club.bpl)".
+    QString located() const;
+    // The same error about path, unless it names a file or folder already.
+    RuntimeError about(const QString& filePath) const;
     const char* what() const noexcept override;
 
     static QString standardDescription(int number);

@@ -2,6 +2,9 @@
 
 #include "core/formatting.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 constexpr quint32 kBlack = 0x000000;
 constexpr quint32 kWhite = 0xFFFFFF;
@@ -41,4 +44,33 @@ void AddHorizontalBar(BarDrawing& drawing, int style, int left, int end, int top
         drawing.boxes << ChartBox{QRect(QPoint(left, top), QPoint(end, bottom)), colour};
         break;
     }
+}
+
+LabelPlacer::LabelPlacer(BarDrawing& drawing, TextMeasure measure) : drawing_(drawing), measure_(std::move(measure)) {}
+
+bool LabelPlacer::add(const ChartLabel& label) {
+    const int width = measure_.width ? measure_.width(label.text) : 0;
+    // The box of the text, widened by the gap on its right.
+    const QRect box(label.at, QSize(width + LabelGap, std::max(1, measure_.height)));
+    for (const QRect& taken : std::as_const(taken_))
+        if (taken.intersects(box))
+            return false;
+    taken_ << box;
+    drawing_.labels << label;
+    return true;
+}
+
+QStringList DistinctAxisLabels(const QStringList& labels) {
+    QStringList shown;
+    QString last;
+    bool any = false;
+    for (const QString& label : labels) {
+        const bool repeated = any && label == last;
+        shown << (repeated ? QString() : label);
+        if (!repeated) {
+            last = label;
+            any = true;
+        }
+    }
+    return shown;
 }

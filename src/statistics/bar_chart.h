@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The bar charts of the statistics as data, in twips of the chart: the filled boxes, the lines and
@@ -52,6 +53,35 @@ void AddVerticalBar(BarDrawing& drawing, int style, int x, int width, int top, i
 // (top + height / 2, halves to even) and a line across the end, in the colour.
 void AddHorizontalBar(BarDrawing& drawing, int style, int left, int end, int top, int height, quint32 colour);
 
-// The width of a text in twips in the chart's font (the painter's font metrics; a fixed width in
-// the tests).
+// The width of a text in twips in the chart's font.
 using TextWidth = std::function<int(const QString& text)>;
+
+// Texts in the chart's font, in twips: the width of a text and the height of a line. The painter
+// gives its font metrics (BarChartView::textMeasure); tests give a fixed rule.
+struct TextMeasure {
+    TextWidth width;
+    int height = 0;
+};
+
+// The least room left between two labels side by side (one pixel on screen), so that the digits of
+// two numbers never run together.
+constexpr int LabelGap = 15;
+
+// Puts a chart's labels into its drawing one after the other, leaving out any label whose text
+// (its width by the line height, at its place) would overlap one already put, gap included: on a
+// crowded axis every other label shows, never two on top of each other.
+class LabelPlacer {
+public:
+    LabelPlacer(BarDrawing& drawing, TextMeasure measure);
+    // Adds the label unless it overlaps; true when it was added.
+    bool add(const ChartLabel& label);
+
+private:
+    BarDrawing& drawing_;
+    TextMeasure measure_;
+    QList<QRect> taken_;
+};
+
+// The labels of an axis as shown: a label equal to the one shown before it is left blank, so that
+// a scale cut to whole numbers never shows "0 0 0 1 1" (the scale itself stays as computed).
+QStringList DistinctAxisLabels(const QStringList& labels);

@@ -103,7 +103,7 @@ int FrequencyBarTop(qint32 count, qint32 largestCount) {
 }
 
 BarDrawing FrequencyChartDrawing(const FrequencyResult& result, FrequencyOrder order, int scrollValue,
-                                 const ChartSettings& settings, const TextWidth& textWidth) {
+                                 const ChartSettings& settings, const TextMeasure& font) {
     using namespace FrequencyChart;
     BarDrawing drawing;
     drawing.background = settings.background;
@@ -113,6 +113,7 @@ BarDrawing FrequencyChartDrawing(const FrequencyResult& result, FrequencyOrder o
         return drawing;
     const int span = FrequencyChartSpan(h);
     const int first = std::clamp(scrollValue, 1, std::max(1, FrequencyScrollMaximum(h)));
+    LabelPlacer labels(drawing, font);
     int x = FirstX;
     for (int p = first; p <= first + span && p <= h; ++p) {
         const int n = FrequencyNumberAt(result, order, p);
@@ -126,7 +127,7 @@ BarDrawing FrequencyChartDrawing(const FrequencyResult& result, FrequencyOrder o
         if (c > 0)
             AddVerticalBar(drawing, settings.style, x, BarWidth, y, Height, colour);
         const QString text = QString::number(n);
-        drawing.labels << ChartLabel{{x + (BarWidth - textWidth(text)) / 2 - 30, y - LabelRise}, text, labelColour};
+        labels.add(ChartLabel{{x + (BarWidth - font.width(text)) / 2 - 30, y - LabelRise}, text, labelColour});
         x += Pitch;
     }
     return drawing;

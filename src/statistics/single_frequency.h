@@ -63,6 +63,7 @@ constexpr int LabelRise = 180;
 int FrequencyBarTop(qint32 count, qint32 largestCount);
 
 // The chart of the bars from the scroll position on, in the order, with the chart settings
-// (style, background, colours top ten / bottom ten / others).
+// (style, background, colours top ten / bottom ten / others). Each bar's number stands above it
+// where it overlaps no number already drawn (LabelPlacer), judged in the chart's font.
 BarDrawing FrequencyChartDrawing(const FrequencyResult& result, FrequencyOrder order, int scrollValue,
-                                 const ChartSettings& settings, const TextWidth& textWidth);
+                                 const ChartSettings& settings, const TextMeasure& font);

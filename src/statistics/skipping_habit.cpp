@@ -82,8 +82,18 @@ int SkipBarTop(qint32 count, qint32 largestCount) {
     return SkipChart::Top - int(whole);
 }
 
+QList<int> SkipChartLengths(int scrollValue, int lines) {
+    using namespace SkipChart;
+    // Bars past the right edge would be cut off by it: the scroll bar brings them into view.
+    QList<int> lengths;
+    int x = FirstX;
+    for (int s = std::max(0, scrollValue - 1); s < lines && x < Width; ++s, x += Pitch)
+        lengths << s;
+    return lengths;
+}
+
 BarDrawing SkipChartDrawing(const SkipResult& result, int scrollValue, int lines, const ChartSettings& settings,
-                            const TextWidth& textWidth) {
+                            const TextMeasure& font) {
     using namespace SkipChart;
     BarDrawing drawing;
     drawing.background = settings.background;
@@ -91,17 +101,16 @@ BarDrawing SkipChartDrawing(const SkipResult& result, int scrollValue, int lines
         return drawing;
     const quint32 labelColour = ChartLabelColour(settings.background);
     const quint32 colour = settings.bars.value(0);
-    const int last = std::min(lines, int(result.CountTable.size())) - 1;
+    LabelPlacer labels(drawing, font);
     int x = FirstX;
-    // Bars past the right edge would be cut off by it: the scroll bar brings them into view.
-    for (int s = std::max(0, scrollValue - 1); s <= last && x < Width; ++s) {
+    for (const int s : SkipChartLengths(scrollValue, std::min(lines, int(result.CountTable.size())))) {
         const qint32 c = result.CountTable.at(s);
         const int y = SkipBarTop(c, result.LargestCount);
         if (c > 0)
             AddVerticalBar(drawing, settings.style, x, BarWidth, y, Height, colour);
         const QString text = QString::number(s);
-        drawing.labels << ChartLabel{{x + (BarWidth - textWidth(text)) / 2 - 30, y - (c >= 1 ? LabelRise : EmptyLabelRise)},
-                                     text, labelColour};
+        labels.add(ChartLabel{{x + (BarWidth - font.width(text)) / 2 - 30, y - (c >= 1 ? LabelRise : EmptyLabelRise)},
+                              text, labelColour});
         x += Pitch;
     }
     return drawing;

@@ -59,7 +59,12 @@ constexpr int EmptyLabelRise = 90;  // above a skip length never counted
 // The top of the bar of count c: the whole number nearest to 2240 - c / BarScale x 2240.
 int SkipBarTop(qint32 count, qint32 largestCount);
 
-// The chart from the scroll position (1: skip 0 first) over the first `lines` skip lengths (the
-// lines the list shows), in the chart settings; empty while no skip was counted.
+// The skip lengths the chart shows from the scroll position (1: skip 0 first) over the first
+// `lines` skip lengths (the lines the list shows): those whose bars start inside the chart.
+QList<int> SkipChartLengths(int scrollValue, int lines);
+
+// The chart of those skip lengths in the chart settings; empty while no skip was counted. Each
+// length stands above its bar where it overlaps no length already drawn (LabelPlacer), judged in
+// the chart's font.
 BarDrawing SkipChartDrawing(const SkipResult& result, int scrollValue, int lines, const ChartSettings& settings,
-                            const TextWidth& textWidth);
+                            const TextMeasure& font);

@@ -1,4 +1,5 @@
 #include "core/number_codes.h"
+#include "core/formatting.h"
 #include "platform/runtime_error.h"
 #include "support/test_files.h"
 
@@ -130,18 +131,27 @@ TEST(NumberCodes, FormatPackedDatePatterns) {
     EXPECT_EQ(FormatPackedDate(DateCode(QDate(1999, 12, 31)), "mm/dd/yyyy"), "12/31/1999");
 }
 
-TEST(NumberCodes, LongFormsUseTheSystemNamesOfDaysAndMonths) {
-    const QLocale system = QLocale::system();
-    const QString thu = system.dayName(4, QLocale::ShortFormat);
-    const QString thursday = system.dayName(4, QLocale::LongFormat);
-    const QString january = system.monthName(1, QLocale::LongFormat);
-    const QString jan = system.monthName(1, QLocale::ShortFormat);
-    EXPECT_EQ(FormatPackedDate("D319", "0"), thu + ", " + january + " 09, 2003");
-    EXPECT_EQ(FormatPackedDate("D319", "1"), thu + ", 09 " + january + ", 2003");
-    EXPECT_EQ(FormatPackedDate("D319", "dddd d mmm yyyy"), thursday + " 9 " + jan + " 2003");
-    if (system.language() == QLocale::English || system.language() == QLocale::C) {
-        EXPECT_EQ(FormatPackedDate("D319", "0"), "Thu, January 09, 2003");
-    }
+// Day and month names follow the program's language, whatever the system's locale: the run
+// checks both languages, so one of them differs from the system's wherever it runs.
+TEST(NumberCodes, LongFormsNameDaysAndMonthsInTheProgramsLanguage) {
+    const struct {
+        const char* pattern;
+        int language;
+        const char* text;
+    } cases[] = {
+        {"0", 0, "Thu, January 09, 2003"},
+        {"0", 1, "Thu, January 09, 2003"},  // the form tells its language
+        {"1", 0, "jeu., 09 janvier, 2003"},
+        {"1", 1, "jeu., 09 janvier, 2003"},
+        {"dddd d mmm yyyy", 0, "Thursday 9 Jan 2003"},
+        {"dddd d mmm yyyy", 1, "jeudi 9 janv. 2003"},
+        {"mmmm, yyyy", 1, "janvier, 2003"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDate(DecodeDateCode("D319"), c.pattern, c.language), QString::fromUtf8(c.text))
+            << c.pattern << " " << c.language;
+    EXPECT_EQ(FormatPackedDate("D319", "0"), "Thu, January 09, 2003");
+    EXPECT_EQ(FormatPackedDate("D319", "1"), QString::fromUtf8("jeu., 09 janvier, 2003"));
 }
 
 TEST(NumberCodes, KenoPrizeFlagIndexTable) {

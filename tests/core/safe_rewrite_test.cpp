@@ -31,12 +31,20 @@ struct SafeRewriteTest : ::testing::Test {
 
 }  // namespace
 
-// A write that fails part-way, at any point of the rewrite (work file or the copy over the
-// original), leaves the original whole and shows the caller's message.
+// A write that fails part-way, at any point of the rewrite (the standby copy, the work file or the
+// copy over the original), leaves the original whole and shows the general message naming the file
+// that could not be written: the original never changed, so no copy was put back.
 TEST_F(SafeRewriteTest, WriteFailingPartWayLeavesTheOriginalWholeAndShowsTheMessage) {
     const qint64 standbyCopy = original.size();
     const qint64 workFile = original.size() - 34;
-    for (const qint64 budget : {qint64(0), standbyCopy - 1, standbyCopy + 100, standbyCopy + workFile + 500}) {
+    const QString standby = t.app.folders.StandbyFolder;
+    const std::pair<qint64, QString> cases[] = {
+        {0, standby + "Usny649a.db"},
+        {standbyCopy - 1, standby + "Usny649a.db"},
+        {standbyCopy + 100, standby + "StbyFile"},  // the removal's work file
+        {standbyCopy + workFile + 500, path},
+    };
+    for (const auto& [budget, named] : cases) {
         t.messages.shown.clear();
         t.fileSystem.writeBudget = budget;
         const bool done =
@@ -45,8 +53,9 @@ TEST_F(SafeRewriteTest, WriteFailingPartWayLeavesTheOriginalWholeAndShowsTheMess
         EXPECT_FALSE(done) << budget;
         EXPECT_EQ(readBytes(path), original) << budget;
         ASSERT_EQ(t.messages.shown.size(), 1) << budget;
-        EXPECT_EQ(t.messages.last().number, 10049);
-        EXPECT_TRUE(t.messages.last().text.endsWith("{61} Disk full")) << t.messages.last().text.toStdString();
+        EXPECT_EQ(t.messages.last().number, 10025);
+        EXPECT_TRUE(t.messages.last().text.endsWith("{61} Disk full (" + named + ")"))
+            << t.messages.last().text.toStdString();
         EXPECT_FALSE(QFileInfo::exists(t.app.folders.StandbyFolder + "Usny649a.db")) << budget;
         EXPECT_EQ(QDir(t.app.folders.DatabaseFolder).entryList(QDir::Files), QStringList{"Usny649a.db"}) << budget;
     }
@@ -67,7 +76,45 @@ TEST_F(SafeRewriteTest, ChangeThatDamagesTheFileThenFailsIsUndoneFromTheStandbyC
     EXPECT_FALSE(done);
     EXPECT_EQ(readBytes(path), original);
     EXPECT_EQ(t.messages.numbers(), QList<int>{10096});
-    EXPECT_TRUE(t.messages.last().text.endsWith("{75} Path/File access error"));
+    EXPECT_TRUE(t.messages.last().text.endsWith("{75} Path/File access error (" + path + ")"));
+}
+
+// Message 10049 says that the protected copy of the file is restored: it is shown only when the
+// standby copy was in fact put back. Every message names the file.
+TEST_F(SafeRewriteTest, TheMessageSaysRestoredOnlyWhenTheCopyWasPutBack) {
+    struct Case {
+        const char* what;
+        bool standbyRefuses;
+        bool damages;
+        int message;
+        QString error;
+    };
+    const Case cases[] = {
+        {"changed, then put back", false, true, 10049, "{61} Disk full (" + path + ")"},
+        {"failed before any change", false, false, 10025, "{61} Disk full (" + path + ")"},
+        {"the standby copy refused", true, false, 10025,
+         "{70} Permission denied (" + t.app.folders.StandbyFolder + "Usny649a.db)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp u;
+        u.app.folders = t.app.folders;
+        if (c.standbyRefuses)
+            u.fileSystem.refuseWritesIn(u.app.folders.StandbyFolder);
+        bool changed = false;
+        EXPECT_FALSE(RewriteWithStandby(u.app, path, [&] {
+            changed = true;
+            if (c.damages)
+                writeBytes(path, "half-written");
+            throw RuntimeError(RuntimeError::DiskFull);
+        }));
+        EXPECT_EQ(changed, !c.standbyRefuses);
+        EXPECT_EQ(readBytes(path), original);
+        EXPECT_EQ(u.messages.numbers(), QList<int>{c.message});
+        EXPECT_TRUE(u.messages.last().text.endsWith(c.error))
+            << u.messages.last().text.toStdString();
+        EXPECT_EQ(u.messages.last().text.contains("will be restored"), c.message == 10049);
+    }
 }
 
 TEST_F(SafeRewriteTest, StandbyCopyThatCannotBePutBackStaysInTheStandbyFolder) {
@@ -86,7 +133,7 @@ TEST_F(SafeRewriteTest, StandbyCopyThatCannotBePutBackStaysInTheStandbyFolder) {
         t.fileSystem.writeBudget = -1;
         t.fileSystem.renameError = 0;
         EXPECT_FALSE(done);
-        EXPECT_EQ(t.messages.numbers(), QList<int>{10049});
+        EXPECT_EQ(t.messages.numbers(), QList<int>{10025});  // nothing could be put back
         EXPECT_EQ(readBytes(path), "half-written");
         EXPECT_EQ(readBytes(t.app.folders.StandbyFolder + "Usny649a.db"), original);
         EXPECT_EQ(QDir(t.app.folders.DatabaseFolder).entryList(QDir::Files | QDir::Hidden),
@@ -129,7 +176,8 @@ TEST_F(SafeRewriteTest, WriteIntoAFolderThatRefusesItLeavesTheTargetWhole) {
     // The same change through the standby copy: the message names the refusal.
     EXPECT_FALSE(RewriteWithStandby(t.app, path, [&] { DeleteFileEntry(t.app, 12, EntryKind::Database); }));
     EXPECT_EQ(readBytes(path), original);
-    EXPECT_TRUE(t.messages.last().text.endsWith("{70} Permission denied")) << t.messages.last().text.toStdString();
+    EXPECT_TRUE(t.messages.last().text.endsWith("{70} Permission denied (" + path + ")"))
+        << t.messages.last().text.toStdString();
 }
 
 TEST_F(SafeRewriteTest, FileErrorsCarryTheOldNumbers) {

@@ -113,6 +113,7 @@ struct FailingStep {
     std::function<void(const QString& home)> spoil;
     int step;
     int error;
+    const char* named = "";  // the file or folder the message names, in the program folder
 };
 
 TEST_F(Startup, RunTimeErrorShowsStepResetsSettingsAndNextStartSucceeds) {
@@ -125,7 +126,7 @@ TEST_F(Startup, RunTimeErrorShowsStepResetsSettingsAndNextStartSucceeds) {
              QFile blocker(home + "Pool");
              ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
          },
-         4, 75},
+         4, 75, "Pool/"},
     };
     for (const FailingStep& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +146,8 @@ TEST_F(Startup, RunTimeErrorShowsStepResetsSettingsAndNextStartSucceeds) {
         EXPECT_EQ(t.messages.shown.first().buttons, 16);
         const QString text = t.messages.shown.first().text;
         EXPECT_TRUE(text.contains(QStringLiteral("niveau %1 s'est").arg(c.step))) << text.toStdString();
-        EXPECT_TRUE(text.endsWith(RuntimeError(c.error).braced())) << text.toStdString();
+        const QString named = *c.named ? " (" + home() + c.named + ")" : QString();
+        EXPECT_TRUE(text.endsWith(RuntimeError(c.error).braced() + named)) << text.toStdString();
 
         // Every setting but the language and the program folder is back to its default.
         EXPECT_EQ(setting("Currency"), "(Dollars)United States");

@@ -86,20 +86,16 @@ TEST(DrawDateChoice, ARefusedSecondDateKeepsTheFirstAndItsResort) {
     EXPECT_TRUE(p.t.app.chain.ResortRequested);
 }
 
-// Without draws the last draw date is today: today and before are earlier dates.
-TEST(DrawDateChoice, WithoutDrawsTodayAndBeforeAskForAResort) {
-    for (const QDate& date : {QDate(2026, 12, 16), QDate(2026, 12, 17)}) {
+// Without draws there is no last draw: no date precedes it, and none asks for a resort.
+TEST(DrawDateChoice, WithoutDrawsNoDatePrecedesTheLastDraw) {
+    // Draw days all: today's Wednesday, earlier Saturdays and the next Saturday.
+    for (const QDate& date : {QDate(2026, 12, 16), QDate(2026, 12, 12), QDate(2025, 1, 4), QDate(2026, 12, 19)}) {
         DrawPicker p(false);
-        p.answer({Yes, No});
         AcceptNewDrawDate(p.t.app, date);
-        EXPECT_EQ(p.t.messages.numbers().value(0), 10047) << date.toString().toStdString();
-        EXPECT_TRUE(p.t.app.chain.ResortRequested);
+        EXPECT_TRUE(p.t.messages.numbers().isEmpty()) << date.toString().toStdString();
+        EXPECT_FALSE(p.t.app.chain.ResortRequested);
         EXPECT_EQ(p.t.app.lottery.EntryDrawDate, DateCode(date));
     }
-    DrawPicker p(false);
-    AcceptNewDrawDate(p.t.app, QDate(2026, 12, 19));
-    EXPECT_TRUE(p.t.messages.numbers().isEmpty());
-    EXPECT_FALSE(p.t.app.chain.ResortRequested);
 }
 
 TEST(DrawDateChoice, EditedDateIsRefusedWhenRecordedAndElseTakenWithAResort) {

@@ -1,4 +1,5 @@
 #include "core/app_state.h"
+#include "core/number_codes.h"
 #include "databases/lottery_style.h"
 #include "support/test_app.h"
 
@@ -27,4 +28,19 @@ TEST(LotteryStyle, TextOfEachTypeInBothLanguages) {
         header.ExtraBallCount = c.extras;
         EXPECT_EQ(GetStyle(t.app, header), QString::fromUtf8(c.text)) << c.text;
     }
+}
+
+// The panes' long dates are in the program's language, also on a system of the other language.
+TEST(LotteryStyle, LongDrawDateInTheProgramsLanguage) {
+    const struct {
+        int language;
+        const char* text;
+    } cases[] = {{0, "Sat, December 05, 2026"}, {1, "sam., 05 d\u00e9cembre, 2026"}};
+    for (const auto& c : cases) {
+        TestApp t;
+        t.app.settings.LanguageIndex = c.language;
+        EXPECT_EQ(LongDrawDate(t.app, DateCode(QDate(2026, 12, 5))), QString::fromUtf8(c.text)) << c.language;
+    }
+    TestApp t;
+    EXPECT_EQ(LongDrawDate(t.app, "D3 9"), "n/a");
 }

@@ -303,7 +303,9 @@ TEST(NewDatabase, AFailedHeaderRewriteLeavesTheDatabaseAsItWas) {
 
     t.fileSystem.writeBudget = 200;
     EXPECT_FALSE(RewriteDatabaseHeader(t.app, path, header));
-    EXPECT_EQ(t.messages.numbers(), QList<int>({10049}));
+    // A whole-file save: the file never changed, so no copy is said to be restored.
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10025}));
+    EXPECT_TRUE(t.messages.last().text.endsWith("{61} Disk full (" + path + ")")) << t.messages.last().text.toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), fixture.bytes());

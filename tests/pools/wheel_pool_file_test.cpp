@@ -7,6 +7,7 @@
 #include "support/wheel_pool_fixture.h"
 
 #include <QFile>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,12 +206,17 @@ TEST_F(WheelPoolFileTest, AFailedWriteLeavesThePoolWhole) {
     pool.player(QStringLiteral("Anne"), "2").player(QStringLiteral("Bruno"), "3");
     load(pool);
     const QByteArray before = FileBytes(path);
+    t.app.folders.StandbyFolder = t.path(QStringLiteral("Standby/"));
+    QDir().mkpath(t.app.folders.StandbyFolder);
     t.fileSystem.renameError = 28;  // ENOSPC
     EXPECT_FALSE(RewriteWithStandby(t.app, path, [&] { RemoveWheelPlayer(t.app, path, 1); }));
     t.fileSystem.renameError = 0;
     EXPECT_EQ(FileBytes(path), before);
     ASSERT_FALSE(t.messages.shown.isEmpty());
-    EXPECT_EQ(t.messages.shown.last().number, 10049);
+    // The standby copy could not be put in place: the pool never changed, nothing was put back.
+    EXPECT_EQ(t.messages.shown.last().number, 10025);
+    EXPECT_TRUE(t.messages.shown.last().text.endsWith("{61} Disk full (" + t.app.folders.StandbyFolder + "Club.wpl)"))
+        << t.messages.shown.last().text.toStdString();
 }
 
 }  // namespace

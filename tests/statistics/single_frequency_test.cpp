@@ -19,6 +19,7 @@ std::array<qint32, 100> CountsOf(std::initializer_list<std::pair<int, qint32>> c
 
 const ChartSettings kDefault{1, 0xFFFFFF, {64, 32768, 8421376}};
 int FixedWidth(const QString& text) { return 60 * int(text.size()); }
+const TextMeasure kFont{FixedWidth, 180};
 
 }  // namespace
 
@@ -68,11 +69,11 @@ TEST(SingleFrequency, ScrollRangeAndBarsShown) {
     for (int n = 1; n <= 49; ++n)
         counts[std::size_t(n)] = n;
     const FrequencyResult r = RankFrequencies(counts, 49);
-    const BarDrawing last = FrequencyChartDrawing(r, FrequencyOrder::Numbers, 19, kDefault, FixedWidth);
+    const BarDrawing last = FrequencyChartDrawing(r, FrequencyOrder::Numbers, 19, kDefault, kFont);
     ASSERT_EQ(last.labels.size(), 31);
     EXPECT_EQ(last.labels.first().text, "19");
     EXPECT_EQ(last.labels.last().text, "49");
-    const BarDrawing descending = FrequencyChartDrawing(r, FrequencyOrder::RankDescending, 1, kDefault, FixedWidth);
+    const BarDrawing descending = FrequencyChartDrawing(r, FrequencyOrder::RankDescending, 1, kDefault, kFont);
     EXPECT_EQ(descending.labels.first().text, "49");
 }
 
@@ -81,7 +82,7 @@ TEST(SingleFrequency, ChartBarsColoursAndLabelPlaces) {
     for (int n = 1; n <= 25; ++n)
         counts[std::size_t(n)] = n <= 2 ? 0 : n;  // 1 and 2 never drawn; 25 the largest (25)
     const FrequencyResult r = RankFrequencies(counts, 25);
-    const BarDrawing d = FrequencyChartDrawing(r, FrequencyOrder::Numbers, 1, kDefault, FixedWidth);
+    const BarDrawing d = FrequencyChartDrawing(r, FrequencyOrder::Numbers, 1, kDefault, kFont);
     EXPECT_EQ(d.background, 0xFFFFFFu);
     ASSERT_EQ(d.boxes.size(), 23);  // no bar for a count of 0
     ASSERT_EQ(d.labels.size(), 25);
@@ -96,7 +97,7 @@ TEST(SingleFrequency, ChartBarsColoursAndLabelPlaces) {
     EXPECT_EQ(d.boxes.last(), (ChartBox{QRect(QPoint(30 + 24 * 165, 875), QPoint(150 + 24 * 165, 3615)), 64}));
     EXPECT_EQ(d.labels.last(), (ChartLabel{{30 + 24 * 165 - 30, 875 - 180}, "25", 0x000000}));
 
-    const BarDrawing onBlack = FrequencyChartDrawing(r, FrequencyOrder::Numbers, 1, {3, 0, {1, 2, 3}}, FixedWidth);
+    const BarDrawing onBlack = FrequencyChartDrawing(r, FrequencyOrder::Numbers, 1, {3, 0, {1, 2, 3}}, kFont);
     EXPECT_EQ(onBlack.labels.first().colour, 0xFFFFFFu);
     EXPECT_TRUE(onBlack.boxes.isEmpty());
     EXPECT_EQ(onBlack.lines.size(), 2 * 23);
@@ -112,7 +113,7 @@ TEST(SingleFrequency, NothingCountedDrawsNoBarAndDividesByNothing) {
     const FrequencyResult r = RankFrequencies({}, 49);
     EXPECT_EQ(r.LargestCount, 0);
     EXPECT_EQ(r.ScaleLabels, QStringList(15, "0"));
-    const BarDrawing d = FrequencyChartDrawing(r, FrequencyOrder::RankAscending, 1, kDefault, FixedWidth);
+    const BarDrawing d = FrequencyChartDrawing(r, FrequencyOrder::RankAscending, 1, kDefault, kFont);
     EXPECT_TRUE(d.boxes.isEmpty());
     EXPECT_EQ(d.labels.size(), 31);
     EXPECT_EQ(d.labels.first().at.y(), 3320);

@@ -21,6 +21,7 @@ const QString kPowerball = QStringLiteral("3056901012600001");
 const QString kKeno = QStringLiteral("1208000000001101");
 
 int FixedWidth(const QString& text) { return 60 * int(text.size()); }
+const TextMeasure kFont{FixedWidth, 180};
 
 // count draws of {1..6}; the draws at the given 0-based positions hold `chosen` in place of 6.
 QList<FixtureDraw> DrawsWith(int count, const QList<int>& positions, int chosen = 7) {
@@ -72,7 +73,7 @@ TEST(SkippingHabit, NeverOrOnceGivesNoLinesAndAnEmptyChart) {
         EXPECT_EQ(r.BarScale, 0);
         EXPECT_TRUE(SkipListLines(r).isEmpty());
         EXPECT_EQ(SkipScaleLabels(r), QStringList(9, "0"));
-        const BarDrawing chart = SkipChartDrawing(r, 1, 0, kChart, FixedWidth);
+        const BarDrawing chart = SkipChartDrawing(r, 1, 0, kChart, kFont);
         EXPECT_TRUE(chart.boxes.isEmpty() && chart.labels.isEmpty());
         EXPECT_EQ(r.Appearances.size(), positions.size());
     }
@@ -133,7 +134,7 @@ TEST(SkippingHabit, ChartBarsLabelsAndScroll) {
     // Appearances at records 10, 11, 12, 15, 16: skips 0, 0, 2, 0.
     const SkipResult r = Compile(t, kLottoPlain, DrawsWith(20, {0, 1, 2, 5, 6}), 7);
     ASSERT_EQ(r.CountTable, (QList<qint32>{3, 0, 1}));
-    const BarDrawing chart = SkipChartDrawing(r, 1, 3, kChart, FixedWidth);
+    const BarDrawing chart = SkipChartDrawing(r, 1, 3, kChart, kFont);
     ASSERT_EQ(chart.boxes.size(), 2);  // no bar for a count of 0
     EXPECT_EQ(chart.boxes.at(0).twips, QRect(QPoint(30, 2240 - 1680), QPoint(195, 2355)));
     EXPECT_EQ(chart.boxes.at(1).twips, QRect(QPoint(480, 2240 - 560), QPoint(645, 2355)));
@@ -142,18 +143,18 @@ TEST(SkippingHabit, ChartBarsLabelsAndScroll) {
     EXPECT_EQ(chart.labels.at(1).at, QPoint(255 + (165 - 60) / 2 - 30, 2240 - 90));
     EXPECT_EQ(chart.labels.at(2).text, "2");
     // Scrolled to 2: skip 1 first.
-    const BarDrawing scrolled = SkipChartDrawing(r, 2, 3, kChart, FixedWidth);
+    const BarDrawing scrolled = SkipChartDrawing(r, 2, 3, kChart, kFont);
     ASSERT_EQ(scrolled.labels.size(), 2);
     EXPECT_EQ(scrolled.labels.first().text, "1");
     EXPECT_EQ(scrolled.boxes.first().twips.left(), 255);
     // The style of the settings: T-Shape lines in the bar colour.
-    const BarDrawing tShape = SkipChartDrawing(r, 1, 3, ChartSettings{3, 0, {0x123456}}, FixedWidth);
+    const BarDrawing tShape = SkipChartDrawing(r, 1, 3, ChartSettings{3, 0, {0x123456}}, kFont);
     EXPECT_TRUE(tShape.boxes.isEmpty());
     ASSERT_EQ(tShape.lines.size(), 4);
     EXPECT_EQ(tShape.lines.first().colour, 0x123456u);
     EXPECT_EQ(tShape.labels.first().colour, 0xFFFFFFu);  // white on black
     // The list shows no lines (after Reset): nothing drawn.
-    EXPECT_TRUE(SkipChartDrawing(r, 1, 0, kChart, FixedWidth).labels.isEmpty());
+    EXPECT_TRUE(SkipChartDrawing(r, 1, 0, kChart, kFont).labels.isEmpty());
 }
 
 TEST(SkippingHabit, LongTableStopsAtTheRightEdgeAndBarTopsRound) {
@@ -162,8 +163,8 @@ TEST(SkippingHabit, LongTableStopsAtTheRightEdgeAndBarTopsRound) {
     r.CountTable = QList<qint32>(40, 1);
     r.LargestCount = 1;
     r.BarScale = 1 / 0.75;
-    EXPECT_EQ(SkipChartDrawing(r, 1, 40, kChart, FixedWidth).labels.size(), 25);
-    EXPECT_EQ(SkipChartDrawing(r, 30, 40, kChart, FixedWidth).labels.first().text, "29");
+    EXPECT_EQ(SkipChartDrawing(r, 1, 40, kChart, kFont).labels.size(), 25);
+    EXPECT_EQ(SkipChartDrawing(r, 30, 40, kChart, kFont).labels.first().text, "29");
     EXPECT_EQ(SkipBarTop(0, 7), 2240);
     EXPECT_EQ(SkipBarTop(7, 7), 560);
     EXPECT_EQ(SkipBarTop(1, 3), 1680);     // 2240 - 560

@@ -302,6 +302,7 @@ void FrmAddEntry::numberTyped(const QString& text) {
                         QString::number(refusal->highest) + QStringLiteral(" !"));
         else
             ShowMessage(app_, refusal->message);
+        ++refusals_;
         // Both digits stay, selected, so that the next two replace them.
         TxtNum->setSelection(0, 2);
         if (TxtNum->isEnabled())
@@ -343,6 +344,7 @@ void FrmAddEntry::PasteNumbers() {
     if (numbers.isEmpty())
         return;
     pasting_ = true;
+    const int refusedBefore = refusals_;
     try {
         for (const QString& number : numbers) {
             // Each number goes through the box exactly as typed digits do.
@@ -355,6 +357,10 @@ void FrmAddEntry::PasteNumbers() {
         return;
     }
     pasting_ = false;
+    // A number refused while the box was closed (a complete draw overfilled) leaves the focus
+    // where it was: it goes to the box now, or to Add when the draw is complete.
+    if (refusals_ != refusedBefore)
+        focusEntry();
 }
 
 // ---- The commands ------------------------------------------------------------------------------
@@ -465,6 +471,11 @@ void FrmAddEntry::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (!busy_ && !pasting_)
             commands_->button(Add)->click();
+        return;
+    }
+    // Ctrl+V from anywhere but the box (which pastes by its key filter, and never reaches here).
+    if (event->matches(QKeySequence::Paste)) {
+        PasteNumbers();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -23,7 +23,9 @@ public:
 
     // The buttons: 0 Help, 1 Undo, 2 Clear, 3 Date, 4 Add.
     void Img_Click(int index);
-    // Enters the numbers of the clipboard's text, as if typed, 0.1 s apart.
+    // Enters the numbers of the clipboard's text, as if typed, 0.1 s apart (a double-click on the
+    // date, or Ctrl+V wherever the focus is; the box's own paste never runs). After a number it
+    // refused, the focus goes to the box once the paste is over, where the box takes it.
     void PasteNumbers();
 
     const DrawEntry& entry() const { return entry_; }
@@ -63,6 +65,7 @@ private:
     DrawEntry entry_;
     PictureButtonRow* commands_ = nullptr;
     bool pasting_ = false;
+    int refusals_ = 0;        // numbers refused since the window opened
     bool rewriting_ = false;  // the window itself changes the box: no number entry
     bool busy_ = false;       // a command is running (Add, Date, Help)
 };

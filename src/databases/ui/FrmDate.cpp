@@ -1,5 +1,6 @@
 #include "databases/ui/FrmDate.h"
 
+#include "core/formatting.h"
 #include "core/loaded_lottery.h"
 #include "core/number_codes.h"
 #include "core/texts.h"
@@ -53,6 +54,8 @@ FrmDate::FrmDate(AppState& app, PickerMode mode, QWidget* parent)
     calendar_->setObjectName(QStringLiteral("Calendar"));
     calendar_->setGeometry(0, 0, width, TwipsToPixels(kCalendarHeight));
     calendar_->setFirstDayOfWeek(Qt::Sunday);
+    // Its month and day names in the program's language.
+    calendar_->setLocale(LanguageLocale(app_.settings.LanguageIndex));
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setGridVisible(true);
     // Every change of the selected date made by the user is a pick, and so is a click or Enter on
@@ -102,6 +105,8 @@ FrmDate::FrmDate(AppState& app, PickerMode mode, QWidget* parent)
     connect(cmdReset_, &QPushButton::clicked, this, &FrmDate::CmdReset_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdOK_, &QPushButton::clicked, this, &FrmDate::CmdOK_Click);
+    // Enter takes the date picked, never Reset (which the focus order would make the default).
+    cmdOK_->setDefault(true);
     setTabOrder(calendar_, cmdReset_);
     setTabOrder(cmdReset_, cmdCancel_);
     setTabOrder(cmdCancel_, cmdOK_);

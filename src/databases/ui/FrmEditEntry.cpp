@@ -525,7 +525,7 @@ void FrmEditEntry::DeleteDraw() {
                 standby.discard();
         } catch (const RuntimeError&) {
         }
-        ShowErrorMessage(app_, 10049, error);
+        ShowChangeFailure(app_, error, standby.filePath(), standby.restored());
         // The work file of the removal is left nowhere.
         const QString work = app_.folders.StandbyFolder + QStringLiteral("StbyFile");
         if (!app_.folders.StandbyFolder.isEmpty() && QFileInfo::exists(work))

@@ -308,7 +308,6 @@ void FrmLoad::listClick(QTreeWidgetItem* item) {
     try {
         preview_ = ReadDatabaseHeader(path, app_.services.clock->today());
     } catch (const RuntimeError&) {
-        ShowMessage(app_, 10026, 0, QString(), 0, QString(), true, MsgBox::IconStop);
         setAsideDamaged(path);
         return;
     }
@@ -316,13 +315,24 @@ void FrmLoad::listClick(QTreeWidgetItem* item) {
     showDatabaseInformation();
 }
 
-// A database whose header cannot be read goes to the Temp folder; no database stays loaded.
+// A database whose header cannot be read goes to the Temp folder; the message names it and the
+// place it takes there. The loaded lottery stays as it was, unless it is the very file set aside.
 void FrmLoad::setAsideDamaged(const QString& path) {
     const QFileInfo file(path);
-    if (IsPlainFile(file))
-        SetAsideInTemp(app_, file, file.fileName(), CapitalizeFirst(file.fileName()));
+    const bool loaded = !app_.lottery.DatabasePath.isEmpty() && file == QFileInfo(app_.lottery.DatabasePath);
+    bool moved = false;
+    if (IsPlainFile(file)) {
+        const QString target = TempNameFor(app_, file.fileName());
+        const std::optional<QString> where = ComposeMessage(LoadText(app_, 30690), 3, file.fileName(), 2,
+                                                            app_.folders.TempFolder + target);
+        ShowMessage(app_, 10026, 2, where.value_or(QString()), 0, QString(), true, MsgBox::IconStop);
+        moved = MoveOrReport(app_, file, app_.folders.TempFolder, target, false);
+    } else {
+        ShowMessage(app_, 10026, 0, QString(), 0, QString(), true, MsgBox::IconStop);
+    }
     app_.lottery.SelectedDatabasePath.clear();
-    UnloadLottery(app_);
+    if (loaded && moved)
+        UnloadLottery(app_);
     removeChosenLine();
     showNoDatabaseInformation();
 }
@@ -480,7 +490,6 @@ void FrmLoad::load(Windows::LoadOutcome outcome) {
         LoadLottery(app_, path);
     } catch (const RuntimeError&) {
         // The file changed since its line was chosen and its header no longer reads.
-        ShowMessage(app_, 10026, 0, QString(), 0, QString(), true, MsgBox::IconStop);
         setAsideDamaged(path);
         return;
     }

@@ -112,16 +112,16 @@ void FrmRebuild::ResortDatabase() {
     } catch (const RuntimeError& error) {
         SetDefaultPointer();
         app_.chain.DialogCancelled = true;
-        ShowErrorMessage(app_, 10049, error);
         // The database goes back to the copy its writer made before the change, the draw just
         // written with it; a copy that cannot be put back stays in the Standby folder, and the
-        // database stays whole as the failed resort left it.
+        // database stays whole as the failed resort left it. The message tells which it was.
         if (standby_) {
             try {
                 standby_->restore();
             } catch (const RuntimeError&) {
             }
         }
+        ShowChangeFailure(app_, error, app_.lottery.DatabasePath, standby_ && standby_->restored());
         try {
             ReloadLottery(app_);
         } catch (const RuntimeError&) {

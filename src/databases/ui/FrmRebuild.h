@@ -12,8 +12,8 @@ struct AppState;
 // The wait box of the database resort. A window that wrote a draw out of date order shows it
 // modally with the standby copy it made of the database: once shown it resorts the loaded
 // database by itself (databases/database_resort.h), reads the header again and closes; the user
-// cannot close it. On a failure it shows message 10049 with the error and puts back that standby
-// copy (only that one), then reads the header again.
+// cannot close it. On a failure it puts back that standby copy (only that one), shows the error as
+// ShowChangeFailure does (core/safe_rewrite.h) and reads the header again.
 class FrmRebuild : public WaitWindow {
     Q_OBJECT
 public:

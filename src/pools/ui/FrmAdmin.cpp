@@ -183,7 +183,7 @@ void FrmAdmin::CmdAdmin_Click() {
     const std::optional<double> fee = ReadAdministratorFee(app_, Fee->text());
     if (!fee) {
         // A fee that is no number (a lone decimal mark, pasted text): nothing is copied or written.
-        ShowErrorMessage(app_, 10049, RuntimeError(RuntimeError::TypeMismatch));
+        ShowErrorMessage(app_, 10025, RuntimeError(RuntimeError::TypeMismatch));
         Fee->setFocus();
         return;
     }
@@ -223,8 +223,8 @@ void FrmAdmin::CmdAdmin_Click() {
             LoadWheelPool(app_);
     } catch (const RuntimeError& error) {
         reread = false;
-        if (written)
-            ShowErrorMessage(app_, 10049, error);
+        if (written)  // written whole: no copy was put back
+            ShowFileErrorMessage(app_, 10025, error, path_);
     }
     SetDefaultPointer();
     if (written && reread) {

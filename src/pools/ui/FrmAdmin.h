@@ -13,8 +13,8 @@ class QPushButton;
 // The administrator and fee of the current pool, bet pool or wheel pool (told by which path is
 // set). The players are listed under a first line "No Administrator"; a click puts a name (or no
 // administrator and a fee of 0) into the boxes; Save writes the pool under a standby copy, reads
-// it again and closes. On a write error the copy is put back (10049), the pool read again, and the
-// window stays open.
+// it again and closes. On a write error the copy is put back (the message says whether it was), the
+// pool read again, and the window stays open.
 class FrmAdmin : public QDialog {
     Q_OBJECT
 public:

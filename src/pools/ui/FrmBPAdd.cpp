@@ -362,8 +362,8 @@ void FrmBPAdd::finish() {
     try {
         LoadBetPool(app_);
     } catch (const RuntimeError& error) {
-        if (written)
-            ShowErrorMessage(app_, 10049, error);
+        if (written)  // written whole: no copy was put back
+            ShowFileErrorMessage(app_, 10025, error, path);
     }
     ResetNewPlayer();
     showCounts();

@@ -351,7 +351,7 @@ void FrmBPEdit::UpdateBetPlayer() {
             setRecord =
                 PlayerSetRecord(NewSetRecord(app_, entry_->PackedSet, entry_->PackedPowerball, *wager), active ? 1 : 0);
         } catch (const RuntimeError& error) {
-            ShowErrorMessage(app_, 10049, error);
+            ShowErrorMessage(app_, 10025, error);  // nothing written yet
             return;
         }
     }
@@ -445,8 +445,8 @@ void FrmBPEdit::afterWrite(bool written, int p) {
     try {
         LoadBetPool(app_);
     } catch (const RuntimeError& error) {
-        if (written)
-            ShowErrorMessage(app_, 10049, error);
+        if (written)  // written whole: no copy was put back
+            ShowFileErrorMessage(app_, 10025, error, app_.files.BetPoolFilePath);
     }
     ResetPoolEditor();
     if (p >= 1 && p <= app_.files.PlayerCount)

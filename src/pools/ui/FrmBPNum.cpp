@@ -256,13 +256,13 @@ void FrmBPNum::AddPlayerSet() {
             WriteBetPoolRecord(app_, path, BetPoolLayout::SetSlotRecord(p, s), record);
         });
     } catch (const RuntimeError& error) {
-        ShowErrorMessage(app_, 10049, error);
+        ShowErrorMessage(app_, 10025, error);  // nothing written yet
     }
     try {
         LoadBetPool(app_);
     } catch (const RuntimeError& error) {
-        if (written)
-            ShowErrorMessage(app_, 10049, error);
+        if (written)  // written whole: no copy was put back
+            ShowFileErrorMessage(app_, 10025, error, path);
         written = false;
     }
     if (!written) {

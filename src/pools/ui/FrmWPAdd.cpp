@@ -157,8 +157,8 @@ void FrmWPAdd::AddWheelPlayer() {
     try {
         LoadWheelPool(app_);
     } catch (const RuntimeError& error) {
-        if (written)
-            ShowErrorMessage(app_, 10049, error);
+        if (written)  // written whole: no copy was put back
+            ShowFileErrorMessage(app_, 10025, error, path);
     }
     ResetWheelPlayerEntry();
     FillWheelPlayerList();

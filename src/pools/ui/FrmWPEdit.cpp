@@ -339,8 +339,8 @@ void FrmWPEdit::reread(bool written) {
     try {
         LoadWheelPool(app_);
     } catch (const RuntimeError& error) {
-        if (written)
-            ShowErrorMessage(app_, 10049, error);
+        if (written)  // written whole: no copy was put back
+            ShowFileErrorMessage(app_, 10025, error, app_.files.WheelPoolFilePath);
     }
     ResetWheelEditWindow();
     SetDefaultPointer();

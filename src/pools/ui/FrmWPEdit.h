@@ -53,7 +53,7 @@ protected:
 private:
     QLineEdit* dateBox(const char* name, int maxLength, int left);
     // The pool read again after a write, then the idle window; a failed read after a good write
-    // shows 10049.
+    // shows 10025 with the pool file named.
     void reread(bool written);
     void setOptionsEnabled(bool enabled);
 

@@ -168,8 +168,9 @@ void FrmStats1::CompileFrequencies() {
         SetDefaultPointer();
         ShowErrorMessage(app_, 10025, error);
     }
+    const QStringList labels = DistinctAxisLabels(result_.ScaleLabels);
     for (int i = 0; i < ScaleNum.size(); ++i)
-        ScaleNum[i]->setText(result_.ScaleLabels.value(i));
+        ScaleNum[i]->setText(labels.value(i));
     DrawFrequencyChart(true);
 }
 
@@ -192,8 +193,7 @@ void FrmStats1::DrawFrequencyChart(bool rebuildList) {
         QCoreApplication::processEvents();
         LstNumbers->addItems(FrequencyListLines(result_, order()));
     }
-    Display->setDrawing(FrequencyChartDrawing(result_, order(), HScroll1->value(), settings_,
-                                              [this](const QString& text) { return Display->textWidth(text); }));
+    Display->setDrawing(FrequencyChartDrawing(result_, order(), HScroll1->value(), settings_, Display->textMeasure()));
     describeChart();
     SetDefaultPointer();
     Display->show();

@@ -301,9 +301,10 @@ void FrmStats3::CompileSkips() {
     app_.chain.EventsArmed = armed;
     LstSkip->addItems(SkipListLines(result_));
     LbMax->setText(failed ? QStringLiteral("?") : QString::number(result_.LongestSkip));
-    const QStringList labels = SkipScaleLabels(result_);
+    // The scale from ScaleNum(0)'s "0" up, each value shown once.
+    const QStringList labels = DistinctAxisLabels(QStringList{ScaleNum.first()->text()} + SkipScaleLabels(result_));
     for (int i = 1; i < ScaleNum.size(); ++i)
-        ScaleNum[i]->setText(failed ? QStringLiteral("?") : labels.value(i - 1));
+        ScaleNum[i]->setText(failed ? QStringLiteral("?") : labels.value(i));
     if (failed)
         LbStatus->setText(QStringLiteral("0 %"));
     DrawSkipChart();
@@ -320,13 +321,13 @@ void FrmStats3::DrawSkipChart() {
     app_.chain.EventsArmed = false;
     HScroll1->setMaximum(std::max(1, lines));
     app_.chain.EventsArmed = armed;
-    const BarDrawing drawing = SkipChartDrawing(result_, HScroll1->value(), lines, settings_,
-                                                [this](const QString& text) { return Display->textWidth(text); });
+    const BarDrawing drawing = SkipChartDrawing(result_, HScroll1->value(), lines, settings_, Display->textMeasure());
     Display->setDrawing(drawing);
     // The skip lengths and counts shown, for a screen reader.
     QStringList shown;
-    for (int s = HScroll1->value() - 1; s >= 0 && s < lines && s < drawing.labels.size() + HScroll1->value() - 1; ++s)
-        shown << QStringLiteral("%1: %2").arg(s).arg(result_.CountTable.value(s));
+    if (result_.BarScale > 0)
+        for (const int s : SkipChartLengths(HScroll1->value(), std::min(lines, int(result_.CountTable.size()))))
+            shown << QStringLiteral("%1: %2").arg(s).arg(result_.CountTable.value(s));
     Display->setAccessibleDescription(shown.join(QStringLiteral(", ")));
 }
 

@@ -45,6 +45,10 @@ int BarChartView::textWidth(const QString& text) const {
     return PixelsToTwips(QFontMetrics(font()).horizontalAdvance(text));
 }
 
+TextMeasure BarChartView::textMeasure() const {
+    return {[this](const QString& text) { return textWidth(text); }, PixelsToTwips(QFontMetrics(font()).height())};
+}
+
 void BarChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ColorFromBgr(drawing_.background));

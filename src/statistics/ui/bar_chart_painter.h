@@ -20,6 +20,9 @@ public:
     const BarDrawing& drawing() const { return drawing_; }
     // The width of a text in twips in the chart's font.
     int textWidth(const QString& text) const;
+    // Texts in the chart's font as the chart data judges them (widths and the line height in
+    // twips): the font PaintBarDrawing draws the labels with.
+    TextMeasure textMeasure() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

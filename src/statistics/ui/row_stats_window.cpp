@@ -139,10 +139,12 @@ void RowStatsWindow::Compute() {
     LstSummary->hide();
     QCoreApplication::processEvents();
     ++computations_;
+    bool failed = false;
     try {
         computeResult();
     } catch (const RuntimeError& error) {
         clearResult();
+        failed = true;
         SetDefaultPointer();
         ShowErrorMessage(app_, 10096, error);
     }
@@ -153,7 +155,9 @@ void RowStatsWindow::Compute() {
     VScroll1->setValue(1);
     app_.chain.EventsArmed = armed;
     LstSummary->clear();
-    LstSummary->addItems(listLines());
+    // After a failed read the list stays empty: there is nothing to show or print.
+    if (!failed)
+        LstSummary->addItems(listLines());
     DrawPage();
 }
 
@@ -198,6 +202,10 @@ void RowStatsWindow::CmdSetup_Click() {
 }
 
 void RowStatsWindow::CmdPrint_Click() {
+    if (LstSummary->count() == 0) {
+        ShowMessage(app_, 10106);
+        return;
+    }
     SetHourglass();
     QCoreApplication::processEvents();
     StatsPrintRequest request;

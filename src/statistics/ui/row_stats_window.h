@@ -29,11 +29,13 @@ void MakeRowChart(QWidget* window, int left, int top, BarChartView*& display, QS
 class RowStatsWindow : public QDialog {
     Q_OBJECT
 public:
-    // Reads the sample, fills the list and draws the first page.
+    // Reads the sample, fills the list and draws the first page; after a failed read (message
+    // 10096) the list stays empty.
     void Compute();
     // Draws the page from the scroll position.
     void DrawPage();
     void CmdSetup_Click();
+    // Hands the result to the print dialog; with an empty list (a failed read) message 10106.
     void CmdPrint_Click();
     int computations() const { return computations_; }
 

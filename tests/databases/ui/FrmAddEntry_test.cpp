@@ -251,6 +251,43 @@ TEST(FrmAddEntry, PasteEntersWhatTheTextHoldsAsTypedDigitsDo) {
     EXPECT_EQ(readBytes(e.path), e.lottery.bytes());
 }
 
+// Ctrl+V pastes as the double-click does, in the box or wherever the focus is, and exactly once
+// (the box's own paste never runs too). After a number refused, the focus goes back to the box.
+TEST(FrmAddEntry, CtrlVPastesOnceFromAnywhereAndARefusalBringsTheFocusBackToTheBox) {
+    Entry e;
+    FrmAddEntry window(e.t.app);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* add = window.commands()->button(Add);
+
+    window.TxtNum->setFocus();
+    QGuiApplication::clipboard()->setText("01 02 03 04 05 06 07");
+    QTest::keyClick(window.TxtNum, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.entry().list(DrawEntry::Reg1), QStringList({"01", "02", "03", "04", "05", "06"}));
+    EXPECT_EQ(window.entry().list(DrawEntry::Extra1), QStringList{"07"});
+    EXPECT_TRUE(e.t.messages.shown.isEmpty());
+    ASSERT_EQ(QApplication::focusWidget(), add);  // the draw is complete
+
+    // From Add: 03 is refused while the box is closed, 09 overfills the draw and opens it again.
+    QGuiApplication::clipboard()->setText("03 09");
+    QTest::keyClick(add, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.t.messages.numbers(), QList<int>{10057});
+    EXPECT_EQ(window.entry().list(DrawEntry::Extra1), QStringList({"07", "09"}));
+    EXPECT_TRUE(window.TxtNum->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), window.TxtNum);
+
+    // From another button, the box open: the same paste, once.
+    window.Img_Click(Clear);
+    e.t.messages.shown.clear();
+    window.commands()->button(Date)->setFocus();
+    QGuiApplication::clipboard()->setText("11, 12 and 12");
+    QTest::keyClick(window.commands()->button(Date), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.entry().list(DrawEntry::Reg1), QStringList({"11", "12"}));
+    EXPECT_EQ(e.t.messages.numbers(), QList<int>{10057});
+    EXPECT_EQ(QApplication::focusWidget(), window.TxtNum);
+    window.close();
+}
+
 TEST(FrmAddEntry, WhileAPasteRunsTheButtonsEnterAndTheCloseBoxDoNothing) {
     Entry e;
     FrmAddEntry window(e.t.app);
@@ -303,14 +340,16 @@ TEST(FrmAddEntry, AFailedWriteRestoresOnlyItsOwnCopyAndEmptiesTheEntry) {
             e.t.fileSystem.writeBudget = path == e.path && (mode & QIODevice::ReadWrite) == QIODevice::ReadWrite ? 10 : -1;
         };
         window.Img_Click(Add);
-        EXPECT_EQ(e.t.messages.numbers(), QList<int>{10049});
-        EXPECT_TRUE(e.t.messages.last().text.contains("{61}"));
+        EXPECT_EQ(e.t.messages.numbers(), QList<int>{10049});  // part of the record written, then put back
+        EXPECT_TRUE(e.t.messages.last().text.endsWith("{61} Disk full (" + e.path + ")"));
         EXPECT_EQ(readBytes(e.path), e.lottery.bytes());
         EXPECT_TRUE(e.standbyFiles().isEmpty());
         EXPECT_TRUE(window.entry().list(DrawEntry::Reg1).isEmpty());
         EXPECT_EQ(e.t.app.lottery.LastRecord, 12);
     }
-    // The standby copy cannot be made: a copy left by an earlier run is never put back.
+    // The standby copy cannot be made (its folder refuses, as a read-only one does): nothing was
+    // changed, so the general message names the copy that could not be written and says nothing
+    // of a restore; a copy left by an earlier run is never put back.
     {
         Entry e;
         const QByteArray leftover = LotteryFixture().bytes();
@@ -319,7 +358,10 @@ TEST(FrmAddEntry, AFailedWriteRestoresOnlyItsOwnCopyAndEmptiesTheEntry) {
         FrmAddEntry window(e.t.app);
         Type(window, {1, 2, 3, 4, 5, 6, 7});
         window.Img_Click(Add);
-        EXPECT_EQ(e.t.messages.numbers(), QList<int>{10049});
+        EXPECT_EQ(e.t.messages.numbers(), QList<int>{10025});
+        EXPECT_TRUE(e.t.messages.last().text.endsWith("{70} Permission denied (" + e.t.app.folders.StandbyFolder +
+                                                      "Cdon649a.db)"))
+            << e.t.messages.last().text.toStdString();
         EXPECT_EQ(readBytes(e.path), e.lottery.bytes());
         EXPECT_EQ(readBytes(e.t.app.folders.StandbyFolder + "Cdon649a.db"), leftover);
     }
@@ -381,3 +423,4 @@ TEST(FrmAddEntry, ADatabaseWhoseHeaderCannotBeReadIsLeftAloneAndTheWindowCloses)
     EXPECT_EQ(window.exec(), QDialog::Rejected);
     EXPECT_EQ(readBytes(e.path), damaged);
 }
+

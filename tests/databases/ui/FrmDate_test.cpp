@@ -125,6 +125,24 @@ TEST(FrmDate, OkAppliesTheRulesOfItsModeAndCloses) {
     }
 }
 
+// OK is the default button: Enter takes the date picked. In a database without draws an earlier
+// date is no date before the last draw.
+TEST(FrmDate, EnterTakesThePickedDateAndWithoutDrawsNothingPrecedes) {
+    DrawPicker p(false);
+    p.t.app.lottery.EntryDrawDate = DateCode(QDate(2026, 12, 19));
+    FrmDate window(p.t.app, PickerMode::Add);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(Button(&window, "CmdOK")->isDefault());
+    EXPECT_FALSE(Button(&window, "CmdReset")->isDefault());
+    PressInCalendar(&window, Qt::Key_Up);  // Saturday 12 December, before today
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(p.t.messages.numbers().isEmpty());
+    EXPECT_EQ(p.t.app.lottery.EntryDrawDate, DateCode(QDate(2026, 12, 12)));
+    EXPECT_FALSE(p.t.app.chain.ResortRequested);
+}
+
 TEST(FrmDate, CancelEscapeAndTheCloseBoxChangeNothing) {
     const std::function<void(FrmDate&)> closings[] = {
         [](FrmDate& w) { QTest::mouseClick(Button(&w, "CmdCancel"), Qt::LeftButton); },
@@ -244,4 +262,14 @@ TEST(FrmDate, OpensThroughItsKeyAndGivesBackTheDate) {
     EXPECT_TRUE(picked->ResortRequested);
     EXPECT_FALSE(p.t.app.chain.DatePickerMode);
     EXPECT_EQ(p.t.app.lottery.EntryDrawDate, picked->EntryDrawDate);
+}
+
+// The calendar names months and days in the program's language, whatever the system's.
+TEST(FrmDate, TheCalendarNamesMonthsInTheProgramsLanguage) {
+    for (const int language : {0, 1}) {
+        DrawPicker p;
+        p.t.app.settings.LanguageIndex = language;
+        FrmDate window(p.t.app, PickerMode::Add);
+        EXPECT_EQ(Calendar(&window)->locale().monthName(12), language == 1 ? "décembre" : "December");
+    }
 }

@@ -301,7 +301,9 @@ TEST(FrmEditEntry, AFailedWriteRestoresOnlyItsOwnCopy) {
         SetBox(window, Reg1, 1, "40");
         e.t.messages.answers.enqueue(MsgBox::YesPressed);
         window.Img_Click(command);
-        EXPECT_EQ(e.t.messages.numbers().last(), 10049);
+        // Nothing was changed: no copy is said to be restored, the refused copy is named.
+        EXPECT_EQ(e.t.messages.numbers().last(), 10025);
+        EXPECT_TRUE(e.t.messages.last().text.endsWith("(" + e.t.app.folders.StandbyFolder + "Cdon649a.db)"));
         EXPECT_EQ(readBytes(e.path), e.lottery.bytes());
         EXPECT_EQ(readBytes(e.t.app.folders.StandbyFolder + "Cdon649a.db"), leftover);
     }

@@ -161,20 +161,39 @@ TEST(FrmLoad, LoadedDatabaseGoneFromTheFolderIsReportedAndUnloaded) {
     EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
 }
 
-// Only a header that cannot be read sets its file aside, under a free name in Temp.
-TEST(FrmLoad, DamagedHeaderGoesToTempAndLeavesNoDatabaseLoaded) {
+// Only a header that cannot be read sets its file aside, under a free name in Temp; the message
+// names the file and its new place, and the loaded lottery stays as it was.
+TEST(FrmLoad, DamagedHeaderGoesToTempAndLeavesTheLoadedLotteryAsItWas) {
     LoadTest t;
-    LoadLottery(t.app, t.write("Cdon649a.db"));
+    const QString loaded = t.write("Cdon649a.db");
+    LoadLottery(t.app, loaded);
+    const LoadedLottery before = t.app.lottery;
+    const QString display = t.statusBar.display();
     LotteryFixture damaged("9064901000000001");
     damaged.name = "Broken";
     damaged.write(t.database("Cdbr649a.db"));
     QFile(t.app.folders.TempFolder + "Cdbr649a.db").open(QIODevice::WriteOnly);  // the name is taken in Temp
     FrmLoad window(t.app);
     t.choose(window, "Cdbr649a.db");
-    ASSERT_EQ(t.messages.numbers(), QList<int>({10026, 30683}));
+    ASSERT_EQ(t.messages.numbers(), QList<int>{10026});
+    EXPECT_TRUE(t.messages.last().text.endsWith("Temp folder !\n\nFile  :  Cdbr649a.db\nNew place  :  " +
+                                                 t.app.folders.TempFolder + "Cdbr649a (2).db"))
+        << t.messages.last().text.toStdString();
     EXPECT_FALSE(QFile::exists(t.database("Cdbr649a.db")));
     EXPECT_TRUE(QFile::exists(t.app.folders.TempFolder + "Cdbr649a (2).db"));
     EXPECT_EQ(t.lines(window), QStringList({"{Ontario}\tLotto 6/49\tCdon649a.db"}));
+    EXPECT_EQ(t.app.lottery.DatabasePath, loaded);
+    EXPECT_EQ(t.app.lottery.LastRecord, before.LastRecord);
+    EXPECT_EQ(t.app.lottery.LotteryName, before.LotteryName);
+    EXPECT_EQ(t.statusBar.display(), display);
+
+    // The loaded file itself damaged since it was loaded: set aside, it is no longer loaded.
+    t.messages.shown.clear();
+    damaged.write(loaded);
+    FrmLoad again(t.app);
+    ASSERT_EQ(t.messages.numbers(), QList<int>{10026});
+    EXPECT_TRUE(t.messages.last().text.endsWith(t.app.folders.TempFolder + "Cdon649a.db"));
+    EXPECT_TRUE(QFile::exists(t.app.folders.TempFolder + "Cdon649a.db"));
     EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
     EXPECT_EQ(t.statusBar.display(), "No lottery database file loaded !");
 }

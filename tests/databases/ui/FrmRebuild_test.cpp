@@ -174,8 +174,10 @@ TEST_F(FrmRebuildTest, AFailedStepShowsTheErrorAndPutsBackTheWritersCopy) {
         t.app.services.fileSystem = &t.fileSystem;
         EXPECT_FALSE(window.outcome().resorted);
         EXPECT_TRUE(t.app.chain.DialogCancelled);
-        ASSERT_EQ(t.messages.numbers(), QList<int>{10049});
-        EXPECT_TRUE(t.messages.last().text.endsWith(RuntimeError(c.error).braced())) << t.messages.last().text.toStdString();
+        ASSERT_EQ(t.messages.numbers(), QList<int>{10049});  // the writer's copy was put back
+        EXPECT_TRUE(t.messages.last().text.contains(RuntimeError(c.error).braced() + " (" + t.app.folders.StandbyFolder) ||
+                    t.messages.last().text.endsWith(RuntimeError(c.error).braced() + " (" + path + ")"))
+            << t.messages.last().text.toStdString();
         // Back as it was before the writer's change, the header read again.
         EXPECT_EQ(readBytes(path), beforeWrite);
         EXPECT_EQ(t.app.lottery.LastRecord, 12);
@@ -196,7 +198,7 @@ TEST_F(FrmRebuildTest, WithoutTheWritersCopyALeftoverIsNeverPutBack) {
     EXPECT_EQ(runWindow(window), QDialog::Accepted);
 
     t.app.services.fileSystem = &t.fileSystem;
-    EXPECT_EQ(t.messages.numbers(), QList<int>{10049});
+    EXPECT_EQ(t.messages.numbers(), QList<int>{10025});  // nothing put back
     EXPECT_EQ(readBytes(path), written);  // whole as the writer left it
     EXPECT_EQ(t.app.lottery.LastRecord, 13);
 }

@@ -182,7 +182,7 @@ TEST(FrmAdmin, RefusalsWriteNothingAndKeepTheWindowOpen) {
     const Refusal refusals[] = {
         {"Anne", "100", 10088, "05.00"},
         {"Anne", "999.9", 10088, "05.00"},
-        {"Anne", ".", 10049, "."},  // no number: nothing copied
+        {"Anne", ".", 10025, "."},  // no number: nothing copied
     };
     for (const Refusal& r : refusals) {
         AdminTest t;
@@ -210,7 +210,7 @@ TEST(FrmAdmin, AFailedWriteRestoresThePoolAndStaysOpen) {
     t.fileSystem.renameError = 28;  // ENOSPC: the rewrite cannot be put in place
     window.CmdAdmin_Click();
     t.fileSystem.renameError = 0;
-    EXPECT_EQ(t.messages.numbers(), QList<int>({10049}));
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10025}));  // the pool never changed
     EXPECT_EQ(AdminTest::bytes(path), before);
     EXPECT_NE(window.result(), QDialog::Accepted);
     EXPECT_EQ(t.app.pool.PoolAdministrator, "Paul");

@@ -222,7 +222,8 @@ TEST(FrmBPAdd, FinishChecksTheNameAgainAndAFailedWriteRestoresThePool) {
     window.entry()->PN->setText("Bruno");
     t.fileSystem.renameError = 28;  // ENOSPC
     window.Img_Click(FrmBPAdd::Add);
-    EXPECT_EQ(t.messages.numbers(), QList<int>({10083, 10049}));
+    // The standby copy could not even be put in place: nothing changed, nothing is said restored.
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10083, 10025}));
     EXPECT_EQ(t.bytes(), t.before);
     EXPECT_EQ(t.app.files.PlayerCount, 1);
     EXPECT_EQ(window.enteredSetCount(), 0);

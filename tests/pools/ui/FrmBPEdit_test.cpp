@@ -425,7 +425,9 @@ TEST(FrmBPEdit, AFailedWriteLeavesThePoolWhole) {
         EditTest::typeSet(window, {"40", "41", "42", "43", "44", "45"}, "2");
         window.OpDPlayer->setChecked(true);
         window.Img_Click(FrmBPEdit::Update);
-        EXPECT_EQ(t.messages.numbers(), QList<int>({10049}));
+        // The pool's work file was cut short: the pool never changed, no copy had to be put back.
+        EXPECT_EQ(t.messages.numbers(), QList<int>({10025}));
+        EXPECT_TRUE(t.messages.last().text.endsWith("{61} Disk full (" + t.app.files.BetPoolFilePath + ")"));
         EXPECT_EQ(t.bytes(), t.before);
         EXPECT_TRUE(t.standbyFiles().isEmpty());
         EXPECT_EQ(window.selectedPlayer(), 1);

@@ -178,14 +178,25 @@ TEST(FrmBPNew, KeyFiltersRefuseWhatIsTyped) {
     EXPECT_EQ(window.TxtDay->text(), "07");
 }
 
+// A full disk, or a Pool folder made read-only: no file is left, and the message names the pool
+// that could not be written.
 TEST(FrmBPNew, AFailedWriteLeavesNoFileAndClosesTheWindow) {
-    NewPoolTest t;
-    t.fileSystem.writeBudget = 10;
-    FrmBPNew window(t.app);
-    window.ImgNext_Click();
-    window.ImgNext_Click();
-    window.ImgNext_Click();
-    EXPECT_EQ(t.messages.numbers(), QList<int>({10025}));
-    EXPECT_TRUE(t.poolFiles().isEmpty());
-    EXPECT_EQ(window.result(), QDialog::Accepted);
+    for (const bool readOnly : {false, true}) {
+        NewPoolTest t;
+        if (readOnly)
+            t.fileSystem.refuseWritesIn(t.app.folders.PoolFolder);
+        else
+            t.fileSystem.writeBudget = 10;
+        FrmBPNew window(t.app);
+        window.ImgNext_Click();
+        window.ImgNext_Click();
+        window.ImgNext_Click();
+        EXPECT_EQ(t.messages.numbers(), QList<int>({10025}));
+        EXPECT_TRUE(t.messages.last().text.endsWith((readOnly ? "{70} Permission denied (" : "{61} Disk full (") +
+                                                    window.poolPath() + ")"))
+            << t.messages.last().text.toStdString();
+        EXPECT_TRUE(window.poolPath().startsWith(t.app.folders.PoolFolder));
+        EXPECT_TRUE(t.poolFiles().isEmpty());
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+    }
 }

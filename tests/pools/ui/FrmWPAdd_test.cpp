@@ -161,8 +161,8 @@ TEST(FrmWPAdd, AFailedWriteLeavesThePoolWhole) {
     FrmWPAdd window(t.app);
     t.fileSystem.renameError = 28;  // ENOSPC
     Add(window, "Bruno", "5");
-    EXPECT_EQ(t.messages.numbers(), QList<int>({10049}));
-    EXPECT_TRUE(t.messages.last().text.contains("{"));
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10025}));  // the pool never changed
+    EXPECT_TRUE(t.messages.last().text.contains("{61} Disk full (" + t.app.folders.StandbyFolder));
     EXPECT_EQ(t.bytes(), t.before);
     EXPECT_TRUE(t.standbyEmpty());
     EXPECT_EQ(t.app.files.PlayerCount, 2);

@@ -257,7 +257,7 @@ TEST(FrmWPEdit, AFailedWriteLeavesThePoolWhole) {
     t.messages.answers.enqueue(MsgBox::YesPressed);
     Choose(window, 2);
     window.CmdDelete->click();
-    EXPECT_EQ(t.messages.numbers(), QList<int>({10109, 10049}));
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10109, 10025}));  // the pool never changed
     EXPECT_EQ(t.bytes(), t.before);
     EXPECT_TRUE(t.standbyEmpty());
     EXPECT_EQ(t.app.files.PlayerCount, 5);

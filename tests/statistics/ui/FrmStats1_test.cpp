@@ -20,6 +20,34 @@ void Compiled(FrmStats1& window, int times = 1) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.compilations() >= times; }, 2000));
 }
 
+// The bars the chart shows, as its description for a screen reader lists them ("n: count, ...").
+qsizetype BarsShown(const FrmStats1& window) { return window.Display->accessibleDescription().count(':'); }
+
+// The pairs of labels that overlap in the font the chart draws them with.
+QStringList OverlappingLabels(const BarChartView& chart) {
+    const TextMeasure font = chart.textMeasure();
+    const QList<ChartLabel>& labels = chart.drawing().labels;
+    QStringList pairs;
+    for (int i = 0; i < labels.size(); ++i)
+        for (int j = i + 1; j < labels.size(); ++j)
+            if (QRect(labels[i].at, QSize(font.width(labels[i].text), font.height))
+                    .intersects(QRect(labels[j].at, QSize(font.width(labels[j].text), font.height))))
+                pairs << labels[i].text + "/" + labels[j].text;
+    return pairs;
+}
+
+// No two scale labels the same (blanks aside).
+QStringList RepeatedScaleLabels(const FrmStats1& window) {
+    QStringList seen, repeated;
+    for (const QLabel* label : window.ScaleNum)
+        if (!label->text().isEmpty()) {
+            if (seen.contains(label->text()))
+                repeated << label->text();
+            seen << label->text();
+        }
+    return repeated;
+}
+
 }  // namespace
 
 TEST(FrmStats1, CompilesAfterOpeningAndShowsChartListAndLabels) {
@@ -38,14 +66,18 @@ TEST(FrmStats1, CompilesAfterOpeningAndShowsChartListAndLabels) {
     EXPECT_EQ(window.ScaleNum.at(1)->text(), "5.7");
     EXPECT_TRUE(window.HScroll1->isEnabled());
     EXPECT_EQ(window.HScroll1->maximum(), 19);
-    EXPECT_EQ(window.Display->drawing().labels.size(), 31);
+    EXPECT_EQ(BarsShown(window), 31);
     EXPECT_TRUE(window.Display->accessibleDescription().startsWith("1: 2, 2: 4, 3: 6"));
+    // 49 numbers at the chart's width: a number stands above its bar where it overlaps none.
+    EXPECT_EQ(OverlappingLabels(*window.Display), QStringList());
+    EXPECT_EQ(window.Display->drawing().labels.first().text, "1");
 
     window.OpRankDes->click();
     EXPECT_EQ(window.LstNumbers->item(0)->text(), "{ No. 49 }    \t0060");
     EXPECT_EQ(window.Display->drawing().labels.first().text, "49");
     window.HScroll1->setValue(19);
     EXPECT_EQ(window.Display->drawing().labels.first().text, window.LstNumbers->item(18)->text().mid(6, 2).trimmed());
+    EXPECT_EQ(OverlappingLabels(*window.Display), QStringList());
     window.OpNumbers->click();
     EXPECT_EQ(window.HScroll1->value(), 1);
     EXPECT_EQ(window.compilations(), 1);  // orders and scrolling never read again
@@ -115,12 +147,17 @@ TEST(FrmStats1, EveryLotteryTypeAndAnEmptySample) {
         t.app.range = {10, 39, QString()};
         FrmStats1 window(t.app);
         Compiled(window);
-        EXPECT_EQ(window.Display->drawing().labels.size(), c.bars) << c.parameters.toStdString();
+        EXPECT_EQ(BarsShown(window), c.bars) << c.parameters.toStdString();
+        EXPECT_EQ(OverlappingLabels(*window.Display), QStringList()) << c.parameters.toStdString();
         EXPECT_EQ(window.HScroll1->isEnabled(), c.scroll) << c.parameters.toStdString();
-        EXPECT_FALSE(window.ScaleNum.at(14)->text().isEmpty()) << c.parameters.toStdString();
+        EXPECT_EQ(RepeatedScaleLabels(window), QStringList()) << c.parameters.toStdString();
+        EXPECT_EQ(window.ScaleNum.at(0)->text(), "0");
         if (c.sequence == 2) {
+            // Nothing counted: a scale of zeros shows its "0" once.
             EXPECT_TRUE(window.Display->drawing().boxes.isEmpty());
-            EXPECT_EQ(window.ScaleNum.at(14)->text(), "0");
+            EXPECT_EQ(window.ScaleNum.at(14)->text(), "");
+        } else {
+            EXPECT_FALSE(window.ScaleNum.at(14)->text().isEmpty()) << c.parameters.toStdString();
         }
     }
 }

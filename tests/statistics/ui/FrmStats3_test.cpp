@@ -73,6 +73,20 @@ TEST(FrmStats3, ProcessListsTheSkipsOfTheChosenNumberAndScrollsWithoutReadingAga
     EXPECT_EQ(window.compilations(), 1);
 }
 
+// A small largest count: the scale keeps the values it computes (whole parts 0 0 0 0 0 0 1 1 1)
+// and shows each one once, where it first reaches it.
+TEST(FrmStats3, TheScaleShowsEachValueOnce) {
+    SkipTest t;
+    FrmStats3 window(t.app);
+    window.N[0]->click();  // 1 comes out in records 10 and 50 only: one skip, the largest count 1
+    window.commands()->button(FrmStats3::Process)->click();
+    ASSERT_EQ(window.LbMax->text(), "39");
+    QStringList scale;
+    for (const QLabel* label : window.ScaleNum)
+        scale << label->text();
+    EXPECT_EQ(scale, QStringList({"0", "", "", "", "", "", "", "1", "", ""}));
+}
+
 TEST(FrmStats3, PrintHandsOverTheProcessedNumberAndItsTable) {
     SkipTest t;
     FrmStats3 window(t.app);

@@ -14,7 +14,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -73,6 +75,28 @@ TEST(FrmStats6, ListsTheSumRangesAndEmptiesOnAReadError) {
     EXPECT_EQ(t.messages.numbers().last(), 10096);
     EXPECT_TRUE(window.Display->drawing().labels.isEmpty());
     EXPECT_TRUE(window.CmdSetup->isEnabled());
+}
+
+// After a read error the odd/even and sums windows print nothing: Print refuses with 10106, as the
+// other statistics windows do, and never opens the print dialog.
+TEST(RowStatsWindow, PrintRefusesAfterAReadError) {
+    const std::function<std::unique_ptr<RowStatsWindow>(AppState&)> makers[] = {
+        [](AppState& app) { return std::make_unique<FrmStats4>(app); },
+        [](AppState& app) { return std::make_unique<FrmStats6>(app); },
+    };
+    for (const auto& make : makers) {
+        StatsTest t(60);
+        t.app.range = {10, 69, QString()};
+        const std::unique_ptr<RowStatsWindow> window = make(t.app);
+        Computed(*window);
+        QFile::remove(t.app.lottery.DatabasePath);
+        window->Compute();
+        EXPECT_EQ(t.messages.numbers(), QList<int>{10096}) << window->objectName().toStdString();
+        EXPECT_EQ(window->LstSummary->count(), 0);
+        window->CmdPrint->click();
+        EXPECT_EQ(t.messages.numbers(), QList<int>({10096, 10106})) << window->objectName().toStdString();
+        EXPECT_TRUE(t.windows.opened.isEmpty()) << window->objectName().toStdString();
+    }
 }
 
 TEST(FrmStats5, BlocksListAndTheChartOfTheChosenBlock) {
