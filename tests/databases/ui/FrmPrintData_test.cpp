@@ -169,6 +169,23 @@ TEST(FrmPrintData, ExportsEveryDrawToTheTempFolderAndOpensThatFile) {
 
 // With no printer installed both the printout (into a PDF file the user names) and the export
 // are offered.
+// The export is written all the same when no program opens it; a message says where it is.
+TEST(FrmPrintData, AnExportNoProgramOpensIsNamedWithItsFolder) {
+    PrintTest t(3);
+    t.shell.fileResult = false;
+    FrmPrintData window(t.app, t.database);
+    window.fillNow();
+    Find<QCheckBox>(&window, "ChkFile")->click();
+    Button(&window, "CmdPrint")->click();
+    const QFileInfo exported(t.app.folders.TempFolder + "Cdon649a.wri");
+    EXPECT_TRUE(readBytes(exported.filePath()).startsWith("Country/Pays : Canada\r\n"));
+    ASSERT_EQ(t.messages.numbers(), QList<int>{30687});
+    EXPECT_EQ(t.messages.last().text, "No program on this computer could open the file Cdon649a.wri.\n\n"
+                                      "You will find it in the folder  :  " +
+                                          exported.canonicalPath());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
 TEST(FrmPrintData, WithoutAPrinterTheDrawsPrintIntoAPdfFile) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
