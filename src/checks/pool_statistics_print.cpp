@@ -2,6 +2,7 @@
 
 #include "core/database_file.h"
 #include "core/number_codes.h"
+#include "core/print_columns.h"
 #include "core/print_frame.h"
 #include "core/texts.h"
 #include "platform/clock.h"
@@ -22,113 +23,122 @@ public:
         const CurrentPool& pool = app_.pool;
         const QString file = QFileInfo(app_.files.BetPoolFilePath).fileName();
         const auto [first, last] = rangeDates();
-        pairLine(Txt(1801), file.left(file.size() - 4), true, Txt(760), app_.lottery.LotteryName, true);
-        pairLine(Txt(1558), pool.PoolAdministrator, false, Txt(1559), pool.PoolCreationDate, false);
-        pairLine(Txt(1556), QString::number(pool.ActivePlayerCount), false, Txt(1561),
-                 QString::number(pool.InactivePlayerCount), false);
-        pairLine(Txt(1557), QString::number(pool.ActiveSetCount), false, Txt(1564),
-                 QString::number(pool.InactiveSetCount), false);
-        pairLine(Txt(2101), first, false, Txt(2102), last, false);
-        pairLine(Txt(762), QString::number(app_.range.RangeLastRecord - app_.range.RangeFirstRecord + 1), false,
-                 Txt(2302), QString::number(app_.checks.WinningDrawCount), false);
-        printAt(LabelLeft, text(Txt(2115)));
-        printAt(ValueLeft, FormatPackedDate(DateCode(app_.services.clock->today()), app_.settings.DatePattern), true);
-        newLine();
+        PrintColumns({LabelLeft, ValueLeft, LabelRight, ValueRight})
+            .printBlock(s_, {
+                                pairLine(Txt(1801), NameCell(1, file.left(file.size() - 4), true), Txt(760),
+                                         NameCell(3, app_.lottery.LotteryName, true)),
+                                pairLine(Txt(1558), NameCell(1, pool.PoolAdministrator), Txt(1559),
+                                         TextCell(3, pool.PoolCreationDate)),
+                                pairLine(Txt(1556), TextCell(1, QString::number(pool.ActivePlayerCount)), Txt(1561),
+                                         TextCell(3, QString::number(pool.InactivePlayerCount))),
+                                pairLine(Txt(1557), TextCell(1, QString::number(pool.ActiveSetCount)), Txt(1564),
+                                         TextCell(3, QString::number(pool.InactiveSetCount))),
+                                pairLine(Txt(2101), TextCell(1, first), Txt(2102), TextCell(3, last)),
+                                pairLine(Txt(762),
+                                         TextCell(1, QString::number(app_.range.RangeLastRecord -
+                                                                     app_.range.RangeFirstRecord + 1)),
+                                         Txt(2302), TextCell(3, QString::number(app_.checks.WinningDrawCount))),
+                                {TextCell(0, text(Txt(2115))),
+                                 TextCell(1,
+                                          FormatPackedDate(DateCode(app_.services.clock->today()),
+                                                           app_.settings.DatePattern),
+                                          true)},
+                            });
         s_.setFontBold(false);
         rule(180);
         newLine();
         s_.setFontSize(12);
-        printAt(LabelLeft, text(Txt(2301)), true, true);
+        PrintWrapped(s_, LabelLeft, text(Txt(2301)), true);
         s_.setFontSize(10);
         s_.setFontBold(false);
     }
 
     bool body(const PoolStatistics& statistics, const PoolStatsPrintProgress& progress) {
         newLine();
-        printAt(LabelLeft, text(Txt(2224)), false, true);
+        PrintWrapped(s_, LabelLeft, text(Txt(2224)));
         newLine();
         // The gap classes: 0 to 4 draws on the left, the wider classes on the right.
         constexpr int left[5] = {Txt(2206), Txt(2209), Txt(2210), Txt(2211), Txt(2212)};
         constexpr int right[5] = {Txt(2213), Txt(2217), Txt(2218), Txt(2219), Txt(2220)};
-        for (int row = 0; row < 5; ++row) {
-            printAt(LabelLeft, text(left[row]));
-            printAt(ValueLeft, statistics.LbH.value(row));
-            printAt(LabelRight, text(right[row]));
-            printAt(ValueRight, statistics.LbH.value(row + 5));
-            newLine();
-        }
+        QList<PrintLine> classes;
+        for (int row = 0; row < 5; ++row)
+            classes.append(pairLine(left[row], TextCell(1, statistics.LbH.value(row)), right[row],
+                                    TextCell(3, statistics.LbH.value(row + 5))));
+        PrintColumns({LabelLeft, ValueLeft, LabelRight, ValueRight}).printBlock(s_, classes);
         newLine();
-        figureLine(Txt(2214), statistics.LbWFrom);
-        figureLine(Txt(2215), statistics.LbWTo);
-        figureLine(Txt(2225), statistics.LbGap, true);
 
+        // The figures: their labels at 720, their values in one column from 6500.
+        const QList<PrintLine> figures = {
+            figureLine(Txt(2214), statistics.LbWFrom),  figureLine(Txt(2215), statistics.LbWTo),
+            figureLine(Txt(2225), statistics.LbGap, true), figureLine(Txt(2216), statistics.LbPTPoints),
+            figureLine(Txt(2207), statistics.LbBestM),  figureLine(Txt(2208), statistics.LbBestY),
+            figureLine(Txt(2222), statistics.LbFP, true), figureLine(Txt(2223), statistics.LbLP, true),
+        };
+        PrintColumns figureColumns({LabelLeft, LabelRight});
+        figureColumns.layout(s_, figures);
+        for (int i = 0; i < 3; ++i)
+            figureColumns.print(s_, figures[i]);
         rule(180);
         newLine();
-        printAt(LabelLeft, text(Txt(2305)), false, true);
+        PrintWrapped(s_, LabelLeft, text(Txt(2305)));
         newLine();
-        figureLine(Txt(2216), statistics.LbPTPoints);
-        figureLine(Txt(2207), statistics.LbBestM);
-        figureLine(Txt(2208), statistics.LbBestY);
+        for (int i = 3; i < 6; ++i)
+            figureColumns.print(s_, figures[i]);
         newLine();
-        figureLine(Txt(2222), statistics.LbFP, true);
-        figureLine(Txt(2223), statistics.LbLP, true);
+        for (int i = 6; i < 8; ++i)
+            figureColumns.print(s_, figures[i]);
 
         newLine();
         rule(0);
         newLine();
-        printAt(LabelLeft, text(Txt(2303)), false, true);
+        PrintWrapped(s_, LabelLeft, text(Txt(2303)));
         newLine();
-        columnTitles();
 
         // Most points first; among equal points the higher player number first.
         const PlayerRanking& ranking = statistics.ranking;
-        const qint64 total = qint64(ranking.byRank.size());
-        qint64 done = 0;
+        QList<PrintLine> players = {titlesLine()};
         for (const int player : ranking.byRank) {
-            NextPrintLine(app_, s_, NameX);
-            if (app_.chain.PageBroken) {
-                columnTitles();
-                s_.setCurrentX(NameX);
-            }
-            s_.printText(app_.pool.PlayerNames.value(player - 1), false);
             const qint64 points = player >= 0 && std::size_t(player) < ranking.PlayerPoints.size()
                                       ? ranking.PlayerPoints[std::size_t(player)]
                                       : 0;
-            const QString share = PointsShareText(points, statistics.PoolTotalPoints);
-            s_.setCurrentX(CentreInColumn(s_, ShareColumnX, text(Txt(2304)), share));
-            s_.printText(share, true);
-            if (progress && !progress(++done, total))
+            players.append({NameCell(NameColumn, app_.pool.PlayerNames.value(player - 1)),
+                            TextCell(ShareColumn, PointsShareText(points, statistics.PoolTotalPoints))});
+        }
+        PrintColumns list({LabelLeft, NameX, ShareColumnX});
+        list.setCentred(ShareColumn, text(Txt(2304)));
+        list.layout(s_, players);
+        columnTitles(list);
+
+        const qint64 total = qint64(ranking.byRank.size());
+        for (qint64 done = 0; done < total;) {
+            NextPrintLine(app_, s_, list.x(NameColumn));
+            if (app_.chain.PageBroken)
+                columnTitles(list);
+            list.print(s_, players[++done]);
+            if (progress && !progress(done, total))
                 return false;
         }
         return true;
     }
 
 private:
+    enum { NameColumn = 1, ShareColumn = 2 };
+
     QString text(int number) const { return LoadText(app_, number); }
 
-    void printAt(int x, const QString& value, bool bold = false, bool endLine = false) {
-        PrintAt(s_, x, value, bold, endLine);
-    }
     void newLine() { NewLine(s_); }
     void rule(int offset) { PrintRule(s_, LabelLeft, offset); }
-    void pairLine(int leftLabel, const QString& leftValue, bool leftBold, int rightLabel, const QString& rightValue,
-                  bool rightBold) {
-        printAt(LabelLeft, text(leftLabel));
-        printAt(ValueLeft, leftValue, leftBold);
-        printAt(LabelRight, text(rightLabel));
-        printAt(ValueRight, rightValue, rightBold);
-        newLine();
+    PrintLine pairLine(int leftLabel, const PrintCell& leftValue, int rightLabel, const PrintCell& rightValue) const {
+        return {TextCell(0, text(leftLabel)), leftValue, TextCell(2, text(rightLabel)), rightValue};
     }
-    // A figure of the statistics: its label at 720, its value at 6500.
-    void figureLine(int label, const QString& value, bool bold = false) {
-        printAt(LabelLeft, text(label));
-        printAt(LabelRight, value, bold);
-        newLine();
+    // A figure of the statistics: its label, then its value (a player's name may be cut).
+    PrintLine figureLine(int label, const QString& value, bool bold = false) const {
+        return {TextCell(0, text(label)), NameCell(1, value, bold)};
     }
+    PrintLine titlesLine() const { return {TextCell(0, text(Txt(2113))), TextCell(ShareColumn, text(Txt(2304)))}; }
     // The titles of the players' list, then an empty line.
-    void columnTitles() {
-        printAt(LabelLeft, text(Txt(2113)));
-        printAt(ShareColumnX, text(Txt(2304)), false, true);
+    void columnTitles(const PrintColumns& list) {
+        list.print(s_, titlesLine());
         newLine();
     }
 
@@ -149,13 +159,6 @@ private:
 };
 
 }  // namespace
-
-int CentreInColumn(const PrintSurface& surface, int columnX, const QString& title, const QString& text) {
-    const int spare = surface.textWidth(title) - surface.textWidth(text);
-    // Int() of the half: rounded down, also below zero.
-    const int half = spare >= 0 ? spare / 2 : -((-spare + 1) / 2);
-    return columnX + half;
-}
 
 void PrintPoolStatsHeader(AppState& app, PrintSurface& surface) { PoolStatsPrinter(app, surface).header(); }
 

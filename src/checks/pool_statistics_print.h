@@ -19,6 +19,8 @@ class PrintSurface;
 // After each player printed (done of total); false stops the printout.
 using PoolStatsPrintProgress = std::function<bool(qint64 done, qint64 total)>;
 
+// The usual places of the texts; a column moves right past a longer text before it
+// (core/print_columns).
 namespace PoolStatsLayout {
 constexpr int LabelLeft = 720;
 constexpr int ValueLeft = 3220;
@@ -28,10 +30,6 @@ constexpr int NameX = 2000;
 // The left edge of the share column, under its title.
 constexpr int ShareColumnX = 6500;
 }  // namespace PoolStatsLayout
-
-// The x of a text centred under a column title printed at columnX: columnX + Int((width of the
-// title - width of the text) / 2), widths measured in the surface's current font.
-int CentreInColumn(const PrintSurface& surface, int columnX, const QString& title, const QString& text);
 
 // The information block (pool, lottery, administrator, creation date, players, sets, the range's
 // first and last draw, its draws and winning draws, today) and the report's title. Reading the

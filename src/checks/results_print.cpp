@@ -2,6 +2,7 @@
 
 #include "core/database_file.h"
 #include "core/number_codes.h"
+#include "core/print_columns.h"
 #include "core/print_frame.h"
 #include "core/texts.h"
 #include "platform/clock.h"
@@ -40,23 +41,26 @@ public:
     ResultsPrinter(AppState& app, PrintSurface& surface, bool pool, PoolReportForm form,
                    const ResultsPrintProgress& progress)
         : app_(app), s_(surface), pool_(pool), form_(form), progress_(progress),
-          columns_(ResultColumns(app.lottery, app.chain.NumbersToPlay)) {
-        pitch_ = ResultColumnPitch(int(columns_.size()), s_.pageWidth(), s_.textWidth(kCell));
-    }
+          columns_(ResultColumns(app.lottery, app.chain.NumbersToPlay)) {}
 
     bool ticketReport() {
         ticketInformation();
+        layoutGrid();
         headings();
         return ticketLines();
     }
 
     bool poolReport() {
         poolInformation();
+        layoutGrid();
         headings();
         return form_ == PoolReportForm::Summary ? poolSummary() : poolDetail();
     }
 
 private:
+    // The columns of the results lines: dates and labels, names, then one per prize level.
+    enum { DateColumn = 0, NameColumn = 1, FirstLevelColumn = 2 };
+
     QString text(int number) const { return LoadText(app_, number); }
 
     void printAt(int x, const QString& value, bool bold = false, bool endLine = false) {
@@ -64,14 +68,16 @@ private:
     }
     void newLine() { NewLine(s_); }
     void rule(int offset) { PrintRule(s_, kLabelLeft, offset); }
-    // A line of two label and value pairs.
-    void pairLine(int leftLabel, const QString& leftValue, bool leftBold, int rightLabel, const QString& rightValue,
-                  bool rightBold) {
-        printAt(kLabelLeft, text(leftLabel));
-        printAt(kValueLeft, leftValue, leftBold);
-        printAt(kLabelRight, text(rightLabel));
-        printAt(kValueRight, rightValue, rightBold);
-        newLine();
+    // A line of the information block: two labels, each with its value.
+    PrintLine pairLine(int leftLabel, const PrintCell& leftValue, int rightLabel, const PrintCell& rightValue) const {
+        PrintCell left = leftValue;
+        left.column = 1;
+        PrintCell right = rightValue;
+        right.column = 3;
+        return {TextCell(0, text(leftLabel)), left, TextCell(2, text(rightLabel)), right};
+    }
+    void printInformation(const QList<PrintLine>& lines) {
+        PrintColumns({kLabelLeft, kValueLeft, kLabelRight, kValueRight}).printBlock(s_, lines);
     }
 
     QString typeText() const {
@@ -114,13 +120,16 @@ private:
 
     void ticketInformation() {
         const auto [first, last] = rangeDates();
-        pairLine(760, app_.lottery.LotteryName, true, 761, typeText(), false);
-        pairLine(758, app_.lottery.CountryName, false, 759, app_.lottery.StateName, false);
-        pairLine(1553, playedText(), false, 762, totalDraws(), false);
-        pairLine(2101, first, false, 2102, last, false);
-        pairLine(2103, ticketText(1), true, 2115, today(), true);
+        QList<PrintLine> lines = {
+            pairLine(760, NameCell(1, app_.lottery.LotteryName, true), 761, TextCell(3, typeText())),
+            pairLine(758, NameCell(1, app_.lottery.CountryName), 759, NameCell(3, app_.lottery.StateName)),
+            pairLine(1553, TextCell(1, playedText()), 762, TextCell(3, totalDraws())),
+            pairLine(2101, TextCell(1, first), 2102, TextCell(3, last)),
+            pairLine(2103, TextCell(1, ticketText(1), true), 2115, TextCell(3, today(), true)),
+        };
         for (int t = 2; t <= 5 && !app_.checks.PackedTickets.value(t - 1).trimmed().isEmpty(); ++t)
-            printAt(kValueLeft, ticketText(t), true, true);
+            lines.append({TextCell(1, ticketText(t), true)});
+        printInformation(lines);
         s_.setFontBold(false);
         rule(120);
         newLine();
@@ -131,58 +140,50 @@ private:
         const CurrentPool& pool = app_.pool;
         const auto [first, last] = rangeDates();
         const QString file = QFileInfo(app_.files.BetPoolFilePath).fileName();
-        pairLine(760, app_.lottery.LotteryName, true, 1801, file.left(file.size() - 4), true);
-        pairLine(761, typeText(), false, 1553, playedText(), false);
-        pairLine(1558, pool.PoolAdministrator, false, 2353, QString::number(pool.AdministratorFee) + QStringLiteral(" %"),
-                 false);
-        pairLine(1556, QString::number(pool.ActivePlayerCount), false, 1561, QString::number(pool.InactivePlayerCount),
-                 false);
-        pairLine(1557, QString::number(pool.ActiveSetCount), false, 1564, QString::number(pool.InactiveSetCount), false);
-        pairLine(2101, first, false, 2102, last, false);
-        pairLine(762, totalDraws(), false, 2115, today(), true);
+        printInformation({
+            pairLine(760, NameCell(1, app_.lottery.LotteryName, true), 1801,
+                     NameCell(3, file.left(file.size() - 4), true)),
+            pairLine(761, TextCell(1, typeText()), 1553, TextCell(3, playedText())),
+            pairLine(1558, NameCell(1, pool.PoolAdministrator), 2353,
+                     TextCell(3, QString::number(pool.AdministratorFee) + QStringLiteral(" %"))),
+            pairLine(1556, TextCell(1, QString::number(pool.ActivePlayerCount)), 1561,
+                     TextCell(3, QString::number(pool.InactivePlayerCount))),
+            pairLine(1557, TextCell(1, QString::number(pool.ActiveSetCount)), 1564,
+                     TextCell(3, QString::number(pool.InactiveSetCount))),
+            pairLine(2101, TextCell(1, first), 2102, TextCell(3, last)),
+            pairLine(762, TextCell(1, totalDraws()), 2115, TextCell(3, today(), true)),
+        });
         s_.setFontBold(false);
         rule(180);
         newLine();
         newLine();
     }
 
-    // The cells of a line: heads, totals or counts, each centred in its column.
-    void printCells(const QStringList& cells) {
-        int columnX = ResultsLayout::FirstColumnX;
-        for (const QString& cell : cells) {
-            s_.setCurrentX(CentreInColumn(s_, columnX, cell));
-            s_.printText(cell, false);
-            columnX += pitch_;
+    // The cells of a line after its texts: heads, totals or counts, each centred in its column.
+    PrintLine cellLine(PrintLine line, const QStringList& cells, bool bold = false) const {
+        for (int c = 0; c < cells.size(); ++c) {
+            PrintCell cell = TextCell(FirstLevelColumn + c, cells[c], bold);
+            cell.size = cellSize_;
+            line.append(cell);
         }
+        return line;
     }
-    void printCounts(const LevelCounts& counts) {
+    QStringList countCells(const LevelCounts& counts) const {
         QStringList cells;
         for (const ResultColumn& column : columns_) {
             const int count = counts.at(column);
             cells << (count == 0 ? QStringLiteral("-") : QString::number(count));
         }
-        printCells(cells);
+        return cells;
     }
-
-    void headings() {
-        s_.setFontSize(12);
-        printAt(kLabelLeft, text(2104), true, true);
-        s_.setFontSize(10);
-        const int note = !pool_ ? 2105 : form_ == PoolReportForm::Summary ? 2106 : 2107;
-        printAt(kLabelLeft, text(note), false, true);
-        newLine();
-        printAt(ResultsLayout::FirstColumnX, text(2108), false, true);
-        newLine();
-        s_.setFontBold(true);
+    QStringList heads() const {
         QStringList heads;
         for (const ResultColumn& column : columns_)
             heads << column.head;
-        printCells(heads);
-        s_.setFontBold(false);
-        newLine();
-        rule(150);
-        newLine();
-        printAt(kLabelLeft, text(2110) + totalDraws() + text(2111));
+        return heads;
+    }
+    QString totalsLabel() const { return text(2110) + totalDraws() + text(2111); }
+    QStringList totals() const {
         QStringList totals;
         const CheckResult& result = app_.checks;
         for (const ResultColumn& column : columns_) {
@@ -191,8 +192,66 @@ private:
                 total += result.levelCount(column.matched, t, column.extra);
             totals << QString::number(total);
         }
-        printCells(totals);
+        return totals;
+    }
+    QString playerName(int p) const { return app_.pool.PlayerNames.value(p - 1); }
+
+    PrintColumns gridColumns() const {
+        QList<int> usual = {kLabelLeft, kNameX};
+        for (int c = 0; c < columns_.size(); ++c)
+            usual << ResultsLayout::FirstColumnX + c * ResultsLayout::ColumnPitch;
+        PrintColumns grid(usual);
+        for (int c = 0; c < columns_.size(); ++c)
+            grid.setCentred(FirstLevelColumn + c, kCell);
+        return grid;
+    }
+    // The lines the report prints, as far as their widths go: no count is wider than the total of
+    // its column. With `names` the players' names too, which may be cut.
+    QList<PrintLine> measuredLines(bool names) const {
+        const QStringList sums = totals();
+        QList<PrintLine> lines = {cellLine({}, heads(), true), cellLine({TextCell(DateColumn, totalsLabel())}, sums)};
+        const bool summary = pool_ && form_ == PoolReportForm::Summary;
+        // A date stands before the counts, or before a player's name.
+        for (const WinningDraw& draw : app_.checks.WinningDraws) {
+            if (!pool_)
+                lines.append(cellLine({TextCell(DateColumn, drawDate(draw), true)}, sums));
+            else if (!summary)
+                lines.append({TextCell(DateColumn, drawDate(draw), true), TextCell(NameColumn, QString())});
+        }
+        if (pool_) {
+            if (!summary)
+                lines.append({TextCell(DateColumn, text(2112)), TextCell(NameColumn, text(2113))});
+            for (int p = 1; names && p <= playerColumns(); ++p)
+                lines.append(cellLine({NameCell(NameColumn, playerName(p), true)}, sums, true));
+        }
+        return lines;
+    }
+    // The cells take the report's type, or a smaller one when the prize levels do not fit beside
+    // the dates and labels; the names are then cut to the room left.
+    void layoutGrid() {
+        for (cellSize_ = 10; cellSize_ > 5; cellSize_ -= 0.5) {
+            PrintColumns trial = gridColumns();
+            trial.layout(s_, measuredLines(false));
+            if (trial.fits())
+                break;
+        }
+        grid_ = gridColumns();
+        grid_.layout(s_, measuredLines(true));
+    }
+
+    void headings() {
+        s_.setFontSize(12);
+        PrintWrapped(s_, kLabelLeft, text(2104), true);
+        s_.setFontSize(10);
+        const int note = !pool_ ? 2105 : form_ == PoolReportForm::Summary ? 2106 : 2107;
+        PrintWrapped(s_, kLabelLeft, text(note));
         newLine();
+        PrintWrapped(s_, grid_.x(FirstLevelColumn), text(2108));
+        newLine();
+        grid_.print(s_, cellLine({}, heads(), true));
+        rule(150);
+        newLine();
+        grid_.print(s_, cellLine({TextCell(DateColumn, totalsLabel())}, totals()));
         rule(200);
         newLine();
     }
@@ -217,13 +276,11 @@ private:
         qint64 done = 0;
         for (const WinningDraw& draw : result.WinningDraws) {
             nextLine(kLabelLeft);
-            printAt(kLabelLeft, drawDate(draw), true);
             LevelCounts counts;
             for (int t = 1; t <= result.Columns; ++t)
                 for (const WinEntry entry : result.entriesOnRecord(t, draw.record))
                     counts.add(entry);
-            printCounts(counts);
-            newLine();
+            grid_.print(s_, cellLine({TextCell(DateColumn, drawDate(draw), true)}, countCells(counts)));
             if (progress_ && !progress_(++done, total))
                 return false;
         }
@@ -240,33 +297,27 @@ private:
         for (int p = 1; p <= players; ++p) {
             if (app_.pool.PlayerStatus.value(p - 1) == 0)
                 continue;
-            nextLine(kNameX);
+            nextLine(grid_.x(NameColumn));
             const std::span<const WinEntry> entries = result.entries(p);
             // Bold: a winner on the last winning draw of the range.
             const bool bold = !entries.empty() && entries.back().record() == lastWinning;
-            s_.setFontBold(bold);
-            s_.setCurrentX(kNameX);
-            s_.printText(app_.pool.PlayerNames.value(p - 1), false);
             LevelCounts counts;
             for (const WinEntry entry : entries)
                 counts.add(entry);
-            printCounts(counts);
-            s_.setFontBold(false);
-            newLine();
+            grid_.print(s_, cellLine({NameCell(NameColumn, playerName(p), bold)}, countCells(counts), bold));
             if (progress_ && !progress_(p, players))
                 return false;
         }
         newLine();
         newLine();
         nextLine(kLabelLeft);
-        printAt(kLabelLeft, text(2114), false, true);
+        PrintWrapped(s_, kLabelLeft, text(2114));
         return true;
     }
 
     bool poolDetail() {
         const CheckResult& result = app_.checks;
-        printAt(kLabelLeft, text(2112));
-        printAt(kNameX, text(2113), false, true);
+        grid_.print(s_, {TextCell(DateColumn, text(2112)), TextCell(NameColumn, text(2113))});
         newLine();
         const int players = playerColumns();
         const qint64 total = qint64(result.WinningDraws.size());
@@ -274,27 +325,26 @@ private:
         for (const WinningDraw& draw : result.WinningDraws) {
             const QString date = drawDate(draw);
             nextLine(kLabelLeft);
-            printAt(kLabelLeft, date, true);
             bool printed = false;
             for (int p = 1; p <= players; ++p) {
                 const std::span<const WinEntry> entries = result.entriesOnRecord(p, draw.record);
                 if (entries.empty())
                     continue;
-                // The first player stands on the date's line.
-                if (nextLine(kNameX)) {
-                    printAt(kLabelLeft, date, true);
-                    s_.setCurrentX(kNameX);
-                }
-                s_.printText(app_.pool.PlayerNames.value(p - 1), false);
+                // The first player stands on the date's line, and so does the first on a new page.
+                PrintLine line;
+                if (printed && !nextLine(grid_.x(NameColumn)))
+                    line = {};
+                else
+                    line = {TextCell(DateColumn, date, true)};
+                line.append(NameCell(NameColumn, playerName(p)));
                 LevelCounts counts;
                 for (const WinEntry entry : entries)
                     counts.add(entry);
-                printCounts(counts);
-                newLine();
+                grid_.print(s_, cellLine(line, countCells(counts)));
                 printed = true;
             }
             if (!printed)
-                newLine();
+                grid_.print(s_, {TextCell(DateColumn, date, true)});
             if (progress_ && !progress_(++done, total))
                 return false;
         }
@@ -307,7 +357,8 @@ private:
     PoolReportForm form_;
     const ResultsPrintProgress& progress_;
     QList<ResultColumn> columns_;
-    int pitch_ = ResultsLayout::ColumnPitch;
+    PrintColumns grid_{{}};
+    double cellSize_ = 10;
 };
 
 }  // namespace
@@ -338,21 +389,6 @@ QList<ResultColumn> ResultColumns(const LotteryHeader& lottery, int numbersToPla
             columns.append({j, true, QString::number(j) + of + QLatin1Char('+')});
     }
     return columns;
-}
-
-int ResultColumnPitch(int columnCount, int pageWidth, int cellWidth) {
-    if (columnCount <= 1)
-        return ResultsLayout::ColumnPitch;
-    const int room = pageWidth - 720 - ResultsLayout::FirstColumnX - cellWidth;
-    const int fitting = room / (columnCount - 1);
-    return std::max(1, std::min(ResultsLayout::ColumnPitch, fitting));
-}
-
-int CentreInColumn(const PrintSurface& surface, int columnX, const QString& text) {
-    const int spare = surface.textWidth(kCell) - surface.textWidth(text);
-    // Int() of the half: rounded down, also below zero.
-    const int half = spare >= 0 ? spare / 2 : -((-spare + 1) / 2);
-    return columnX + half;
 }
 
 bool PrintTicketResults(AppState& app, PrintSurface& surface, const ResultsPrintProgress& progress) {

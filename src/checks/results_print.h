@@ -35,19 +35,13 @@ struct ResultColumn {
 // its flag wins.
 QList<ResultColumn> ResultColumns(const LotteryHeader& lottery, int numbersToPlay);
 
-// The first column's left edge and the usual distance between two columns.
+// The usual left edge of the first prize-level column and the usual distance between two; the
+// columns move right past wider texts, and their type shrinks when they do not fit beside the
+// dates and labels (core/print_columns).
 namespace ResultsLayout {
 constexpr int FirstColumnX = 4300;
 constexpr int ColumnPitch = 500;
 }
-
-// The distance between two columns: 500 twips when the last column's cell (cellWidth wide) ends
-// within pageWidth - 720, otherwise the largest pitch that lets it end there.
-int ResultColumnPitch(int columnCount, int pageWidth, int cellWidth);
-
-// The x of a text centred in a column cell as wide as "0000" that starts at columnX, widths
-// measured in the surface's current font.
-int CentreInColumn(const PrintSurface& surface, int columnX, const QString& text);
 
 // The one-time tickets report, from the information block on (the page frame is printed).
 bool PrintTicketResults(AppState& app, PrintSurface& surface, const ResultsPrintProgress& progress = {});

@@ -202,7 +202,12 @@ void OpenDocument(AppState& app, int mode, const QString& fileOrAddress, const Q
         showNotFound(app, mode, messageNumber, argument);
         return;
     }
-    app.services.shell->openFile(QFileInfo(path).canonicalFilePath());
+    const QFileInfo document(QFileInfo(path).canonicalFilePath());
+    // No program of the desktop opens it: the message says which file it is and where, so that
+    // the user can open it another way.
+    if (!app.services.shell->openFile(document.filePath()) && (mode == 0 || mode == 1))
+        ShowMessage(app, Txt(30687), 3, document.fileName(), 2, QDir::toNativeSeparators(document.absolutePath()),
+                    true, MsgBox::IconInformation, 51);
 }
 
 void Pause(AppState& app, double seconds) {

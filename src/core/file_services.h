@@ -47,6 +47,8 @@ void RecycleFile(AppState& app, const QString& path);
 // with the desktop. A file that is missing, outside those folders or a script is not opened and
 // gives the message: mode 0 with argument at "|", mode 1 also with ProgramFolder appended
 // (information icon, beep, title 51). An address that is not http, https or mailto is not opened.
+// A file the desktop has no program for gives, in both modes, message 30687 with its name and
+// its folder.
 void OpenDocument(AppState& app, int mode, const QString& fileOrAddress, const QString& workingFolder,
                   int messageNumber, const QString& argument);
 

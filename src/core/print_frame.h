@@ -13,6 +13,8 @@ constexpr int RuleY = 1300;
 constexpr int BodyTop = 1440;
 constexpr int BottomMargin = 1440;
 constexpr unsigned RuleColour = 0x80;  // dark red
+// The least room between two texts of a line (core/print_columns places texts by measure).
+constexpr int Gap = 100;
 }
 
 // Starts the frame of a page; with `newPage` the current page is ended first. The first page of

@@ -5,6 +5,7 @@
 #include "core/file_services.h"
 #include "core/formatting.h"
 #include "core/number_codes.h"
+#include "core/print_columns.h"
 #include "core/print_frame.h"
 #include "core/texts.h"
 #include "core/windows1252.h"
@@ -132,53 +133,53 @@ bool PrintDrawReport(AppState& app, PrintSurface& surface, const DrawReport& rep
     const LotteryHeader& h = report.header;
     PrintPageHeader(app, surface, false);
 
-    const auto pair = [&surface](int labelX, const QString& label, int valueX, const QString& value, bool bold,
-                                 bool endLine) {
-        surface.setCurrentX(labelX);
-        surface.printText(label, false);
-        surface.setCurrentX(valueX);
-        surface.setFontBold(bold);
-        surface.printText(value, false);
-        surface.setFontBold(false);
-        if (endLine)
-            surface.printText(QString(), true);
-    };
     const int total = report.PrintLastRecord - report.PrintFirstRecord + 1;
-    const auto row = [&](int label1, const QString& value1, bool bold, int label2, const QString& value2) {
-        const int y = surface.currentY();
-        pair(kLabelX, LoadText(app, label1), kValueX, value1, bold, false);
-        surface.setCurrentY(y);
-        pair(kSecondLabelX, LoadText(app, label2), kSecondValueX, value2, false, true);
+    const auto row = [&](int label1, const PrintCell& value1, int label2, const QString& value2) {
+        PrintCell first = value1;
+        first.column = 1;
+        return PrintLine{TextCell(0, LoadText(app, label1)), first, TextCell(2, LoadText(app, label2)),
+                         TextCell(3, value2)};
     };
-    row(760, plain(h.LotteryName), true, 761, typeText(app, h.LotteryType));
-    row(758, plain(h.CountryName), false, 804, report.fromDate);
-    row(759, plain(h.StateName), false, 805, report.toDate);
-    row(766, FormatNumber(double(h.DatabaseFileSize), QStringLiteral("###,###,###")) + QStringLiteral(" bytes"), false,
-        762, FormatNumber(double(total), QStringLiteral("###,###")));
+    PrintColumns facts({kLabelX, kValueX, kSecondLabelX, kSecondValueX});
+    facts.printBlock(
+        surface,
+        {row(760, NameCell(1, plain(h.LotteryName), true), 761, typeText(app, h.LotteryType)),
+         row(758, NameCell(1, plain(h.CountryName)), 804, report.fromDate),
+         row(759, NameCell(1, plain(h.StateName)), 805, report.toDate),
+         row(766, TextCell(1, FormatNumber(double(h.DatabaseFileSize), QStringLiteral("###,###,###")) +
+                                  QStringLiteral(" bytes")),
+             762, FormatNumber(double(total), QStringLiteral("###,###")))});
     const int ruleY = surface.currentY() + 120;
     surface.drawLine(kLabelX, ruleY, surface.pageWidth() - kLabelX, ruleY, PageFrame::RuleColour);
     surface.setCurrentX(0);
     surface.printText(QString());
     surface.printText(QString());
 
+    // Each record's line: its rank and date, then its first draw; its second draw on a line of its
+    // own under the first. The draws start after the widest rank and date.
     const int fileLast = recordsIn(report.fileBytes);
+    QList<PrintLine> lines;
+    lines.reserve(2 * total);
     for (int r = report.PrintFirstRecord; r <= report.PrintLastRecord; ++r) {
         if (r < FirstDrawRecord || r > fileLast)
             throw RuntimeError(RuntimeError::InputPastEnd);
         const DatabaseRecord record = recordAt(report.fileBytes, r);
         const DrawTexts texts = drawTexts(record, h.LotteryType, SecondExtras::OwnOnly);
         const QString date = FormatPackedDate(record.DrawDate, app.settings.DatePattern);
+        lines.append({TextCell(0, QLatin1Char('(') + QString::number(r - 9).rightJustified(4, QLatin1Char('0')) +
+                                      QStringLiteral(")    ") + date),
+                      TextCell(1, texts.first)});
+        if (!texts.second.isEmpty())
+            lines.append({TextCell(1, texts.second)});
+    }
+    PrintColumns draws({kLabelX, kValueX});
+    draws.layout(surface, lines);
+    for (int i = 0, r = report.PrintFirstRecord; i < lines.size(); ++r) {
         NextPrintLine(app, surface, kLabelX);
-        surface.printText(QLatin1Char('(') + QString::number(r - 9).rightJustified(4, QLatin1Char('0')) +
-                              QStringLiteral(")    ") + date,
-                          false);
-        surface.setCurrentX(kValueX);
-        surface.printText(texts.first);
-        if (!texts.second.isEmpty()) {
+        draws.print(surface, lines[i++]);
+        if (i < lines.size() && lines[i].size() == 1) {
             NextPrintLine(app, surface, kValueX);
-            if (app.chain.PageBroken)
-                surface.setCurrentX(kValueX);
-            surface.printText(texts.second);
+            draws.print(surface, lines[i++]);
         }
         if (keepGoing && !keepGoing(r - report.PrintFirstRecord + 1, total))
             return false;

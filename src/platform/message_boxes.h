@@ -31,6 +31,14 @@ public:
     // Shows a modal input box; returns the typed text, or an empty text when cancelled.
     virtual QString askText(int textNumber, const QString& prompt, const QString& title,
                             const QString& defaultAnswer, bool beep) = 0;
+    // Shows a modal dialog that asks where to save a file, standing first on proposedPath (its
+    // folder and name) and listing the files of the filter ("PDF files (*.pdf)"); it asks before
+    // an existing file is replaced. Returns the path chosen, or an empty text when cancelled. A
+    // layer that shows no dialog cancels.
+    virtual QString askSaveFile(const QString& title, const QString& proposedPath, const QString& filter) {
+        (void)title, (void)proposedPath, (void)filter;
+        return {};
+    }
 };
 
 // Answers every box at once without showing anything: OK, No, or an empty answer.

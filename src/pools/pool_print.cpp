@@ -2,6 +2,7 @@
 
 #include "core/formatting.h"
 #include "core/number_codes.h"
+#include "core/print_columns.h"
 #include "core/print_frame.h"
 #include "core/texts.h"
 #include "platform/clock.h"
@@ -20,14 +21,19 @@ constexpr int kValueRight = 9000;
 constexpr int kSetX = 4220;
 constexpr int kWheelWagerX = 3620;
 
-// One row of the facts block: two label and value pairs.
-void FactsRow(AppState& app, PrintSurface& s, int leftLabel, const QString& leftValue, int rightLabel,
-              const QString& rightValue, bool leftBold = false, bool rightBold = false) {
-    PrintAt(s, kLabelLeft, LoadText(app, leftLabel));
-    PrintAt(s, kValueLeft, leftValue, leftBold);
-    PrintAt(s, kLabelRight, LoadText(app, rightLabel));
-    PrintAt(s, kValueRight, rightValue, rightBold);
-    NewLine(s);
+// One row of the facts block: two labels, each with its value.
+PrintLine FactsRow(const AppState& app, int leftLabel, const PrintCell& leftValue, int rightLabel,
+                   const PrintCell& rightValue) {
+    PrintCell left = leftValue;
+    left.column = 1;
+    PrintCell right = rightValue;
+    right.column = 3;
+    return {TextCell(0, LoadText(app, leftLabel)), left, TextCell(2, LoadText(app, rightLabel)), right};
+}
+
+// The facts block, its columns placed by measure.
+void PrintFacts(PrintSurface& s, const QList<PrintLine>& rows) {
+    PrintColumns({kLabelLeft, kValueLeft, kLabelRight, kValueRight}).printBlock(s, rows);
 }
 
 QString LongDate(const AppState& app, const QDate& date) {
@@ -68,9 +74,9 @@ void ContentTitle(AppState& app, PrintSurface& s, int legend) {
     NewLine(s);
     NewLine(s);
     s.setFontSize(12);
-    PrintAt(s, kLabelLeft, LoadText(app, 1604), true, true);
+    PrintWrapped(s, kLabelLeft, LoadText(app, 1604), true);
     s.setFontSize(10);
-    PrintAt(s, kLabelLeft, LoadText(app, legend), false, true);
+    PrintWrapped(s, kLabelLeft, LoadText(app, legend));
     NewLine(s);
     NewLine(s);
 }
@@ -100,19 +106,24 @@ QString PoolMoneyText(const AppState& app, double amount) {
 void PrintBetPoolHeader(AppState& app, PrintSurface& s) {
     const CurrentPool& pool = app.pool;
     const QString path = app.files.BetPoolFilePath;
-    FactsRow(app, s, 1801, PoolName(path), 761, GetStyle(app, pool.PoolLotteryType), true);
-    FactsRow(app, s, 1553,
-             QString::number(pool.PoolNumbersPerPlay) + LoadText(app, 754) + QString::number(pool.PoolHighestNumber),
-             1558, pool.PoolAdministrator);
-    FactsRow(app, s, 1556, QString::number(pool.ActivePlayerCount), 1561, QString::number(pool.InactivePlayerCount));
-    FactsRow(app, s, 1557, QString::number(pool.ActiveSetCount), 1564, QString::number(pool.InactiveSetCount));
     const QString powerball = pool.PoolLotteryType == 3 ? QString::number(pool.PoolPowerballLowest) + LoadText(app, 2152) +
                                                               QString::number(pool.PoolPowerballHighest)
                                                         : LoadText(app, 1113);
     const QString wager = pool.ActiveWagerTotal == 0 ? LoadText(app, 751) : PlainNumber(pool.ActiveWagerTotal);
-    FactsRow(app, s, 1555, powerball, 1803, wager);
-    FactsRow(app, s, 1559, pool.PoolCreationDate, 1802, LastChange(app, path));
-    FactsRow(app, s, 1560, FileSizeText(app), 2115, LongDate(app, app.services.clock->today()), false, true);
+    PrintFacts(
+        s, {FactsRow(app, 1801, NameCell(1, PoolName(path), true), 761, TextCell(3, GetStyle(app, pool.PoolLotteryType))),
+            FactsRow(app, 1553,
+                     TextCell(1, QString::number(pool.PoolNumbersPerPlay) + LoadText(app, 754) +
+                                     QString::number(pool.PoolHighestNumber)),
+                     1558, NameCell(3, pool.PoolAdministrator)),
+            FactsRow(app, 1556, TextCell(1, QString::number(pool.ActivePlayerCount)), 1561,
+                     TextCell(3, QString::number(pool.InactivePlayerCount))),
+            FactsRow(app, 1557, TextCell(1, QString::number(pool.ActiveSetCount)), 1564,
+                     TextCell(3, QString::number(pool.InactiveSetCount))),
+            FactsRow(app, 1555, TextCell(1, powerball), 1803, TextCell(3, wager)),
+            FactsRow(app, 1559, TextCell(1, pool.PoolCreationDate), 1802, TextCell(3, LastChange(app, path))),
+            FactsRow(app, 1560, TextCell(1, FileSizeText(app)), 2115,
+                     TextCell(3, LongDate(app, app.services.clock->today()), true))});
     ContentTitle(app, s, 1804);
 }
 
@@ -120,16 +131,17 @@ bool PrintBetPoolContent(AppState& app, PrintSurface& s, const PoolPrintProgress
     const CurrentPool& pool = app.pool;
     const int n = pool.PoolNumbersPerPlay;
     const int players = std::min<int>(app.files.PlayerCount, int(pool.PlayerNames.size()));
+    // Each player's line, then his sets from the set column on, the first beside his line; the
+    // set column stands after the longest player's line, which is cut when the sets need the room.
+    QList<PrintCell> playerLines;
+    QList<QStringList> setLines;
+    QList<PrintLine> measured;
     for (int p = 1; p <= players; ++p) {
-        const QString playerLine = StatusMark(pool.PlayerStatus.value(p - 1), 2) + pool.PlayerNames.value(p - 1);
-        NextPrintLine(app, s, kLabelLeft);
-        PrintAt(s, kLabelLeft, playerLine, true);
+        playerLines.append(
+            NameCell(0, StatusMark(pool.PlayerStatus.value(p - 1), 2) + pool.PlayerNames.value(p - 1), true));
+        QStringList lines;
         const int sets = std::min(pool.PlayerSetCount.value(p - 1), int(CurrentPool::MaxSets));
         for (int set = 1; set <= sets; ++set) {
-            NextPrintLine(app, s, kSetX);
-            if (app.chain.PageBroken)
-                PrintAt(s, kLabelLeft, playerLine, true);
-            s.setCurrentX(kSetX);
             const QByteArray numbers = pool.SetNumbers.value(p - 1)[std::size_t(set - 1)];
             QString line = StatusMark(pool.SetStatus.value(p - 1)[std::size_t(set - 1)], 3);
             line += UnpackNumbers(numbers.mid(1, n), QString());
@@ -137,7 +149,31 @@ bool PrintBetPoolContent(AppState& app, PrintSurface& s, const PoolPrintProgress
                 line += QStringLiteral("    (") + UnpackNumbers(numbers.right(1), QString()) + QLatin1Char(')');
             line += QStringLiteral("   (") + PoolMoneyText(app, pool.PlayerWagers.value(p - 1)[std::size_t(set - 1)]) +
                     QLatin1Char(')');
-            s.printText(line, true);
+            lines << line;
+            measured.append({playerLines.last(), TextCell(1, line)});
+        }
+        if (lines.isEmpty())
+            measured.append({playerLines.last()});
+        setLines << lines;
+    }
+    PrintColumns columns({kLabelLeft, kSetX});
+    columns.layout(s, measured);
+
+    for (int p = 1; p <= players; ++p) {
+        const PrintCell& playerLine = playerLines[p - 1];
+        NextPrintLine(app, s, kLabelLeft);
+        const QStringList& sets = setLines[p - 1];
+        // A player without a set has his line to himself.
+        if (sets.isEmpty())
+            columns.print(s, {playerLine});
+        for (int set = 0; set < sets.size(); ++set) {
+            if (set > 0)
+                NextPrintLine(app, s, kSetX);
+            // The player's line beside his first set, and again at the top of a new page.
+            if (set == 0 || app.chain.PageBroken)
+                columns.print(s, {playerLine, TextCell(1, sets[set])});
+            else
+                columns.print(s, {TextCell(1, sets[set])});
         }
         NextPrintLine(app, s, kLabelLeft);
         // An empty line in 8-point type between two players.
@@ -149,7 +185,7 @@ bool PrintBetPoolContent(AppState& app, PrintSurface& s, const PoolPrintProgress
     }
     NewLine(s);
     NextPrintLine(app, s, kLabelLeft);
-    PrintAt(s, kLabelLeft, LoadText(app, 1805), false, true);
+    PrintWrapped(s, kLabelLeft, LoadText(app, 1805));
     return true;
 }
 
@@ -157,28 +193,36 @@ void PrintWheelPoolHeader(AppState& app, PrintSurface& s) {
     const CurrentPool& pool = app.pool;
     const QString path = app.files.WheelPoolFilePath;
     const QString wager = pool.ActiveWagerTotal == 0 ? LoadText(app, 751) : PoolMoneyText(app, pool.ActiveWagerTotal);
-    FactsRow(app, s, 1801, PoolName(path), 1803, wager, true);
-    FactsRow(app, s, 1556, QString::number(pool.ActivePlayerCount), 1561, QString::number(pool.InactivePlayerCount));
-    FactsRow(app, s, 1558, pool.PoolAdministrator, 2353,
-             FormatNumber(pool.AdministratorFee, QStringLiteral("00.00")) + QStringLiteral(" %"));
-    FactsRow(app, s, 1559, pool.PoolCreationDate, 1802, LastChange(app, path));
-    FactsRow(app, s, 1560, FileSizeText(app), 2115, LongDate(app, app.services.clock->today()), false, true);
+    PrintFacts(s, {FactsRow(app, 1801, NameCell(1, PoolName(path), true), 1803, TextCell(3, wager)),
+                   FactsRow(app, 1556, TextCell(1, QString::number(pool.ActivePlayerCount)), 1561,
+                            TextCell(3, QString::number(pool.InactivePlayerCount))),
+                   FactsRow(app, 1558, NameCell(1, pool.PoolAdministrator), 2353,
+                            TextCell(3, FormatNumber(pool.AdministratorFee, QStringLiteral("00.00")) +
+                                            QStringLiteral(" %"))),
+                   FactsRow(app, 1559, TextCell(1, pool.PoolCreationDate), 1802, TextCell(3, LastChange(app, path))),
+                   FactsRow(app, 1560, TextCell(1, FileSizeText(app)), 2115,
+                            TextCell(3, LongDate(app, app.services.clock->today()), true))});
     ContentTitle(app, s, 1806);
 }
 
 bool PrintWheelPoolContent(AppState& app, PrintSurface& s, const PoolPrintProgress& progress) {
     const CurrentPool& pool = app.pool;
     const int players = std::min<int>(app.files.PlayerCount, int(pool.PlayerNames.size()));
+    QList<PrintLine> lines;
+    for (int p = 1; p <= players; ++p)
+        lines.append({NameCell(0, StatusMark(pool.PlayerStatus.value(p - 1), 2) + pool.PlayerNames.value(p - 1), true),
+                      TextCell(1, PoolMoneyText(app, pool.WheelPlayerWagers.value(p - 1)))});
+    PrintColumns columns({kLabelLeft, kWheelWagerX});
+    columns.layout(s, lines);
     for (int p = 1; p <= players; ++p) {
         NextPrintLine(app, s, kLabelLeft);
-        PrintAt(s, kLabelLeft, StatusMark(pool.PlayerStatus.value(p - 1), 2) + pool.PlayerNames.value(p - 1), true);
-        PrintAt(s, kWheelWagerX, PoolMoneyText(app, pool.WheelPlayerWagers.value(p - 1)), false, true);
+        columns.print(s, lines[p - 1]);
         if (progress && !progress(p, players))
             return false;
     }
     NewLine(s);
     NextPrintLine(app, s, kLabelLeft);
-    PrintAt(s, kLabelLeft, LoadText(app, 1807), false, true);
+    PrintWrapped(s, kLabelLeft, LoadText(app, 1807));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/database_file.h"
 #include "core/number_codes.h"
+#include "core/print_columns.h"
 #include "core/print_frame.h"
 #include "core/texts.h"
 #include "platform/clock.h"
@@ -36,19 +37,6 @@ constexpr int kFirstColumnX = 800;
 constexpr int kColumnStep = 2000;
 constexpr int kSlotOffset = 1100;
 
-int CentreIn(const PrintSurface& surface, int slotX, const QString& cell, const QString& text) {
-    const int spare = surface.textWidth(cell) - surface.textWidth(text);
-    // Int() of the half: rounded down, also below zero.
-    const int half = spare >= 0 ? spare / 2 : -((-spare + 1) / 2);
-    return slotX + half;
-}
-
-// A header value in its column, printed just after its label, or one blank past the label's end
-// when a wide font makes the label reach the column.
-void PrintValue(PrintSurface& s, int column, const QString& text, bool bold = false, bool endLine = false) {
-    PrintAt(s, std::max(column, s.currentX() + s.textWidth(QStringLiteral(" "))), text, bold, endLine);
-}
-
 QString TypeText(const AppState& app) {
     switch (app.lottery.LotteryType) {
     case 1: return LoadText(app, 752);
@@ -67,53 +55,49 @@ QString SequenceText(const AppState& app) {
     }
 }
 
-// The lines every report begins with: the lottery, its place, the sample's first and last draws,
-// its size and the draw sequence.
-void PrintSampleLines(AppState& app, PrintSurface& s, int valueLeft, int valueRight) {
-    PrintAt(s, kLabelLeft, LoadText(app, 760));
-    PrintValue(s, valueLeft, app.lottery.LotteryName, true);
-    PrintAt(s, kLabelRight, LoadText(app, 761));
-    PrintValue(s, valueRight, TypeText(app), false, true);
-
-    PrintAt(s, kLabelLeft, LoadText(app, 758));
-    PrintValue(s, valueLeft, app.lottery.CountryName);
-    PrintAt(s, kLabelRight, LoadText(app, 759));
-    PrintValue(s, valueRight, app.lottery.StateName, false, true);
-
+// The lines every report's header begins with: the lottery, its place, the sample's first and
+// last draws, its size and the draw sequence, as label and value pairs.
+QList<PrintLine> SampleLines(AppState& app) {
     DatabaseFile file(*app.services.fileSystem, app.lottery.DatabasePath);
     file.openRead();
     const QString first = FormatPackedDate(file.readRecord(app.range.RangeFirstRecord).DrawDate, app.settings.DatePattern);
     const QString last = FormatPackedDate(file.readRecord(app.range.RangeLastRecord).DrawDate, app.settings.DatePattern);
     file.close();
-    PrintAt(s, kLabelLeft, LoadText(app, 3401));
-    PrintValue(s, valueLeft, first);
-    PrintAt(s, kLabelRight, LoadText(app, 3402));
-    PrintValue(s, valueRight, last, false, true);
-
-    PrintAt(s, kLabelLeft, LoadText(app, 762));
-    PrintValue(s, valueLeft, QString::number(app.range.RangeLastRecord - app.range.RangeFirstRecord + 1));
-    PrintAt(s, kLabelRight, LoadText(app, 2906));
+    PrintCell sequence = TextCell(3, SequenceText(app));
     if (app.lottery.DrawsPerDay == 1) {
-        s.setFontItalic(true);
-        PrintValue(s, valueRight, LoadText(app, 1113), false, true);
-        s.setFontItalic(false);
-    } else {
-        PrintValue(s, valueRight, SequenceText(app), false, true);
+        sequence.text = LoadText(app, 1113);
+        sequence.italic = true;
     }
+    return {
+        {TextCell(0, LoadText(app, 760)), NameCell(1, app.lottery.LotteryName, true), TextCell(2, LoadText(app, 761)),
+         TextCell(3, TypeText(app))},
+        {TextCell(0, LoadText(app, 758)), NameCell(1, app.lottery.CountryName), TextCell(2, LoadText(app, 759)),
+         NameCell(3, app.lottery.StateName)},
+        {TextCell(0, LoadText(app, 3401)), TextCell(1, first), TextCell(2, LoadText(app, 3402)), TextCell(3, last)},
+        {TextCell(0, LoadText(app, 762)),
+         TextCell(1, QString::number(app.range.RangeLastRecord - app.range.RangeFirstRecord + 1)),
+         TextCell(2, LoadText(app, 2906)), sequence},
+    };
+}
+
+// The header block: its labels at 720 and 6500, its values in columns from valueLeft and
+// valueRight, or further right after a longer label.
+void PrintHeaderBlock(PrintSurface& s, int valueLeft, int valueRight, const QList<PrintLine>& lines) {
+    PrintColumns({kLabelLeft, valueLeft, kLabelRight, valueRight}).printBlock(s, lines);
 }
 
 // The title in 12-point bold, the option line and the column heading (see PrintTitle).
 void PrintTitleLines(AppState& app, PrintSurface& s, int title, int option, int heading) {
     s.setFontSize(12);
-    PrintAt(s, kLabelLeft, LoadText(app, title), true, true);
+    PrintWrapped(s, kLabelLeft, LoadText(app, title), true);
     s.setFontSize(10);
     if (option != 0) {
-        PrintAt(s, kLabelLeft, LoadText(app, option), false, true);
+        PrintWrapped(s, kLabelLeft, LoadText(app, option));
         NewLine(s);
     }
     NewLine(s);
     if (heading != 0) {
-        PrintAt(s, kLabelLeft, LoadText(app, heading), false, true);
+        PrintWrapped(s, kLabelLeft, LoadText(app, heading));
         NewLine(s);
     }
 }
@@ -132,9 +116,8 @@ QString TodayText(const AppState& app) {
 }
 
 // The current date line of every report but report 3, which has it on the right.
-void PrintTodayLine(AppState& app, PrintSurface& s, int valueLeft) {
-    PrintAt(s, kLabelLeft, LoadText(app, 2115));
-    PrintValue(s, valueLeft, TodayText(app), true, true);
+PrintLine TodayLine(const AppState& app) {
+    return {TextCell(0, LoadText(app, 2115)), TextCell(1, TodayText(app), true)};
 }
 
 // The option line of report 1: the list's order, with or without the extra numbers.
@@ -144,14 +127,6 @@ int FrequencyOptionText(int optionOrCount, int sortOption) {
 }
 
 }  // namespace
-
-int CentreNumber3(const PrintSurface& surface, int slotX, const QString& text) {
-    return CentreIn(surface, slotX, QStringLiteral("000"), text);
-}
-
-int CentreNumber4(const PrintSurface& surface, int slotX, const QString& text) {
-    return CentreIn(surface, slotX, QStringLiteral("0000"), text);
-}
 
 bool StatsReportBuilt(const StatsPrintRequest& request) {
     switch (request.report) {
@@ -168,37 +143,83 @@ bool StatsReportBuilt(const StatsPrintRequest& request) {
 int ExtraOptionText(int optionOrCount) { return optionOrCount == 1 ? 3414 : optionOrCount == 2 ? 3415 : 0; }
 
 void PrintFrequencyHeader(AppState& app, PrintSurface& s, const StatsPrintRequest& request) {
-    PrintSampleLines(app, s, kValueLeft, kValueRight);
-    PrintTodayLine(app, s, kValueLeft);
+    PrintHeaderBlock(s, kValueLeft, kValueRight, SampleLines(app) << TodayLine(app));
     PrintTitle(app, s, 3403, FrequencyOptionText(app.chain.OptionOrCount, request.sortOption));
 }
 
 void PrintFrequencyBody(AppState& app, PrintSurface& s, const StatsPrintRequest& request) {
-    const int columnTop = s.currentY();
+    // Five columns of 20 lines, each a label and its count centred in "0000" 1100 twips on,
+    // printed a row at a time.
+    QList<int> usual;
+    for (int column = 0; column < kColumns; ++column)
+        usual << kFirstColumnX + kColumnStep * column << kFirstColumnX + kColumnStep * column + kSlotOffset;
+    PrintColumns columns(usual);
+    for (int column = 0; column < kColumns; ++column)
+        columns.setCentred(2 * column + 1, QStringLiteral("0000"));
     const int lines = std::min<int>(int(request.labels.size()), kRowsPerColumn * kColumns);
+    QList<PrintLine> rows(kRowsPerColumn);
     for (int i = 1; i <= lines; ++i) {
         // The list holds one line a number: nothing beyond the highest number.
         if (i > kRowsPerColumn && i > app.lottery.HighestNumber)
             break;
         const int column = (i - 1) / kRowsPerColumn;
-        const int columnX = kFirstColumnX + kColumnStep * column;
-        if ((i - 1) % kRowsPerColumn == 0)
-            s.setCurrentY(columnTop);
-        PrintAt(s, columnX, request.labels[i - 1].left(10));
         const QString countText = request.counts.value(i - 1).trimmed();
-        const QString count = QString::number(countText.right(4).toLongLong());
-        s.setCurrentX(CentreNumber4(s, columnX + kSlotOffset, count));
-        s.printText(count, true);
+        rows[(i - 1) % kRowsPerColumn] << TextCell(2 * column, request.labels[i - 1].left(10))
+                                       << TextCell(2 * column + 1, QString::number(countText.right(4).toLongLong()));
     }
+    columns.layout(s, rows);
+    for (const PrintLine& row : std::as_const(rows))
+        if (!row.isEmpty())
+            columns.print(s, row);
 }
+
+namespace {
+
+// The left edges of a columned body's columns, each `width` wide: three a page at their usual
+// places, or further apart when the lines are wider, moved left so that the last ends at the right
+// edge; two, or one, when three do not fit.
+QList<int> BodyColumns(const PrintSurface& s, int width) {
+    const int right = RightEdge(s);
+    for (int count = 3; count > 1; --count) {
+        QList<int> x = {kColumnX[0]};
+        for (int c = 1; c < count; ++c)
+            x << std::max(kColumnX[c], x.last() + width + PageFrame::Gap);
+        if (x.last() + width > right) {
+            x.last() = right - width;
+            for (int c = count - 2; c >= 1; --c)
+                x[c] = std::min(x[c], x[c + 1] - width - PageFrame::Gap);
+        }
+        bool apart = true;
+        for (int c = 1; c < count; ++c)
+            apart = apart && x[c] >= x[c - 1] + width + PageFrame::Gap;
+        if (apart)
+            return x;
+    }
+    return {kColumnX[0]};
+}
+
+// The lines of a columned body laid out in its first column, then its columns placed.
+PrintColumns ColumnLayout(PrintSurface& s, QList<int> offsets, const QString& slot, const QList<PrintLine>& lines,
+                          ColumnPrint& columns) {
+    for (int& offset : offsets)
+        offset += kColumnX[0];
+    PrintColumns layout(offsets);
+    layout.setCentred(int(offsets.size()) - 1, slot);
+    layout.layout(s, lines);
+    columns.columnX = BodyColumns(s, layout.end(int(offsets.size()) - 1) - kColumnX[0]);
+    return layout;
+}
+
+}  // namespace
 
 void NextColumnLine(AppState& app, PrintSurface& s, ColumnPrint& columns) {
     if (s.currentY() > s.pageHeight() - PageFrame::BottomMargin) {
-        if (columns.ColumnX == kColumnX[0] || columns.ColumnX == kColumnX[1]) {
-            columns.ColumnX = columns.ColumnX == kColumnX[0] ? kColumnX[1] : kColumnX[2];
+        const qsizetype column = columns.columnX.indexOf(columns.ColumnX);
+        if (column >= 0 && column + 1 < columns.columnX.size()) {
+            columns.ColumnX = columns.columnX[column + 1];
             s.setCurrentY(columns.ColumnTop);
         } else {
-            columns.ColumnX = kColumnX[0];
+            columns.ColumnX = columns.columnX.value(0, kColumnX[0]);
             PrintPageHeader(app, s, true);
             PrintTitleLines(app, s, columns.title, ExtraOptionText(app.chain.OptionOrCount), columns.heading);
             columns.ColumnTop = s.currentY();
@@ -209,28 +230,29 @@ void NextColumnLine(AppState& app, PrintSurface& s, ColumnPrint& columns) {
 }
 
 void PrintSelectionHeader(AppState& app, PrintSurface& s, const SelectionResult& selection) {
-    PrintSampleLines(app, s, kValueLeft, kValueRight);
-    PrintAt(s, kLabelLeft, LoadText(app, 2103));
-    PrintValue(s, kValueLeft, SelectionNumbersText(selection.selected), true);
-    PrintAt(s, kLabelRight, LoadText(app, 3417));
-    PrintValue(s, kValueRight, QString::number(selection.TotalCount()), true, true);
-    PrintTodayLine(app, s, kValueLeft);
+    PrintHeaderBlock(s, kValueLeft, kValueRight,
+                     SampleLines(app) << PrintLine{TextCell(0, LoadText(app, 2103)),
+                                                   TextCell(1, SelectionNumbersText(selection.selected), true),
+                                                   TextCell(2, LoadText(app, 3417)),
+                                                   TextCell(3, QString::number(selection.TotalCount()), true)}
+                                      << TodayLine(app));
     PrintTitle(app, s, 3413, ExtraOptionText(app.chain.OptionOrCount), 3416);
 }
 
 bool PrintSelectionBody(AppState& app, PrintSurface& s, const SelectionResult& selection,
                         const StatsPrintProgress& progress) {
     ColumnPrint columns{3413, 3416, kColumnX[0], s.currentY()};
-    const QList<SelectionLine> lines = SelectionLines(selection, app.settings.DatePattern);
+    QList<PrintLine> lines;
+    for (const SelectionLine& line : SelectionLines(selection, app.settings.DatePattern))
+        lines.append({TextCell(0, QStringLiteral(" # ") + QString::number(line.drawNumber)), TextCell(1, line.date),
+                      TextCell(2, QString::number(line.skip))});
+    // The draw, its date 800 twips on and its skip centred in "0000" 2000 twips on, or further
+    // after wider texts.
+    const PrintColumns layout = ColumnLayout(s, {0, kDateOffset, kSkipOffset}, QStringLiteral("0000"), lines, columns);
     const qint64 total = lines.size();
     for (qint64 i = 0; i < total; ++i) {
-        const SelectionLine& line = lines.at(i);
         NextColumnLine(app, s, columns);
-        PrintAt(s, columns.ColumnX, QStringLiteral(" # ") + QString::number(line.drawNumber));
-        PrintAt(s, columns.ColumnX + kDateOffset, line.date);
-        const QString skip = QString::number(line.skip);
-        s.setCurrentX(CentreNumber4(s, columns.ColumnX + kSkipOffset, skip));
-        s.printText(skip, true);
+        layout.print(s, lines.at(i), true, columns.ColumnX - kColumnX[0]);
         if (progress && !progress(i + 1, total))
             return false;
     }
@@ -238,25 +260,26 @@ bool PrintSelectionBody(AppState& app, PrintSurface& s, const SelectionResult& s
 }
 
 void PrintSkipHeader(AppState& app, PrintSurface& s, const SkipResult& skips) {
-    PrintSampleLines(app, s, kShortValueLeft, kShortValueRight);
-    PrintAt(s, kLabelLeft, LoadText(app, 2103));
-    PrintValue(s, kShortValueLeft, QString::number(skips.ChosenNumber), true);
-    PrintAt(s, kLabelRight, LoadText(app, 2115));
-    PrintValue(s, kShortValueRight, TodayText(app), true, true);
+    PrintHeaderBlock(s, kShortValueLeft, kShortValueRight,
+                     SampleLines(app) << PrintLine{TextCell(0, LoadText(app, 2103)),
+                                                   TextCell(1, QString::number(skips.ChosenNumber), true),
+                                                   TextCell(2, LoadText(app, 2115)), TextCell(3, TodayText(app), true)});
     PrintTitle(app, s, 3418, ExtraOptionText(app.chain.OptionOrCount), 3419);
 }
 
 bool PrintSkipBody(AppState& app, PrintSurface& s, const SkipResult& skips, const StatsPrintProgress& progress) {
     ColumnPrint columns{3418, 3419, kColumnX[0], s.currentY()};
     // One line per skip length 0..LongestSkip, as the window lists them; none while no skip was
-    // counted.
-    const qint64 total = skips.CountTable.size();
+    // counted. The count is centred in "000" 800 twips on, or further after a wider skip.
+    QList<PrintLine> lines;
+    for (qsizetype skip = 0; skip < skips.CountTable.size(); ++skip)
+        lines.append({TextCell(0, QStringLiteral("{ %1 }").arg(skip)),
+                      TextCell(1, QString::number(skips.CountTable.at(skip)))});
+    const PrintColumns layout = ColumnLayout(s, {0, kSkipCountOffset}, QStringLiteral("000"), lines, columns);
+    const qint64 total = lines.size();
     for (qint64 skip = 0; skip < total; ++skip) {
         NextColumnLine(app, s, columns);
-        PrintAt(s, columns.ColumnX, QStringLiteral("{ %1 }").arg(skip));
-        const QString count = QString::number(skips.CountTable.at(skip));
-        s.setCurrentX(CentreNumber3(s, columns.ColumnX + kSkipCountOffset, count));
-        s.printText(count, true);
+        layout.print(s, lines.at(skip), true, columns.ColumnX - kColumnX[0]);
         if (progress && !progress(skip + 1, total))
             return false;
     }
@@ -264,31 +287,31 @@ bool PrintSkipBody(AppState& app, PrintSurface& s, const SkipResult& skips, cons
 }
 
 void PrintOddEvenHeader(AppState& app, PrintSurface& s) {
-    PrintSampleLines(app, s, kShortValueLeft, kShortValueRight);
-    PrintTodayLine(app, s, kShortValueLeft);
+    PrintHeaderBlock(s, kShortValueLeft, kShortValueRight, SampleLines(app) << TodayLine(app));
     PrintTitle(app, s, 3420, ExtraOptionText(app.chain.OptionOrCount), 3421);
 }
 
 void PrintOddEvenBody(AppState&, PrintSurface& s, const OddEvenResult& result) {
+    // The split at 1000, "Total" at 4000 and the count centred in "000" 200 twips after it.
+    const QString total = QStringLiteral("Total  :  ");
+    PrintColumns columns({1000, 4000, 4000 + s.textWidth(total) + 200});
+    columns.setCentred(2, QStringLiteral("000"));
     const int n = std::clamp(result.NumbersPerDraw, 0, int(result.CountTable.size()) - 1);
-    for (int odd = 0; odd <= n; ++odd) {
-        PrintAt(s, 1000, QStringLiteral("{  %1  /  %2  }").arg(odd).arg(n - odd));
-        PrintAt(s, 4000, QStringLiteral("Total  :  "));
-        const QString count = QString::number(result.CountTable[std::size_t(n - odd)][std::size_t(odd)]);
-        s.setCurrentX(CentreNumber3(s, s.currentX() + 200, count));
-        s.printText(count, true);
-    }
+    QList<PrintLine> lines;
+    for (int odd = 0; odd <= n; ++odd)
+        lines.append({TextCell(0, QStringLiteral("{  %1  /  %2  }").arg(odd).arg(n - odd)), TextCell(1, total),
+                      TextCell(2, QString::number(result.CountTable[std::size_t(n - odd)][std::size_t(odd)]))});
+    columns.printBlock(s, lines);
 }
 
 namespace {
 
 // The header of reports 5 and 6, then their list lines at x 720.
 void PrintListReport(AppState& app, PrintSurface& s, int title, const QStringList& lines, const QString& tail) {
-    PrintSampleLines(app, s, kShortValueLeft, kShortValueRight);
-    PrintTodayLine(app, s, kShortValueLeft);
+    PrintHeaderBlock(s, kShortValueLeft, kShortValueRight, SampleLines(app) << TodayLine(app));
     PrintTitle(app, s, title, ExtraOptionText(app.chain.OptionOrCount));
     for (const QString& line : lines)
-        PrintAt(s, kLabelLeft, line + tail, false, true);
+        PrintWrapped(s, kLabelLeft, line + tail);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "statistics/statistics_windows.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -19,11 +20,6 @@ class PrintSurface;
 // After each body line (done of total); false stops the printout.
 using StatsPrintProgress = std::function<bool(qint64 done, qint64 total)>;
 
-// The x of a text centred in a slot as wide as "000" (CentreNumber3) or "0000" (CentreNumber4)
-// starting at slotX, widths measured in the surface's current font.
-int CentreNumber3(const PrintSurface& surface, int slotX, const QString& text);
-int CentreNumber4(const PrintSurface& surface, int slotX, const QString& text);
-
 // Whether the report of the request can be printed here.
 bool StatsReportBuilt(const StatsPrintRequest& request);
 
@@ -33,13 +29,15 @@ bool StatsReportBuilt(const StatsPrintRequest& request);
 void PrintFrequencyHeader(AppState& app, PrintSurface& surface, const StatsPrintRequest& request);
 void PrintFrequencyBody(AppState& app, PrintSurface& surface, const StatsPrintRequest& request);
 
-// A body in three columns a page (x 800, 4500 and 8400), every column of a page starting at
-// ColumnTop. A continuation page repeats the report's title, option line and column heading.
+// A body in three columns a page (x 800, 4500 and 8400, further apart when its lines are wider,
+// fewer when three do not fit), every column of a page starting at ColumnTop. A continuation page
+// repeats the report's title, option line and column heading.
 struct ColumnPrint {
     int title = 0;    // text of the report's title
     int heading = 0;  // text of its column heading
     int ColumnX = 800;
     int ColumnTop = 0;
+    QList<int> columnX = {800, 4500, 8400};  // the columns of a page, left to right
 };
 // Before each body line: the line stays in its column while the print position lies no lower
 // than page height - 1440; otherwise it goes to the top of the next column, or after the third

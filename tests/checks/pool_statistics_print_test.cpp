@@ -99,30 +99,6 @@ const QString kShareTitle = QStringLiteral("|---  % Hit  ---|");
 
 }  // namespace
 
-TEST(PoolStatsPrint, CentreInColumnCentresUnderTheTitle) {
-    RecordingSurface page;
-    page.size = 10;  // 100 twips a character: the title is 1700 wide
-    struct Case {
-        QString text;
-        int x;
-    };
-    const Case cases[] = {
-        {"66.14 %", 7000},           // (1700 - 700) / 2
-        {"100.00 %", 6950},          // (1700 - 800) / 2
-        {"", 7350},                  // half of the title
-        {kShareTitle + "ab", 6400},  // wider than the title: -100
-        {kShareTitle + "a", 6450},   // -50
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CentreInColumn(page, 6500, kShareTitle, c.text), c.x) << c.text.toStdString();
-    page.size = 9;  // title 1530, "-" 90: half of 1440
-    EXPECT_EQ(CentreInColumn(page, 6500, kShareTitle, "-"), 7220);
-    // Int() rounds down, also below zero: -90 / 2 and -45 / 2.
-    EXPECT_EQ(CentreInColumn(page, 6500, "-", "--"), 6455);
-    page.size = 4.5;  // "-" 45, "--" 90: -22.5 gives -23
-    EXPECT_EQ(CentreInColumn(page, 6500, "-", "--"), 6477);
-}
-
 TEST(PoolStatsPrint, TheReportPrintsTheBlockTheFiguresAndTheRankedPlayers) {
     PoolStatsPrint t;
     t.threeDraws();
@@ -171,13 +147,27 @@ TEST(PoolStatsPrint, TheReportPrintsTheBlockTheFiguresAndTheRankedPlayers) {
     EXPECT_EQ(PointsShareText(1000, 1512), FormatNumber(0.6614, "00.00 %"));
     EXPECT_EQ(page.find("Dora"), nullptr);
 
-    // Labels at 720 and 6500, values at 3220 and 9000; the figures' values at 6500.
+    // Labels at 720 and 6500, values at 3220 and 9000, unless a text needs more room. On this
+    // page "Active sets of numbers  :" ends at 3220: the values stand a gap past it. The long
+    // creation date would pass the margin from 9000: the right columns move left until it ends
+    // there, its column a gap past the longest label. The figures' values at 6500.
     EXPECT_TRUE(FindAt(page, "Pool's name  :", 720));
-    EXPECT_TRUE(FindAt(page, "Club", 3220)->bold);
-    EXPECT_TRUE(FindAt(page, "Lottery name  :", 6500));
-    EXPECT_TRUE(FindAt(page, "Lotto 6/49", 9000)->bold);
-    EXPECT_FALSE(FindAt(page, "Zoe", 3220)->bold);
-    EXPECT_TRUE(FindAt(page, "12/17/2026", 3220)->bold);
+    const int leftValues = 720 + page.find("Active sets of numbers  :")->width + PageFrame::Gap;
+    ASSERT_TRUE(FindAt(page, "Club", leftValues));
+    EXPECT_TRUE(FindAt(page, "Club", leftValues)->bold);
+    const auto* rightLabels = page.find("Lottery name  :");
+    const auto* created = page.find(t.app.pool.PoolCreationDate);
+    ASSERT_TRUE(rightLabels && created);
+    EXPECT_LT(rightLabels->x, 6500);
+    EXPECT_EQ(page.find("Inactive sets of numbers  :")->x, rightLabels->x);
+    const int rightValues = rightLabels->x + page.find("Inactive sets of numbers  :")->width + PageFrame::Gap;
+    EXPECT_EQ(created->x, rightValues);
+    EXPECT_EQ(created->x + created->width, page.width - 720);
+    ASSERT_TRUE(FindAt(page, "Lotto 6/49", rightValues));
+    EXPECT_TRUE(FindAt(page, "Lotto 6/49", rightValues)->bold);
+    EXPECT_TRUE(FindAt(page, "2", rightValues));
+    EXPECT_FALSE(FindAt(page, "Zoe", leftValues)->bold);
+    EXPECT_TRUE(FindAt(page, "12/17/2026", leftValues)->bold);
     EXPECT_TRUE(FindAt(page, "0001", 3220));
     EXPECT_TRUE(FindAt(page, "0000", 9000));
     EXPECT_FALSE(FindAt(page, "01/05/2003", 6500)->bold);
@@ -214,7 +204,7 @@ TEST(PoolStatsPrint, TheReportPrintsTheBlockTheFiguresAndTheRankedPlayers) {
         if (entry.startsWith("line 720,") && entry.contains("-10800,") && !entry.contains(",1300-"))
             rules << entry;
     ASSERT_EQ(rules.size(), 3) << page.log.join('\n').toStdString();
-    const int dateY = FindAt(page, "12/17/2026", 3220)->y;
+    const int dateY = FindAt(page, "12/17/2026", leftValues)->y;
     EXPECT_TRUE(rules[0].startsWith(QStringLiteral("line 720,%1-").arg(dateY + 200 + 180))) << rules[0].toStdString();
     const int gapY = FindAt(page, "0", 6500)->y;
     EXPECT_TRUE(rules[1].startsWith(QStringLiteral("line 720,%1-").arg(gapY + 200 + 180))) << rules[1].toStdString();

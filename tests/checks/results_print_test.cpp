@@ -115,27 +115,6 @@ TEST(ResultColumns, FollowThePrizeFlagsInPrintOrder) {
     }
 }
 
-TEST(ResultColumns, PitchShrinksOnlyWhenTheLastColumnWouldPassTheMargin) {
-    // Page 11520 wide, cells 400 wide: the last cell may end at 10800.
-    EXPECT_EQ(ResultColumnPitch(1, 11520, 400), 500);
-    EXPECT_EQ(ResultColumnPitch(13, 11520, 400), 500);  // 4300 + 12 x 500 + 400 = 10700
-    EXPECT_EQ(ResultColumnPitch(14, 11520, 400), 469);  // 6100 / 13
-    EXPECT_EQ(ResultColumnPitch(20, 11520, 400), 321);
-    EXPECT_LE(4300 + 19 * ResultColumnPitch(20, 11520, 400) + 400, 10800);
-}
-
-TEST(ResultsPrint, CentreInColumnCentresInACellOfFourDigits) {
-    RecordingSurface page;
-    page.size = 10;  // 100 twips a character: "0000" is 400 wide
-    EXPECT_EQ(CentreInColumn(page, 4300, "-"), 4450);
-    EXPECT_EQ(CentreInColumn(page, 4300, "5/6+"), 4300);
-    EXPECT_EQ(CentreInColumn(page, 4800, "12"), 4900);
-    // Wider than the cell: rounded down, as Int() does.
-    EXPECT_EQ(CentreInColumn(page, 4300, "10/10"), 4250);
-    page.size = 9;  // "0000" 360, "-" 90: half of 270 is 135
-    EXPECT_EQ(CentreInColumn(page, 4300, "-"), 4435);
-}
-
 TEST(ResultsPrint, OneTimeReportShowsTicketsDrawsAndTotals) {
     ResultsPrint t;
     t.load(ResultsPrint::Lotto());
@@ -162,15 +141,18 @@ TEST(ResultsPrint, OneTimeReportShowsTicketsDrawsAndTotals) {
     EXPECT_FALSE(page.find("Lottery type  :")->bold);
 
     const QList<QStringList> results = LinesFrom(page, "Tickets Check results");
-    ASSERT_EQ(results.size(), 8);
+    ASSERT_EQ(results.size(), 9);
     EXPECT_EQ(results[1], QStringList{"Only winning draws are printed"});
-    EXPECT_EQ(results[2], QStringList{"Results (according to the prize winning structure of this lottery game)"});
-    EXPECT_EQ(results[3], kHeads);
-    EXPECT_EQ(results[4], QStringList({"Total winnings for 3 draw(s)  :", "3", "0", "0", "1", "1"}));
+    // The heading over the columns would pass the margin: it goes on over the next line.
+    EXPECT_EQ(results[2], QStringList{"Results (according to the prize winning structure of this lottery"});
+    EXPECT_EQ(results[3], QStringList{"game)"});
+    EXPECT_EQ(page.find("game)")->x, 4300);
+    EXPECT_EQ(results[4], kHeads);
+    EXPECT_EQ(results[5], QStringList({"Total winnings for 3 draw(s)  :", "3", "0", "0", "1", "1"}));
     // Every ticket of a draw counts on the draw's line; the tickets are not told apart.
-    EXPECT_EQ(results[5], QStringList({"01/04/2003", "1", "-", "-", "1", "-"}));
-    EXPECT_EQ(results[6], QStringList({"01/08/2003", "2", "-", "-", "-", "-"}));
-    EXPECT_EQ(results[7], QStringList({"01/11/2003", "-", "-", "-", "-", "1"}));
+    EXPECT_EQ(results[6], QStringList({"01/04/2003", "1", "-", "-", "1", "-"}));
+    EXPECT_EQ(results[7], QStringList({"01/08/2003", "2", "-", "-", "-", "-"}));
+    EXPECT_EQ(results[8], QStringList({"01/11/2003", "-", "-", "-", "-", "1"}));
     EXPECT_EQ(page.find("Tickets Check results")->size, 12);
 
     // Columns 500 apart from 4300, each text centred in a cell of "0000".
@@ -186,6 +168,7 @@ TEST(ResultsPrint, OneTimeReportShowsTicketsDrawsAndTotals) {
             xs << p.x;
     EXPECT_EQ(xs, QList<int>({4450, 4950, 5450, 5950, 6450}));
     EXPECT_EQ(page.find("5/6+")->x, 5800);
+    EXPECT_EQ(page.find("5/6+")->size, 10);
 }
 
 TEST(ResultsPrint, PowerballTicketsShowTheirPowerballInBraces) {
@@ -203,8 +186,8 @@ TEST(ResultsPrint, PowerballTicketsShowTheirPowerballInBraces) {
     EXPECT_TRUE(page.find("01 02 03 04 05  {09}"));
     EXPECT_TRUE(page.find("5 on 5"));
     const QList<QStringList> results = LinesFrom(page, "Tickets Check results");
-    EXPECT_EQ(results.value(3), QStringList({"4/5+", "5/5", "5/5+"}));
-    EXPECT_EQ(results.value(5), QStringList({"05/01/2004", "-", "-", "1"}));
+    EXPECT_EQ(results.value(4), QStringList({"4/5+", "5/5", "5/5+"}));
+    EXPECT_EQ(results.value(6), QStringList({"05/01/2004", "-", "-", "1"}));
 }
 
 TEST(ResultsPrint, KenoTenOfTenCountsInItsOwnColumn) {
@@ -235,15 +218,17 @@ TEST(ResultsPrint, KenoTenOfTenCountsInItsOwnColumn) {
     EXPECT_TRUE(page.find("Keno "));
     EXPECT_TRUE(page.find("10 on 10"));
     const QList<QStringList> results = LinesFrom(page, "Tickets Check results");
-    ASSERT_EQ(results.size(), 8);
-    EXPECT_EQ(results[3], QStringList({"0/10", "1/10", "5/10", "10/10"}));
-    EXPECT_EQ(results[4], QStringList({"Total winnings for 3 draw(s)  :", "1", "0", "1", "1"}));
-    EXPECT_EQ(results[5], QStringList({"02/01/2005", "-", "-", "-", "1"}));
-    EXPECT_EQ(results[6], QStringList({"02/02/2005", "1", "-", "-", "-"}));
-    EXPECT_EQ(results[7], QStringList({"02/03/2005", "-", "-", "1", "-"}));
+    ASSERT_EQ(results.size(), 9);
+    EXPECT_EQ(results[4], QStringList({"0/10", "1/10", "5/10", "10/10"}));
+    EXPECT_EQ(results[5], QStringList({"Total winnings for 3 draw(s)  :", "1", "0", "1", "1"}));
+    EXPECT_EQ(results[6], QStringList({"02/01/2005", "-", "-", "-", "1"}));
+    EXPECT_EQ(results[7], QStringList({"02/02/2005", "1", "-", "-", "-"}));
+    EXPECT_EQ(results[8], QStringList({"02/03/2005", "-", "-", "1", "-"}));
 }
 
-TEST(ResultsPrint, TwentyColumnsShrinkToEndWithinTheMargin) {
+// Twenty prize levels do not fit beside the dates and the totals' label in the report's type:
+// their heads and counts take a smaller one, in order, none on another or past the margin.
+TEST(ResultsPrint, LevelsThatDoNotFitTakeASmallerType) {
     ResultsPrint t;
     LotteryFixture lottery = ResultsPrint::Lotto();
     lottery.regularPrizeFlags = QStringLiteral("1111111111");
@@ -252,13 +237,16 @@ TEST(ResultsPrint, TwentyColumnsShrinkToEndWithinTheMargin) {
     t.app.chain.NumbersToPlay = 6;
     t.checkTickets({{1, 2, 3, 4, 5, 7}});
     const RecordingSurface page = t.print();
-    const QList<QStringList> results = LinesFrom(page, "Tickets Check results");
-    ASSERT_EQ(results.value(3).size(), 20);
+    const auto* first = page.find("0/6");
     const auto* last = page.find("9/6+");
-    ASSERT_TRUE(last);
-    EXPECT_EQ(last->x, 4300 + 19 * 321);
-    EXPECT_LE(last->x + 400, page.width - 720);
-    EXPECT_EQ(page.find("0/6+")->x, 4300 + 321);
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(page.lineAt(1, first->y).size(), 20);
+    EXPECT_LT(last->size, 10);
+    EXPECT_GE(last->size, 5);
+    EXPECT_GT(first->x, 720 + page.find("Total winnings for 3 draw(s)  :")->width);
+    EXPECT_LE(last->x + last->width, page.width - 720);
+    EXPECT_EQ(page.find("Tickets Check results")->size, 12);
+    EXPECT_EQ(page.misplaced(), QStringList());
 }
 
 TEST(ResultsPrint, ANewPageRepeatsTheHeadingsAndTotalsButNotTheInformation) {
@@ -309,13 +297,13 @@ TEST(ResultsPrint, PoolSummaryListsActivePlayersAndBoldsLastDrawWinners) {
 
     const QList<QStringList> results = LinesFrom(page, "Tickets Check results");
     EXPECT_EQ(results.value(1), QStringList{"Active players only"});
-    EXPECT_EQ(results.value(4), QStringList({"Total winnings for 3 draw(s)  :", "2", "1", "0", "1", "0"}));
-    EXPECT_EQ(results.value(5), QStringList{"Player"});
-    EXPECT_EQ(results.value(6), QStringList({"Anne", "1", "-", "-", "1", "-"}));
-    EXPECT_EQ(results.value(7), QStringList({"Carl", "-", "1", "-", "-", "-"}));
-    EXPECT_EQ(results.value(8), QStringList({"Dora", "-", "-", "-", "-", "-"}));
-    EXPECT_EQ(results.value(9), QStringList({"Eve", "1", "-", "-", "-", "-"}));
-    EXPECT_EQ(results.value(10), QStringList{"N.B. Player names in bold were winners in the last winning draw."});
+    EXPECT_EQ(results.value(5), QStringList({"Total winnings for 3 draw(s)  :", "2", "1", "0", "1", "0"}));
+    EXPECT_EQ(results.value(6), QStringList{"Player"});
+    EXPECT_EQ(results.value(7), QStringList({"Anne", "1", "-", "-", "1", "-"}));
+    EXPECT_EQ(results.value(8), QStringList({"Carl", "-", "1", "-", "-", "-"}));
+    EXPECT_EQ(results.value(9), QStringList({"Dora", "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(results.value(10), QStringList({"Eve", "1", "-", "-", "-", "-"}));
+    EXPECT_EQ(results.value(11), QStringList{"N.B. Player names in bold were winners in the last winning draw."});
     EXPECT_EQ(page.find("Bruno"), nullptr);
     EXPECT_EQ(page.find("Anne")->x, 2000);
     EXPECT_TRUE(page.find("Anne")->bold);
@@ -332,13 +320,13 @@ TEST(ResultsPrint, PoolDetailListsTheWinnersOfEachDrawAndRepeatsTheDateAfterABre
     const RecordingSurface page = t.print(PoolReportForm::Detailed);
     const QList<QStringList> results = LinesFrom(page, "Tickets Check results");
     EXPECT_EQ(results.value(1), QStringList{"Only the players with an active status are checked"});
-    EXPECT_EQ(results.value(5), QStringList({"Date", "Player"}));
+    EXPECT_EQ(results.value(6), QStringList({"Date", "Player"}));
     // The first player of a draw stands on the date's line.
-    EXPECT_EQ(results.value(6), QStringList({"01/04/2003", "Anne", "-", "-", "-", "1", "-"}));
-    EXPECT_EQ(results.value(7), QStringList({"Eve", "1", "-", "-", "-", "-"}));
-    EXPECT_EQ(results.value(8), QStringList({"01/08/2003", "Anne", "1", "-", "-", "-", "-"}));
-    EXPECT_EQ(results.value(9), QStringList({"Carl", "-", "1", "-", "-", "-"}));
-    EXPECT_EQ(results.size(), 10);
+    EXPECT_EQ(results.value(7), QStringList({"01/04/2003", "Anne", "-", "-", "-", "1", "-"}));
+    EXPECT_EQ(results.value(8), QStringList({"Eve", "1", "-", "-", "-", "-"}));
+    EXPECT_EQ(results.value(9), QStringList({"01/08/2003", "Anne", "1", "-", "-", "-", "-"}));
+    EXPECT_EQ(results.value(10), QStringList({"Carl", "-", "1", "-", "-", "-"}));
+    EXPECT_EQ(results.size(), 11);
 
     // A page height that breaks between Anne and Eve: the new page has the headings, then the
     // draw's date again with Eve on its line.

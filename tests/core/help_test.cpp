@@ -70,3 +70,18 @@ TEST(HelpPages, OpenInTheLanguageOfTheProgramOrSayTheyAreMissing) {
                                                   QFileInfo(h.page("fr/index.html")).canonicalFilePath()}));
     EXPECT_EQ(h.t.messages.numbers(), QList<int>{10004});
 }
+
+// No program opens the pages: the message names the page and its folder.
+TEST(HelpPages, APageNoProgramOpensIsNamedWithItsFolder) {
+    Help h;
+    InstallHelpPages(h.t.app);
+    h.t.shell.fileResult = false;
+    h.t.app.settings.LanguageIndex = 1;
+    ShowHelp(h.t.app);
+    ASSERT_EQ(h.t.messages.numbers(), QList<int>{30687});
+    EXPECT_EQ(h.t.messages.last().text,
+              QString::fromUtf8("Aucun programme de cet ordinateur n'a pu ouvrir le fichier index.html.\n\n"
+                                "Vous le trouverez dans le dossier  :  ") +
+                  QFileInfo(h.page("fr/index.html")).canonicalPath());
+    EXPECT_EQ(h.t.messages.last().buttons, MsgBox::IconInformation);
+}

@@ -149,7 +149,9 @@ TEST(DrawExport, FileNameComesFromTheDatabaseBaseName) {
     EXPECT_EQ(DrawListItem(1009, "12/02/2026"), "1000  12/02/2026");
 }
 
-TEST(DrawReport, PrintsTheHeaderThenOneLinePerDrawWithTheSecondDrawAt2720) {
+// On this page a character is 100 twips wide: "(0001)    12/02/2026" ends at 2720, so the draws
+// start a gap further, at 2820.
+TEST(DrawReport, PrintsTheHeaderThenOneLinePerDrawWithTheSecondDrawUnderTheFirst) {
     TestApp t;
     LotteryFixture fixture("2064901000000002");
     fixture.draw(QDate(2026, 12, 2), {3, 9, 17, 25, 33, 41}, {7}, {2, 4, 6, 8, 10, 12}, {})
@@ -166,14 +168,14 @@ TEST(DrawReport, PrintsTheHeaderThenOneLinePerDrawWithTheSecondDrawAt2720) {
         "State (Province)  :@720", "Ontario@2720", "Print to  :@6500", "12/05/2026@8500",
         "File size  :@720", QString::number(f.bytes.size()) + " bytes@2720", "Total draws  :@6500", "2@8500",
         "line 720-10800 &H80",
-        "(0001)    12/02/2026@720", "03 09 17 25 33 41  (07)@2720",
-        "02 04 06 08 10 12@2720",
-        "(0002)    12/05/2026@720", "01 02 03 04 05 06@2720",
+        "(0001)    12/02/2026@720", "03 09 17 25 33 41  (07)@2820",
+        "02 04 06 08 10 12@2820",
+        "(0002)    12/05/2026@720", "01 02 03 04 05 06@2820",
     };
     EXPECT_EQ(surface.texts, expected);
 }
 
-TEST(DrawReport, ASecondDrawOnANewPageStillStartsAt2720AndStopDropsTheRest) {
+TEST(DrawReport, ASecondDrawOnANewPageStillStandsUnderTheFirstAndStopDropsTheRest) {
     TestApp t;
     LotteryFixture fixture("2064901000000002");
     for (int i = 0; i < 60; ++i)
@@ -191,16 +193,16 @@ TEST(DrawReport, ASecondDrawOnANewPageStillStartsAt2720AndStopDropsTheRest) {
             if (surface.texts[i] != "new page")
                 continue;
             ++pages;
-            // The frame, then a draw line: a rank at 720 or a second draw at 2720.
+            // The frame, then a draw line: a rank at 720 or a second draw in the draws' column.
             ASSERT_LT(i + 3, surface.texts.size());
             const QString first = surface.texts[i + 3];
-            EXPECT_TRUE(first.startsWith("(") ? first.endsWith("@720") : first.endsWith("@2720")) << first.toStdString();
+            EXPECT_TRUE(first.startsWith("(") ? first.endsWith("@720") : first.endsWith("@2820")) << first.toStdString();
             secondDrawOpensAPage = secondDrawOpensAPage || !first.startsWith("(");
         }
         EXPECT_GE(pages, 1);
         for (const QString& text : surface.texts) {
             if (text.startsWith("02 04")) {
-                EXPECT_EQ(text, "02 04 06 08 10 12  (14)@2720");
+                EXPECT_EQ(text, "02 04 06 08 10 12  (14)@2820");
             }
         }
     }

@@ -76,14 +76,6 @@ struct StatsPrint : TestApp {
 
 }  // namespace
 
-TEST(StatisticsPrint, CentreNumberCentresInThreeOrFourDigits) {
-    RecordingSurface page;
-    page.size = 10;
-    EXPECT_EQ(CentreNumber3(page, 1000, "7"), 1100);
-    EXPECT_EQ(CentreNumber4(page, 1000, "7"), 1150);
-    EXPECT_EQ(CentreNumber4(page, 1000, "12345"), 950);
-}
-
 TEST(StatisticsPrint, FrequencyHeaderNamesTheSampleAndTheOrder) {
     StatsPrint t;
     t.app.settings.DrawSequence = 2;
@@ -183,14 +175,16 @@ TEST(StatisticsPrint, SelectionReportNamesTheSelectionAndListsDrawDateAndSkip) {
         EXPECT_TRUE(printed->bold) << value;
     }
     EXPECT_EQ(page.find("05 12")->x, 3300);
-    // A label that reaches its value column pushes the value one blank past its end.
+    // A label that reaches its value column moves the column a gap past its end.
     EXPECT_EQ(page.find("3")->x, 6500 + 2800 + 100);
-    EXPECT_EQ(page.find("Both draws")->x, 9080);
-    // The draw at 800, its date 800 further, its skip centred in "0000" 2000 further.
+    EXPECT_EQ(page.find("Both draws")->x, 6500 + 2800 + 100);
+    // The draw at 800, its date 800 further (here a gap past " # 10015", which reaches it), its
+    // skip centred in "0000" 2000 further.
     const auto* draw = page.find(" # 11");
     EXPECT_EQ(draw->x, 800);
     EXPECT_FALSE(draw->bold);
-    EXPECT_EQ(page.find("01/03/2026")->x, 1600);
+    EXPECT_EQ(page.find("01/03/2026")->x, 800 + 800 + 100);
+    EXPECT_EQ(page.find("01/17/2026")->x, 800 + 800 + 100);
     EXPECT_EQ(page.find("9")->x, 2800 + 150);
     EXPECT_EQ(page.find("9984")->x, 2800);
     // The heading stands before the first line, with an empty line between.
@@ -286,9 +280,10 @@ TEST(StatisticsPrint, SkipReportNamesTheNumberAndListsEachSkipLength) {
     EXPECT_EQ(lines[9], QStringList({"{ 0 }", "10"}));
     EXPECT_EQ(lines[10], QStringList({"{ 1 }", "0"}));
     EXPECT_EQ(lines[12], QStringList({"{ 3 }", "1234"}));
-    // The values at 3000 and 8780; the number and today's date (on the right) in bold.
-    EXPECT_EQ(page.find("Lotto 6/45")->x, 3000);
-    for (const auto& [value, x] : {std::pair{"7", 3000}, {"12/17/2026", 8780}}) {
+    // The values at 3000 (here a gap past "First draw selected  :", which reaches it) and 8780;
+    // the number and today's date (on the right) in bold.
+    EXPECT_EQ(page.find("Lotto 6/45")->x, 720 + 2200 + 100);
+    for (const auto& [value, x] : {std::pair{"7", 720 + 2200 + 100}, {"12/17/2026", 8780}}) {
         const auto* printed = page.find(value);
         ASSERT_TRUE(printed) << value;
         EXPECT_EQ(printed->x, x) << value;
@@ -341,8 +336,10 @@ TEST(StatisticsPrint, ALongSkipTableRunsInThreeColumnsThenOnANewPageWithItsHeadi
     EXPECT_EQ(line(2 * perColumn)->x, 8400);
     EXPECT_EQ(line(2 * perColumn)->y, first->y);
     EXPECT_EQ(line(2 * perColumn)->page, 1);
-    // The count stays in its own column: centred in "000" 800 twips after the skip.
-    EXPECT_EQ(page.find(QString::number(1000 + perColumn))->x, 4500 + 800 - 50);
+    // The count stays in its own column: centred in "000" 800 twips after the skip, here moved
+    // right so that the widest count ("1199", half a digit wider than "000" on each side) stays
+    // a gap from the widest skip ("{ 199 }").
+    EXPECT_EQ(page.find(QString::number(1000 + perColumn))->x, 4500 + 700 + 100);
     // After the third column: a new page with the frame, the skipping-habit title, the option
     // line and the column heading again, and the first line back at 800.
     const auto* next = line(3 * perColumn);
@@ -389,11 +386,12 @@ TEST(StatisticsPrint, OddEvenReportHasALineForEachSplit) {
     EXPECT_EQ(lines[9], QStringList({"{  1  /  5  }", "Total  :  ", "12"}));
     EXPECT_EQ(lines[13], QStringList({"{  5  /  1  }", "Total  :  ", "3"}));
     EXPECT_EQ(lines[14], QStringList({"{  6  /  0  }", "Total  :  ", "1234"}));
-    // Reports 3 to 6 put their values at 3000 and 8780.
-    EXPECT_EQ(page.find("Lotto 6/45")->x, 3000);
+    // Reports 3 to 6 put their values at 3000 and 8780, the left ones here a gap past
+    // "First draw selected  :", which reaches 3000.
+    EXPECT_EQ(page.find("Lotto 6/45")->x, 720 + 2200 + 100);
     EXPECT_EQ(page.find("Lotto ")->x, 8780);
-    EXPECT_EQ(page.find("12/17/2026")->x, 3000);
-    EXPECT_EQ(page.find("01/10/2026")->x, 720 + 2200 + 100);  // "First draw selected  :" reaches 3000
+    EXPECT_EQ(page.find("12/17/2026")->x, 720 + 2200 + 100);
+    EXPECT_EQ(page.find("01/10/2026")->x, 720 + 2200 + 100);
     EXPECT_TRUE(page.find("12/17/2026")->bold);
     const auto* split = page.find("{  1  /  5  }");
     EXPECT_EQ(split->x, 1000);

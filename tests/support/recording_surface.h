@@ -10,10 +10,10 @@
 #include <memory>
 
 // A page that records what is printed on it. A text is 20 twips high per point of type and 10
-// twips wide per point and character.
+// twips wide per point and character, unless a test gives rules of its own (the real printer's).
 class RecordingSurface : public PrintSurface {
 public:
-    // One text as printed: where, in which type, on which page (from 1).
+    // One text as printed: where, in which type, on which page (from 1), and how large.
     struct Printed {
         QString text;
         int x = 0, y = 0;
@@ -21,7 +21,12 @@ public:
         double size = 0;
         int page = 1;
         bool italic = false;
+        int width = 0, height = 0;
     };
+    // How a text is measured in the surface's current type; none: the fixed rule above.
+    using Rule = std::function<int(const RecordingSurface&, const QString&)>;
+    Rule widthRule;
+    Rule heightRule;
 
     int pageWidth() const override { return width; }
     int pageHeight() const override { return height; }
@@ -38,8 +43,12 @@ public:
     bool fontItalic() const override { return italic; }
     void setFontItalic(bool value) override { italic = value; }
     void setForeColor(quint32) override {}
-    int textHeight(const QString&) const override { return int(size * 20); }
-    int textWidth(const QString& text) const override { return int(text.size() * size * 10); }
+    int textHeight(const QString& text) const override {
+        return heightRule ? heightRule(*this, text) : int(size * 20);
+    }
+    int textWidth(const QString& text) const override {
+        return widthRule ? widthRule(*this, text) : int(text.size() * size * 10);
+    }
     void printText(const QString& text, bool endLine) override {
         if (onPrint)
             onPrint(text);
@@ -51,7 +60,7 @@ public:
                    .arg(size)
                    .arg(bold ? " bold" : "");
         if (!text.isEmpty())
-            printed.append({text, x, y, bold, size, page, italic});
+            printed.append({text, x, y, bold, size, page, italic, textWidth(text), textHeight(text)});
         if (endLine) {
             x = 0;
             y += textHeight(text);
@@ -112,6 +121,36 @@ public:
             lastY = p.y;
         }
         return all;
+    }
+
+    // Every text that overlaps another text of its page, or passes the left margin or the right
+    // edge of the body (as far from the right of the page as the margin is from the left), each
+    // described; none when the page is clean.
+    QStringList misplaced(int margin = 720) const {
+        QStringList found;
+        const auto where = [](const Printed& p) {
+            return QStringLiteral("\"%1\" (page %2, %3..%4, y %5)")
+                .arg(p.text)
+                .arg(p.page)
+                .arg(p.x)
+                .arg(p.x + p.width)
+                .arg(p.y);
+        };
+        for (int i = 0; i < printed.size(); ++i) {
+            const Printed& a = printed[i];
+            if (a.x < margin || a.x + a.width > width - margin)
+                found << QStringLiteral("past the margin: ") + where(a);
+            for (int j = i + 1; j < printed.size(); ++j) {
+                const Printed& b = printed[j];
+                if (a.page != b.page || a.text.trimmed().isEmpty() || b.text.trimmed().isEmpty())
+                    continue;
+                const bool across = a.x < b.x + b.width && b.x < a.x + a.width;
+                const bool down = a.y < b.y + b.height && b.y < a.y + a.height;
+                if (across && down)
+                    found << where(a) + QStringLiteral(" overlaps ") + where(b);
+            }
+        }
+        return found;
     }
 
     QStringList log;

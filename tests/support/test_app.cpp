@@ -18,6 +18,11 @@ QString ScriptedMessageBoxes::askText(int textNumber, const QString& prompt, con
     return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
 }
 
+QString ScriptedMessageBoxes::askSaveFile(const QString& title, const QString& proposedPath, const QString& filter) {
+    saveDialogs.append({title, proposedPath, filter});
+    return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
+}
+
 QList<int> ScriptedMessageBoxes::numbers() const {
     QList<int> result;
     for (const auto& m : shown)

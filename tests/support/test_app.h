@@ -37,9 +37,18 @@ public:
     QString askText(int textNumber, const QString& prompt, const QString& title, const QString& defaultAnswer,
                     bool beep) override;
 
+    QString askSaveFile(const QString& title, const QString& proposedPath, const QString& filter) override;
+
     QList<RecordedMessage> shown;
     QQueue<int> answers;           // MsgBox::Result values
     QQueue<QString> inputAnswers;  // typed answers; an empty one is a cancel
+    // The save dialogs asked for (title, proposed path, filter), answered from saveAnswers: a
+    // path, or a cancel when the queue is empty or its answer is.
+    struct SaveDialog {
+        QString title, proposedPath, filter;
+    };
+    QList<SaveDialog> saveDialogs;
+    QQueue<QString> saveAnswers;
 
     QList<int> numbers() const;
     const RecordedMessage& last() const { return shown.last(); }

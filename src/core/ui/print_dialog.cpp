@@ -1,5 +1,8 @@
 #include "core/ui/print_dialog.h"
 
+#include "core/file_services.h"
+#include "core/safe_rewrite.h"
+#include "core/safe_save.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/program_printer.h"
@@ -10,11 +13,15 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTimer>
 
 namespace {
@@ -84,7 +91,7 @@ PrintDialog::PrintDialog(AppState& app, const QString& name, QWidget* parent)
     setTabOrder(Text2, CmdPrint);
     setTabOrder(CmdPrint, CmdCancel);
 
-    // The printer is asked now; none installed is a state of its own.
+    // The printer is asked now; none installed is a state of its own: the PDF file stands in.
     printerName_ = InstalledPrinterName(app_);
 
     setWindowTitle(LoadText(app_, 772));
@@ -94,11 +101,10 @@ PrintDialog::PrintDialog(AppState& app, const QString& name, QWidget* parent)
     CmdPrint->setText(LoadText(app_, 801));
     CmdCancel->setText(LoadText(app_, 56));
     CmdStop->setText(LoadText(app_, 30560));
-    Text1->setText(printerName_.isEmpty() ? LoadText(app_, 16) : printerName_);
+    Text1->setText(printerName_.isEmpty() ? LoadText(app_, Txt(30684)) : printerName_);
     Text1->setAccessibleName(Label1->text());
     Text1->setAccessibleDescription(LoadText(app_, 20802));
     Text2->setAccessibleName(Label2->text());
-    CmdPrint->setEnabled(!printerName_.isEmpty());
 }
 
 PrintDialog::~PrintDialog() = default;
@@ -110,8 +116,66 @@ void PrintDialog::placeCommandRow(int top) {
     setFixedSize(width(), TwipsToPixels(top + 555));
 }
 
-void PrintDialog::updatePrintButton() {
-    CmdPrint->setEnabled(!printing_ && !printerName_.isEmpty() && reportReady());
+void PrintDialog::updatePrintButton() { CmdPrint->setEnabled(!printing_ && reportReady()); }
+
+QString PrintDialog::reportFileName() const {
+    const QString pool =
+        !app_.files.BetPoolFilePath.isEmpty() ? app_.files.BetPoolFilePath : app_.files.WheelPoolFilePath;
+    if (!pool.isEmpty())
+        return QFileInfo(pool).completeBaseName();
+    if (!app_.lottery.DatabasePath.isEmpty())
+        return CapitalizeFirst(QFileInfo(app_.lottery.DatabasePath).completeBaseName());
+    return LoadText(app_, 51);
+}
+
+QString PrintDialog::askPdfFile() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QString name = reportFileName();
+    if (name.isEmpty())
+        name = LoadText(app_, 51);
+    QString chosen = app_.services.messages->askSaveFile(LoadText(app_, Txt(30685)),
+                                                         QDir(folder).filePath(name + QStringLiteral(".pdf")),
+                                                         LoadText(app_, Txt(30686)));
+    if (chosen.isEmpty())
+        return chosen;
+    // The printer writes PDF only into a file so named.
+    if (!chosen.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        chosen += QStringLiteral(".pdf");
+    return QFileInfo(chosen).absoluteFilePath();
+}
+
+bool PrintDialog::printPdf(const QString& target, int copies) {
+    // The work file, reserved in the Temp folder and removed at the end whatever happens.
+    const QString folder = QDir(app_.folders.TempFolder).exists() ? app_.folders.TempFolder : QDir::tempPath();
+    QTemporaryFile work(QDir(folder).filePath(QStringLiteral("report-XXXXXX.pdf")));
+    if (!work.open())
+        throw RuntimeError(RuntimeError::PathFileAccessError);
+    work.close();
+    std::unique_ptr<PrintSurface> surface = makeSurface_(work.fileName());
+    if (!surface)
+        throw RuntimeError(RuntimeError::DeviceIoError);
+    try {
+        for (int copy = 1; copy <= copies; ++copy) {
+            if (copy > 1)
+                surface->newPage();
+            const bool whole = printCopy(*surface, [this, copy, copies](qint64 done, qint64 total) {
+                return keepPrinting(copy, copies, done, total);
+            });
+            if (!whole) {
+                surface->abortDocument();
+                return false;
+            }
+        }
+        surface->endDocument();
+    } catch (const RuntimeError&) {
+        surface->abortDocument();
+        throw;
+    }
+    surface.reset();
+    WriteFileSafely(*app_.services.fileSystem, target, ReadWholeFile(*app_.services.fileSystem, work.fileName()));
+    return true;
 }
 
 void PrintDialog::showEvent(QShowEvent* event) {
@@ -142,11 +206,6 @@ void PrintDialog::closeDialog(bool accepted) {
 void PrintDialog::PrintCopies() {
     if (printing_ || closed_)
         return;
-    if (printerName_.isEmpty()) {
-        ShowMessage(app_, 10176, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
-        closeDialog(false);
-        return;
-    }
     // An empty box counts as no copy, as "0" does.
     const int copies = Text2->text().isEmpty() ? 0 : Text2->text().toInt();
     if (copies < 1) {
@@ -158,13 +217,31 @@ void PrintDialog::PrintCopies() {
     }
     if (!prepareReport())
         return;
+    // No printer: the PDF file, once the user has said where.
+    QString pdf;
+    if (printerName_.isEmpty()) {
+        pdf = askPdfFile();
+        if (pdf.isEmpty())
+            return;
+    }
 
     SetHourglass();
     QCoreApplication::processEvents();
     setPrinting(true);
+    const auto stopped = [this] {
+        // The copy under way is dropped, the window stays for another choice.
+        setPrinting(false);
+        SetDefaultPointer();
+        LbProgress->setText(LoadText(app_, 30562));
+        LbProgress->setAccessibleName(LbProgress->text());
+    };
     std::unique_ptr<PrintSurface> surface;
     try {
-        for (int copy = 1; copy <= copies; ++copy) {
+        if (!pdf.isEmpty() && !printPdf(pdf, copies)) {
+            stopped();
+            return;
+        }
+        for (int copy = 1; pdf.isEmpty() && copy <= copies; ++copy) {
             // Each copy is a print job of its own.
             surface = makeSurface_(printerName_);
             if (!surface) {
@@ -178,13 +255,9 @@ void PrintDialog::PrintCopies() {
                 return keepPrinting(copy, copies, done, total);
             });
             if (!whole) {
-                // Stopped: the copy under way is dropped, the window stays for another choice.
                 surface->abortDocument();
                 surface.reset();
-                setPrinting(false);
-                SetDefaultPointer();
-                LbProgress->setText(LoadText(app_, 30562));
-                LbProgress->setAccessibleName(LbProgress->text());
+                stopped();
                 return;
             }
             surface->endDocument();

@@ -15,14 +15,21 @@ class QPushButton;
 
 // The print dialog every report shares: the printer's name (`Label1`, the locked `Text1`), the
 // number of copies (`Label2`, `Text2`: "1" at start, two digits at most, a character that is no
-// digit refused with 10021), `CmdPrint` (disabled while no printer is installed), `CmdCancel`,
-// and while a report prints its progress (`LbProgress`) and `CmdStop` in Cancel's place.
+// digit refused with 10021), `CmdPrint`, `CmdCancel`, and while a report prints its progress
+// (`LbProgress`) and `CmdStop` in Cancel's place.
 //
-// Print: no printer gives 10176 and closes; no copy (an empty box, "0", "00") gives 10022 and
-// puts "1" back; otherwise each copy is a print job of its own (printCopy from the page frame on,
-// then the end of the document). Stop, Escape or the window's close button while printing drops
-// the copy under way and leaves the window open. Any failure while printing aborts the document
-// under way, shows 10025 with the error and closes the dialog; copies already ended stay printed.
+// Print: no copy (an empty box, "0", "00") gives 10022 and puts "1" back; otherwise each copy is
+// a print job of its own (printCopy from the page frame on, then the end of the document). Stop,
+// Escape or the window's close button while printing drops the copy under way and leaves the
+// window open. Any failure while printing aborts the document under way, shows 10025 with the
+// error and closes the dialog; copies already ended stay printed. A printer that cannot be opened
+// gives 10176 and closes.
+//
+// With no system printer the printer is a PDF file (text 30684): Print first asks where to save
+// it (the save dialog of the message-box layer, in the Documents folder, named after the report);
+// a cancel prints nothing and leaves the window as it was. The copies go into one document, each
+// from a new page, printed into a work file in the Temp folder and then saved over the chosen
+// file in one safe save, so that a failure leaves a file that was there whole.
 //
 // Each report's window derives from it, adds its own choices and prints its copy; the print jobs
 // come from a surface maker that tests replace.
@@ -40,7 +47,7 @@ public:
     ~PrintDialog() override;
 
     void setSurfaceMaker(SurfaceMaker maker) { makeSurface_ = std::move(maker); }
-    // The installed printer's name; empty when none is installed.
+    // The installed printer's name; empty when none is installed (the printer is then a PDF file).
     QString printerName() const { return printerName_; }
     bool printing() const { return printing_; }
 
@@ -54,14 +61,18 @@ protected:
     // Runs once the copies are known, before the first job: false prints nothing and leaves the
     // window as it is.
     virtual bool prepareReport() { return true; }
-    // Whether the report can be printed now (besides a printer being installed).
+    // Whether the report can be printed now.
     virtual bool reportReady() const { return true; }
+    // The name the PDF file of the report is offered under, without its extension: the current
+    // pool's, else the loaded lottery database's (its first letter in capital), else the
+    // product's.
+    virtual QString reportFileName() const;
     // The Print button: prints the copies. A window with another action overrides it.
     virtual void CmdPrint_Click();
 
     // Prints the copies typed (the sequence of the class comment).
     void PrintCopies();
-    // Enables Print when a printer is installed and the report is ready.
+    // Enables Print when the report is ready.
     void updatePrintButton();
     // Closes the window (accepted after printing).
     void closeDialog(bool accepted);
@@ -87,6 +98,11 @@ protected:
 
 private:
     void Text2_Change(const QString& text);
+    // The PDF file chosen for the report; empty when the user cancelled.
+    QString askPdfFile();
+    // Prints the copies into the PDF file: one document, saved over the file once whole. False
+    // when stopped. A failure throws RuntimeError.
+    bool printPdf(const QString& target, int copies);
     void setPrinting(bool printing);
     bool keepPrinting(int copy, int copies, qint64 done, qint64 total);
 

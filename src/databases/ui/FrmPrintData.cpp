@@ -243,6 +243,8 @@ void FrmPrintData::ChkFile_Click() {
 
 bool FrmPrintData::reportReady() const { return filled_; }
 
+QString FrmPrintData::reportFileName() const { return CapitalizeFirst(QFileInfo(databasePath_).completeBaseName()); }
+
 void FrmPrintData::CmdPrint_Click() {
     if (!filled_ || printing())
         return;

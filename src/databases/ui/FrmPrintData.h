@@ -35,6 +35,8 @@ protected:
     bool printCopy(PrintSurface& surface, const Progress& progress) override;
     bool prepareReport() override;
     bool reportReady() const override;
+    // The name of the database the window prints.
+    QString reportFileName() const override;
     void CmdPrint_Click() override;
 
 private:

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -73,4 +76,19 @@ QString QtMessageBoxes::askText(int, const QString& prompt, const QString& title
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return edit->text();
+}
+
+QString QtMessageBoxes::askSaveFile(const QString& title, const QString& proposedPath, const QString& filter) {
+    QFileDialog dialog(QApplication::activeWindow(), title, proposedPath, filter);
+    dialog.setObjectName(QStringLiteral("SaveFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The extension of the filter's first pattern ("*.pdf") for a name typed without one.
+    const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    if (suffix.hasMatch())
+        dialog.setDefaultSuffix(suffix.captured(1));
+    dialog.selectFile(QFileInfo(proposedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }

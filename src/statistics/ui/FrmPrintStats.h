@@ -13,6 +13,8 @@ public:
 protected:
     bool printCopy(PrintSurface& surface, const Progress& progress) override;
     bool reportReady() const override;
+    // The loaded lottery database's name: the statistics are of its draws.
+    QString reportFileName() const override;
 
 private:
     StatsPrintRequest request_;

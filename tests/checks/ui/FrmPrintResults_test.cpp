@@ -4,6 +4,7 @@
 #include "checks/check_engine.h"
 #include "core/loaded_lottery.h"
 #include "core/texts.h"
+#include "core/ui/program_printer.h"
 #include "pools/bet_pool_file.h"
 #include "platform/printer_query.h"
 #include "platform/runtime_error.h"
@@ -13,6 +14,8 @@
 #include "support/recording_surface.h"
 #include "support/test_app.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,17 +156,82 @@ TEST(FrmPrintResults, NoCopyIsRefusedAndAFailureAbortsTheJobAndCloses) {
     EXPECT_EQ(window.result(), QDialog::Rejected);
 }
 
-TEST(FrmPrintResults, WithoutAPrinterPrintIsDisabled) {
+// With no printer installed the printer is a PDF file: Print asks where to save it, in the
+// Documents folder under the report's name, and the report goes there.
+TEST(FrmPrintResults, WithoutAPrinterTheReportGoesToTheNamedPdfFile) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    PrintResults t;
+    t.poolCheck();
+    t.printer.name.clear();
+    FrmPrintResults window(t.app);
+    EXPECT_EQ(Find<QLineEdit>(&window, "Text1")->text(), "PDF file");
+    ASSERT_TRUE(Button(&window, "CmdPrint")->isEnabled());
+    // A name typed without the extension gets it.
+    t.messages.saveAnswers.enqueue(t.path("Club results"));
+    Find<QLineEdit>(&window, "Text2")->setText("2");
+    Button(&window, "CmdPrint")->click();
+
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    ASSERT_EQ(t.messages.saveDialogs.size(), 1);
+    const auto& asked = t.messages.saveDialogs.first();
+    EXPECT_EQ(asked.title, "Save the report as a PDF file");
+    EXPECT_EQ(asked.filter, "PDF files (*.pdf)");
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(documents).exists())
+        documents = QDir::homePath();
+    EXPECT_EQ(asked.proposedPath, QDir(documents).filePath("Club.pdf"));
+    // Both copies in the one file.
+    const QStringList pages = PdfPages(t.path("Club results.pdf"));
+    ASSERT_EQ(pages.size(), 2);
+    for (const QString& page : pages)
+        for (const char* expected : {"Quarvelline", "Club", "Tickets Check results", "Anne", "Carl"})
+            EXPECT_TRUE(page.contains(QString::fromLatin1(expected))) << expected << "\n" << page.toStdString();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+
+    t.app.settings.LanguageIndex = 1;
+    FrmPrintResults french(t.app);
+    EXPECT_EQ(Find<QLineEdit>(&french, "Text1")->text(), "Fichier PDF");
+}
+
+// Cancelling the save dialog prints nothing and leaves the window as it was; a file that cannot
+// be saved is a failure that leaves the file already there whole and no work file behind.
+TEST(FrmPrintResults, APdfFileCancelledOrNotSavedLeavesTheFilesAsTheyWere) {
     PrintResults t;
     t.ticketsCheck();
     t.printer.name.clear();
-    FrmPrintResults none(t.app);
-    EXPECT_EQ(Find<QLineEdit>(&none, "Text1")->text(), LoadText(t.app, 16));
-    EXPECT_FALSE(Button(&none, "CmdPrint")->isEnabled());
-    // A printer whose name reads like the text of "no printer" is a printer all the same.
-    t.printer.name = LoadText(t.app, 16);
-    FrmPrintResults named(t.app);
-    EXPECT_TRUE(Button(&named, "CmdPrint")->isEnabled());
+    t.app.folders.TempFolder = t.path("Temp/");
+    QDir().mkpath(t.app.folders.TempFolder);
+    const QString target = t.path("results.pdf");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older report");
+    old.close();
+
+    FrmPrintResults window(t.app);
+    int jobs = 0;
+    window.setSurfaceMaker([&jobs](const QString& name) {
+        ++jobs;
+        return OpenPrintJob(name);
+    });
+    Button(&window, "CmdPrint")->click();
+    EXPECT_EQ(t.messages.saveDialogs.size(), 1);
+    EXPECT_EQ(jobs, 0);
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    EXPECT_EQ(window.result(), 0);
+    EXPECT_TRUE(Button(&window, "CmdPrint")->isEnabled());
+
+    t.fileSystem.writeBudget = 0;
+    t.messages.saveAnswers.enqueue(target);
+    Button(&window, "CmdPrint")->click();
+    EXPECT_EQ(jobs, 1);
+    ASSERT_EQ(t.messages.numbers(), QList<int>{10025});
+    EXPECT_TRUE(t.messages.last().text.endsWith("{61} Disk full")) << t.messages.last().text.toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "an older report");
+    EXPECT_EQ(QDir(t.app.folders.TempFolder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(t.path("")).entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList{"results.pdf"});
+    EXPECT_EQ(window.result(), QDialog::Rejected);
 }
 
 TEST(FrmPrintResults, AOneTimeReportReadsBackFromThePdf) {

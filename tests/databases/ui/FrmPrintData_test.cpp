@@ -167,27 +167,55 @@ TEST(FrmPrintData, ExportsEveryDrawToTheTempFolderAndOpensThatFile) {
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
-TEST(FrmPrintData, WithoutAPrinterOnlyTheExportIsOffered) {
+// With no printer installed both the printout (into a PDF file the user names) and the export
+// are offered.
+// The export is written all the same when no program opens it; a message says where it is.
+TEST(FrmPrintData, AnExportNoProgramOpensIsNamedWithItsFolder) {
+    PrintTest t(3);
+    t.shell.fileResult = false;
+    FrmPrintData window(t.app, t.database);
+    window.fillNow();
+    Find<QCheckBox>(&window, "ChkFile")->click();
+    Button(&window, "CmdPrint")->click();
+    const QFileInfo exported(t.app.folders.TempFolder + "Cdon649a.wri");
+    EXPECT_TRUE(readBytes(exported.filePath()).startsWith("Country/Pays : Canada\r\n"));
+    ASSERT_EQ(t.messages.numbers(), QList<int>{30687});
+    EXPECT_EQ(t.messages.last().text, "No program on this computer could open the file Cdon649a.wri.\n\n"
+                                      "You will find it in the folder  :  " +
+                                          exported.canonicalPath());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST(FrmPrintData, WithoutAPrinterTheDrawsPrintIntoAPdfFile) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
     PrintTest t;
     t.printer.name.clear();
     FrmPrintData window(t.app, t.database);
+    EXPECT_EQ(Find<QLineEdit>(&window, "Text1")->text(), "PDF file");
+    EXPECT_FALSE(Button(&window, "CmdPrint")->isEnabled());  // until the dates are read
     window.fillNow();
-    EXPECT_EQ(Find<QLineEdit>(&window, "Text1")->text(), LoadText(t.app, 16));
-    EXPECT_FALSE(Button(&window, "CmdPrint")->isEnabled());
+    EXPECT_TRUE(Button(&window, "CmdPrint")->isEnabled());
     Find<QCheckBox>(&window, "ChkFile")->click();
     EXPECT_TRUE(Button(&window, "CmdPrint")->isEnabled());
     Find<QCheckBox>(&window, "ChkFile")->click();
-    EXPECT_FALSE(Button(&window, "CmdPrint")->isEnabled());
-    // The export chosen before the dates are read is offered once they are.
-    FrmPrintData early(t.app, t.database);
-    Find<QCheckBox>(&early, "ChkFile")->click();
-    early.fillNow();
-    EXPECT_TRUE(Button(&early, "CmdPrint")->isEnabled());
-    // A printer named like the text of "no printer" in either language is a printer.
-    t.printer.name = "aucune imprimante installée";
-    FrmPrintData named(t.app, t.database);
-    named.fillNow();
-    EXPECT_TRUE(Button(&named, "CmdPrint")->isEnabled());
+    ASSERT_TRUE(Button(&window, "CmdPrint")->isEnabled());
+
+    Choose(&window, "CboFrom", 1);
+    Choose(&window, "CboTo", 2);
+    t.messages.saveAnswers.enqueue(t.path("My draws.PDF"));
+    Button(&window, "CmdPrint")->click();
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    ASSERT_EQ(t.messages.saveDialogs.size(), 1);
+    EXPECT_EQ(QFileInfo(t.messages.saveDialogs.first().proposedPath).fileName(), "Cdon649a.pdf");
+    const QStringList pages = PdfPages(t.path("My draws.PDF"));
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* expected : {"Quarvelline", "Lotto 6/49", "(0002)", "01/10/2026", "(0003)", "01/17/2026",
+                                 "03 09 17 25 33 41"})
+        EXPECT_TRUE(pages.first().contains(QString::fromLatin1(expected))) << expected << "\n"
+                                                                           << pages.first().toStdString();
+    EXPECT_FALSE(pages.first().contains("(0001)"));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
 TEST(FrmPrintData, CopiesBelowOneAreRefusedAndEachCopyIsAJob) {

@@ -1,10 +1,12 @@
 #include "platform/ui/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -88,4 +90,26 @@ TEST(QtMessageBoxes, TextsAreShownAsPlainText) {
 
     OnNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     EXPECT_TRUE(boxes.askText(10134, "How many ?", "Quarvelline", "10", false).isEmpty());
+}
+
+// The save dialog stands on the proposed folder and name; a name typed without the filter's
+// extension gets it, and a cancel gives nothing.
+TEST(QtMessageBoxes, TheSaveDialogProposesTheFileAndGivesThePathChosen) {
+    QTemporaryDir folder;
+    QtMessageBoxes boxes;
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Save the report as a PDF file");
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"PDF files (*.pdf)"});
+        EXPECT_EQ(dialog->selectedFiles(), QStringList{folder.filePath("Lotto.pdf")});
+        dialog->selectFile("Draws");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(boxes.askSaveFile("Save the report as a PDF file", folder.filePath("Lotto.pdf"), "PDF files (*.pdf)"),
+              folder.filePath("Draws.pdf"));
+
+    OnNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_TRUE(boxes.askSaveFile("Save", folder.filePath("Lotto.pdf"), "PDF files (*.pdf)").isEmpty());
 }
