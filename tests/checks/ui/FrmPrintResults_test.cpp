@@ -226,7 +226,7 @@ TEST(FrmPrintResults, APdfFileCancelledOrNotSavedLeavesTheFilesAsTheyWere) {
     Button(&window, "CmdPrint")->click();
     EXPECT_EQ(jobs, 1);
     ASSERT_EQ(t.messages.numbers(), QList<int>{10025});
-    EXPECT_TRUE(t.messages.last().text.endsWith("{61} Disk full")) << t.messages.last().text.toStdString();
+    EXPECT_TRUE(t.messages.last().text.endsWith("{61} Disk full (" + target + ")")) << t.messages.last().text.toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "an older report");
     EXPECT_EQ(QDir(t.app.folders.TempFolder).entryList(QDir::Files | QDir::Hidden), QStringList());
