@@ -7,6 +7,10 @@ PREFIX ?= $(HOME)/.local
 # Where the build puts the program.
 PROGRAM = $(RELEASE_DIR)/src/quarvelline
 
+# The Clang pass builds and runs the tests under AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer; the first finding stops the test that made it.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
 .PHONY: deps configure-release run start install test test-gcc test-clang bench build-program build-release build-debug build-clang clean
 
 deps:
@@ -29,8 +33,8 @@ build-debug: deps
 
 build-clang: deps
 	cmake -S . -B $(CLANG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVELLINE_WERROR=ON \
-	  -DCMAKE_CXX_COMPILER=clang++ -DQUARVELLINE_BENCH=OFF
-	cmake --build $(CLANG_DIR) -j $(JOBS)
+	  -DCMAKE_CXX_COMPILER=clang++ -DQUARVELLINE_BENCH=OFF -DQUARVELLINE_SANITIZE=ON
+	$(SANITIZER_ENV) cmake --build $(CLANG_DIR) -j $(JOBS)
 
 run: build-program
 	@$(MAKE) --no-print-directory start
@@ -53,7 +57,7 @@ test-gcc: build-debug
 	cd $(DEBUG_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-clang: build-clang
-	cd $(CLANG_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(CLANG_DIR) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 test: test-gcc test-clang
 
