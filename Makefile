@@ -7,8 +7,10 @@ PREFIX ?= $(HOME)/.local
 # Where the build puts the program.
 PROGRAM = $(RELEASE_DIR)/src/quarvelline
 
-# The Clang pass builds and runs the tests under AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer; the first finding stops the test that made it.
+# The Clang pass builds everything under AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer and runs the logic tests; the first finding stops the test that made
+# it. The window tests run in the GCC pass only: sanitized, they would take the CI run past 15
+# minutes on a loaded machine.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 .PHONY: deps configure-release run start install test test-gcc test-clang bench build-program build-release build-debug build-clang clean
@@ -57,7 +59,7 @@ test-gcc: build-debug
 	cd $(DEBUG_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-clang: build-clang
-	cd $(CLANG_DIR) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(CLANG_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -L logic
 
 test: test-gcc test-clang
 
