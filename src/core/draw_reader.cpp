@@ -75,8 +75,11 @@ struct DayDecoder {
             dayZero = MonthDayZero(codes, code);
         }
         const int day = codes[code[3]];
+        // NoDrawDay is the lowest int32: it takes no day added (nor a day of -1, a blank).
+        if (day < 0 || dayZero == NoDrawDay)
+            return NoDrawDay;
         const std::int32_t result = dayZero + day;
-        return day < 0 || dayZero == NoDrawDay || result > LastCodedDay ? NoDrawDay : result;
+        return result > LastCodedDay ? NoDrawDay : result;
     }
 };
 

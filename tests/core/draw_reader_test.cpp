@@ -291,10 +291,12 @@ TEST(DrawReader, DecodesDamagedRecords) {
 }
 
 // Each record's date decodes on its own, whatever the record before held: good and bad codes of
-// the same month, of another month, of a bad month.
+// the same month, of another month, of a bad month; blank codes (damage) after a good one and
+// after each other.
 TEST(DrawReader, DecodesTheDateOfEachRecord) {
     const QList<PackedText> codes = {"D319", "D31 ", "D31:", "D3 9", "D3 :", "D329", "D3=0", "0\xF6" "11",
-                                     "0\xF6" "12", "\xFF" "411", "D411", "D411", "D40\xF6", "1011"};
+                                     "0\xF6" "12", "\xFF" "411", "D411", "D411", "D40\xF6", "1011",
+                                     "    ", "    ", "D319"};
     QList<DatabaseRecord> records = LotteryFixture(kKeno).records();
     for (const PackedText& code : codes) {
         DatabaseRecord record;

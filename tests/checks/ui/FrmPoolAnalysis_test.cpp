@@ -17,6 +17,7 @@
 #include "support/bet_pool_fixture.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
+#include "support/ui/window_events.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -105,7 +105,7 @@ TEST(FrmPDetailed, FillsOnceAfterPaintingAndChoosesTheLastLine) {
     EXPECT_EQ(Headings(&window), QStringList({"3/6", "4/6", "5/6", "5/6+", "6/6"}));
     EXPECT_FALSE(window.findChild<QWidget*>("Back")->isHidden());
     window.show();
-    QTRY_VERIFY(window.filled());
+    ProcessEventsUntil([&] { return window.filled(); });
     EXPECT_TRUE(window.findChild<QWidget*>("Back")->isHidden());
 
     auto* list = window.findChild<QTreeView*>("LstResults");
@@ -187,7 +187,7 @@ TEST(FrmPStats, OpensWithTheSummaryAndTheGapsAndComputesThePointsOnDemand) {
     EXPECT_EQ(players->topLevelItem(3)->text(0), "Anne");
 
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WaitUntilActive(&window);
     QTest::mouseClick(byName, Qt::LeftButton, {}, QPoint(5, byName->height() / 2));
     EXPECT_TRUE(byName->isChecked());
     EXPECT_EQ(players->topLevelItem(0)->text(0), "Anne");
@@ -285,22 +285,18 @@ TEST(FrmPoolAnalysis, TheResultsWindowOpensTheDetailsAndTheStatistics) {
     FrmResults results(t.app);
     results.firstDisplay();
     QStringList seen;
-    QTimer script;
-    script.setInterval(10);
-    QObject::connect(&script, &QTimer::timeout, [&] {
-        QWidget* shown = QApplication::activeModalWidget();
-        if (!shown || shown == &results)
-            return;
-        if (auto* details = qobject_cast<FrmPDetailed*>(shown)) {
-            if (!details->filled())
-                return;
-            seen << "FrmPDetailed " + QString::number(details->list().size());
-        } else if (auto* stats = qobject_cast<FrmPStats*>(shown)) {
-            seen << "FrmPStats " + stats->findChild<QLabel*>("LbGap")->text();
-        }
-        shown->close();
+    ModalWindows modal;
+    modal.on(
+        "FrmPDetailed",
+        [&](QWidget* details) {
+            seen << "FrmPDetailed " + QString::number(static_cast<FrmPDetailed*>(details)->list().size());
+            details->close();
+        },
+        [](QWidget* details) { return static_cast<FrmPDetailed*>(details)->filled(); });
+    modal.on("FrmPStats", [&](QWidget* stats) {
+        seen << "FrmPStats " + stats->findChild<QLabel*>("LbGap")->text();
+        stats->close();
     });
-    script.start();
     results.show();
     results.Img_Click(1);
     results.Img_Click(0);  // a range of fewer than ten draws: message 10099 first

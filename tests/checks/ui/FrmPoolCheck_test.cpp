@@ -20,6 +20,7 @@
 #include "support/bet_pool_fixture.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
+#include "support/ui/window_events.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,7 +29,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -472,20 +472,13 @@ TEST(PoolCheckChain, BothChainsOpenTheRealMemberEditor) {
         });
         t.app.services.windows = &factory;
         QStringList shown;
-        QTimer script;
-        script.setInterval(10);
-        QObject::connect(&script, &QTimer::timeout, [&] {
-            // Answered from within the editor's own event loop, never while it is being shown.
-            if (QThread::currentThread()->loopLevel() < 1)
-                return;
-            if (auto* editor = qobject_cast<FrmBPEdit*>(QApplication::activeModalWidget())) {
-                script.stop();
-                for (int i = 0; i < editor->players()->count(); ++i)
-                    shown << editor->players()->item(i)->text();
-                editor->close();
-            }
+        ModalWindows modal;
+        modal.on("FrmBPEdit", [&](QWidget* window) {
+            auto* editor = static_cast<FrmBPEdit*>(window);
+            for (int i = 0; i < editor->players()->count(); ++i)
+                shown << editor->players()->item(i)->text();
+            editor->close();
         });
-        script.start();
         t.registry.run("mnu1a3", t.context);
         EXPECT_EQ(shown, QStringList({"(02)  (+) Anne", "(01)  (-) Bruno"})) << emptied;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -10,6 +10,7 @@
 #include "support/bet_pool_fixture.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
+#include "support/ui/window_events.h"
 
 #include <QLabel>
 #include <QListView>
@@ -172,7 +173,7 @@ TEST(FrmResults, ArrowKeysChooseLinesAsClicksDo) {
     t.poolCheck();
     FrmResults window(t.app);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WaitUntilActive(&window);
     window.ShowDisplayType(2);
     EXPECT_EQ(Lines(&window), QStringList({"{001}     Anne", "{003}     Carl"}));
     QListView* list = List(&window);

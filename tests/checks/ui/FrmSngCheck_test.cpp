@@ -12,6 +12,7 @@
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 #include "support/test_files.h"
+#include "support/ui/window_events.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,7 +21,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,7 +92,7 @@ TEST(FrmSngCheck, StartChecksTheSortedTicketsAndOpensTheResults) {
     {
         FrmSngCheck window(t.app);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        WaitUntilActive(&window);
         window.OpBoard_Click(2);
         Type(&window, 1, {12, 5, 33, 1, 2, 3});
         Type(&window, 2, {12, 5, 33, 1, 2, 3});  // the same ticket twice: both checked
@@ -150,7 +150,7 @@ TEST(FrmSngCheck, TypingFiltersDigitsMovesOnAndRewritesTwoDigits) {
     TicketsCheck t;
     FrmSngCheck window(t.app);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WaitUntilActive(&window);
     QLineEdit* first = Box(&window, 1, 1);
     first->setFocus();
     QTest::keyClicks(first, "x");
@@ -286,23 +286,20 @@ TEST(FrmSngCheck, StartOpensTheResultsWindowOverTheTickets) {
     t.app.services.windows = &factory;
     FrmSngCheck window(t.app);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WaitUntilActive(&window);
     Type(&window, 1, {1, 2, 3, 4, 10, 11});
     QString shown, grid;
-    // Waits for the results window and its first display, reads it and closes it.
-    QTimer script;
-    script.setInterval(10);
-    QObject::connect(&script, &QTimer::timeout, [&] {
-        QWidget* results = QApplication::activeModalWidget();
-        if (!results || results->objectName() != "FrmResults" || !results->findChild<QWidget*>("Back")->isHidden())
-            return;
-        script.stop();
-        auto* list = results->findChild<QListView*>("LstResults");
-        shown = list->model()->index(0, 0).data().toString();
-        grid = results->findChild<QLabel*>("LbR_4")->text();
-        results->close();
-    });
-    script.start();
+    // Once the results window has made its first display, reads it and closes it.
+    ModalWindows modal;
+    modal.on(
+        "FrmResults",
+        [&](QWidget* results) {
+            auto* list = results->findChild<QListView*>("LstResults");
+            shown = list->model()->index(0, 0).data().toString();
+            grid = results->findChild<QLabel*>("LbR_4")->text();
+            results->close();
+        },
+        [](QWidget* results) { return results->findChild<QWidget*>("Back")->isHidden(); });
     window.Img_Click(FrmSngCheck::Start);
     EXPECT_EQ(shown, "Fri, January 03, 2003");
     EXPECT_EQ(grid, "1");

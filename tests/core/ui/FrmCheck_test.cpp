@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,12 +21,6 @@ struct Call {
     bool checkVisible;
     bool mainMaximized;
 };
-
-// Runs the window as the main window's load does; a stuck window is closed after 10 s.
-int runCheck(FrmCheck& window) {
-    QTimer::singleShot(10000, &window, [&window] { window.done(2); });
-    return window.exec();
-}
 
 class FrmCheckTest : public ::testing::Test {
 protected:
@@ -63,7 +56,7 @@ TEST_F(FrmCheckTest, ShowsItsPhasesAndRunsTheCheckByItself) {
     EXPECT_EQ(label->text(), "Processing  :");
     EXPECT_TRUE(name->isHidden());
 
-    EXPECT_EQ(runCheck(window), QDialog::Accepted);
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
 
     for (int i = 1; i <= 3; ++i)
         EXPECT_TRUE(window.Check(i)->isChecked()) << i;
@@ -136,7 +129,7 @@ TEST_F(FrmCheckTest, OpensTheNextWindowsThenMaximisesTheMainWindow) {
                 }
             });
         }
-        EXPECT_EQ(runCheck(window), QDialog::Accepted);
+        EXPECT_EQ(window.exec(), QDialog::Accepted);
 
         QStringList opened;
         for (const auto& call : calls) {

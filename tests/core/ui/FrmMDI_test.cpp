@@ -9,6 +9,7 @@
 #include "platform/ui/tray_icon.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
+#include "support/ui/window_events.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -224,7 +225,7 @@ TEST(FrmMDI, HoverLookOfTheToolbar) {
     QTest::mouseMove(t.window->workArea()->viewport(), QPoint(50, 50));
     EXPECT_EQ(t.window->tips(), "Quarvelline");
     EXPECT_TRUE(t.window->timer1()->isActive());
-    QTRY_COMPARE(t.window->HoverButtonIndex, -1);
+    ProcessEventsUntil([&] { return t.window->HoverButtonIndex == -1; });
     EXPECT_EQ(t.window->drawnBorderIndex(), -1);
 
     // After a reset the first hover over the same button raises it again.
@@ -361,7 +362,7 @@ TEST(FrmMDI, TrayOptionHidesTheMinimisedWindowUntilTheIconIsDoubleClicked) {
     EXPECT_EQ(t.storedSetting("SystemTray"), "True");
 
     t.window->showMinimized();
-    QTRY_VERIFY(!t.window->isVisible());
+    ProcessEventsUntil([&] { return !t.window->isVisible(); });
     EXPECT_TRUE(t.window->tray()->isPresent());
     EXPECT_EQ(t.window->tray()->tip(), "Quarvelline");
 

@@ -8,6 +8,7 @@
 #include "platform/ui/screen_units.h"
 #include "support/test_app.h"
 #include "support/test_files.h"
+#include "support/ui/window_events.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -110,7 +111,7 @@ TEST_F(FrmSetupTest, SaveWritesWhatEachControlSays) {
 TEST_F(FrmSetupTest, AChoiceByMouseSendsTheFocusToSave) {
     FrmSetup window(t.app);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WaitUntilActive(&window);
     auto* ok = control<QPushButton>(&window, "CmdOK");
     EXPECT_TRUE(ok->hasFocus());
     for (const char* name : {"OpDate_3", "ChkMisc_2"}) {

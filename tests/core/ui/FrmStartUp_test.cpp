@@ -6,6 +6,7 @@
 #include "platform/single_instance.h"
 #include "support/config_home.h"
 #include "support/test_app.h"
+#include "support/ui/window_events.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +54,7 @@ TEST_F(FrmStartUpTest, SplashShowsOwnerThenHandsOverToTheMainWindow) {
     EXPECT_FALSE(mainWindowOpened);
 
     // The fake clock makes the 2000 ms wait 0.
-    QTRY_VERIFY_WITH_TIMEOUT(mainWindowOpened, 2000);
+    ProcessEventsUntil([&] { return mainWindowOpened; });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(splashOnScreen());
     SetDefaultPointer();
@@ -75,10 +76,10 @@ TEST_F(FrmStartUpTest, RefusedStartLeavesNoWindowAndOpensNothing) {
 TEST_F(FrmStartUpTest, RestartInTheSameProcessIsNotRefused) {
     int mainWindows = 0;
     ASSERT_TRUE(StartProgram(t.app, [&] { ++mainWindows; }));
-    QTRY_COMPARE_WITH_TIMEOUT(mainWindows, 1, 2000);
+    ProcessEventsUntil([&] { return mainWindows == 1; });
     ResetSettings(t.app);
     ASSERT_TRUE(StartProgram(t.app, [&] { ++mainWindows; }));
-    QTRY_COMPARE_WITH_TIMEOUT(mainWindows, 2, 2000);
+    ProcessEventsUntil([&] { return mainWindows == 2; });
     EXPECT_TRUE(t.messages.shown.isEmpty());
     SetDefaultPointer();
 }
@@ -97,7 +98,7 @@ TEST_F(FrmStartUpTest, SplashClosedEarlyStillHandsOver) {
     EXPECT_FALSE(splash->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(splashOnScreen());
-    QTRY_VERIFY_WITH_TIMEOUT(mainWindowOpened, 2000);
+    ProcessEventsUntil([&] { return mainWindowOpened; });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(splashOnScreen());
     SetDefaultPointer();

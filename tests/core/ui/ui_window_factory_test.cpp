@@ -66,8 +66,9 @@ TEST(UiWindowFactory, AModelessWaitBoxClosesOnceTheNextWindowIsShown) {
     bool waitBoxGoneWhenClosing = false;
     factory.add(FrmPlain, [&](AppState&, QWidget*, const NoArgument&) {
         QDialog dialog;
-        QTimer::singleShot(0, &dialog, [&] { waitBoxUpWhileShown = dialog.isVisible(); });
-        QTimer::singleShot(20, &dialog, [&] {
+        // The factory's action was queued before the dialog's own first event.
+        QTimer::singleShot(0, &dialog, [&] {
+            waitBoxUpWhileShown = dialog.isVisible();
             waitBoxGoneWhenClosing = !waitBox || !waitBox->isVisible();
             dialog.accept();
         });

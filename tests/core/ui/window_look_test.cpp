@@ -1,5 +1,6 @@
 #include "core/ui/window_look.h"
 #include "support/test_app.h"
+#include "support/ui/window_events.h"
 
 #include <QApplication>
 #include <QExposeEvent>
@@ -85,7 +86,7 @@ TEST(WindowLook, HoverBorderGoesWhenTheWindowIsExposedAgainButTheFrameStays) {
     QWidget* img = childAt(window.get(), 900, 600, 480, 480);
     QWidget* lb = childAt(window.get(), 720, 1140, 840, 195);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    WaitUntilExposed(window.get());
     DrawButtonBarFrame(window.get(), img, img, lb);
     DrawRaisedBorder(window.get(), img);
 
@@ -170,7 +171,7 @@ struct RowFixture {
         row->addButton(":/pictures/tip_bulb.svg", "Date", "Set a different date for this draw");
         row->setDefaultHint("Edit database");
         window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        WaitUntilExposed(window.get());
     }
     QPoint imgInWindow(int i) const { return row->button(i)->mapTo(window.get(), QPoint(0, 0)); }
 };

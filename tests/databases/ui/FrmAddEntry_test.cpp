@@ -12,6 +12,7 @@
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 #include "support/test_files.h"
+#include "support/ui/window_events.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -137,7 +138,7 @@ TEST(FrmAddEntry, AWeekOfDrawsTypedPastedAndDatedOutOfOrderReachesTheFileInDateO
     });
     FrmAddEntry window(e.t.app);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WaitUntilActive(&window);
     EXPECT_EQ(QApplication::focusWidget(), window.TxtNum);
 
     // Wednesday's draw typed, then Enter: the focus went to Add with the last number.
@@ -292,7 +293,7 @@ TEST(FrmAddEntry, WhileAPasteRunsTheButtonsEnterAndTheCloseBoxDoNothing) {
     Entry e;
     FrmAddEntry window(e.t.app);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    WaitUntilExposed(&window);
     // Runs between two pasted numbers, while the paste waits.
     bool tried = false;
     QTimer::singleShot(0, &window, [&] {
@@ -419,7 +420,6 @@ TEST(FrmAddEntry, ADatabaseWhoseHeaderCannotBeReadIsLeftAloneAndTheWindowCloses)
     FrmAddEntry window(e.t.app);
     EXPECT_EQ(e.t.messages.numbers(), QList<int>{30522});
     EXPECT_FALSE(window.TxtNum->isEnabled());
-    QTimer::singleShot(5000, &window, [&window] { window.done(2); });
     EXPECT_EQ(window.exec(), QDialog::Rejected);
     EXPECT_EQ(readBytes(e.path), damaged);
 }

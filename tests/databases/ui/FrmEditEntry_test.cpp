@@ -13,6 +13,7 @@
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 #include "support/test_files.h"
+#include "support/ui/window_events.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,8 +122,9 @@ TEST(FrmEditEntry, OpensOnlyTheBoxesTheRecordHoldsAndLoadsALineChosenWithTheKeyb
     Editor e(lottery);
     FrmEditEntry window(e.t.app);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTRY_COMPARE(Lines(window), 3);
+    WaitUntilActive(&window);
+    ProcessEventsUntil([&] { return Lines(window) > 0; });  // the list is filled in one go
+    EXPECT_EQ(Lines(window), 3);
     EXPECT_EQ(Line(window, 0, 0).toString(), "12/09/2026");
     EXPECT_EQ(Line(window, 0, 1).toString(), "01 02 03 04 05 06 {07}");
     EXPECT_EQ(Line(window, 1, 0).toString(), "");
@@ -177,7 +179,7 @@ TEST(FrmEditEntry, RefusedValuesKeepTheFileAndPutTheFocusOnTheirBox) {
         Editor e(Lotto());
         FrmEditEntry window(e.t.app);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        WaitUntilActive(&window);
         window.FillEditList();
         SetBox(window, c.group, c.box, c.value);
         window.Img_Click(Update);

@@ -17,6 +17,7 @@
 #include "program/program_commands.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
+#include "support/ui/window_events.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,10 +30,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -51,31 +50,20 @@ struct WizardTest : TestApp {
 };
 
 // Runs one script on each modal window as it comes up, in order; a window without a script is
-// cancelled with Escape.
-class WindowDriver : public QObject {
+// cancelled with Escape. `shown` names the windows that came up.
+class WindowDriver : public ModalWindows {
 public:
-    using Script = std::function<void(QWidget*)>;
     explicit WindowDriver(QList<Script> scripts) : scripts_(std::move(scripts)) {
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            QWidget* window = QApplication::activeModalWidget();
-            if (!window || window == last_)
-                return;
-            last_ = window;
-            seen << window->objectName();
+        onEach([this](QWidget* window) {
             if (scripts_.isEmpty())
                 QTest::keyClick(window, Qt::Key_Escape);
             else
                 scripts_.takeFirst()(window);
         });
-        timer_.start();
     }
-    QStringList seen;
 
 private:
     QList<Script> scripts_;
-    QTimer timer_;
-    QPointer<QWidget> last_;
 };
 
 // The program's windows with one of them answered by a stand-in: the parameter window of the type,
@@ -251,7 +239,7 @@ TEST(FrmNewData1, TextBoxesKeepToWindows1252AndTrimWhenLeft) {
     FrmNewData1 window(t.app);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WaitUntilActive(&window);
     window.CboRegion->setCurrentIndex(LotteryRegion::World);
     window.TxtCountry->setFocus();
     Type(window.TxtCountry, QString::fromUtf8("  c\u03A9\u00F4te d'ivoire \u20AC"));
@@ -366,7 +354,7 @@ TEST(FrmNewData5, CommentBoxKeepsToItsRecord) {
     FrmNewData5 window(t.app, lotto, FrmNewData5::Mode::NewDatabase);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WaitUntilActive(&window);
     window.TxtComments->setFocus();
     QApplication::processEvents();  // the whole text is selected: typing replaces it
     Type(window.TxtComments, QString::fromUtf8("Two \u03A9draws"));
@@ -480,7 +468,7 @@ TEST(NewDatabaseWizard, MakesTheDatabaseThatTheSelectionWindowLists) {
     CommandContext context(t.app);
     ASSERT_TRUE(registry.run("mnu1b3", context));
 
-    EXPECT_EQ(driver.seen, QStringList({"FrmNewData1", "FrmNewData5"}));
+    EXPECT_EQ(driver.shown, QStringList({"FrmNewData1", "FrmNewData5"}));
     EXPECT_EQ(handedOn.StateCode, "nc");
     EXPECT_EQ(handedOn.header.LotteryType, 2);
     EXPECT_EQ(summary.mid(0, 4), QStringList({"United States", "Caroline du Nord", "Cash 5", "Loto 6 sur 49 {bonus}"}));
@@ -553,7 +541,7 @@ TEST(NewDatabaseWizard, ACancelAnywhereWritesNothing) {
         CommandRegistry registry = ProgramCommands();
         CommandContext context(t.app);
         registry.run("mnu1b3", context);
-        EXPECT_EQ(driver.seen, c.seen) << c.what;
+        EXPECT_EQ(driver.shown, c.seen) << c.what;
         EXPECT_EQ(t.folderEntries(), QStringList({"Cdon649a.db"})) << c.what;
         EXPECT_TRUE(t.messages.shown.isEmpty()) << c.what;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.what;

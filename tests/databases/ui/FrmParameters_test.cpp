@@ -21,6 +21,7 @@
 #include "program/program_commands.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
+#include "support/ui/window_events.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,10 +30,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -51,31 +50,20 @@ struct ParametersTest : TestApp {
 };
 
 // Runs one script on each modal window as it comes up, in order; a window without a script is
-// cancelled with Escape.
-class WindowDriver : public QObject {
+// cancelled with Escape. `shown` names the windows that came up.
+class WindowDriver : public ModalWindows {
 public:
-    using Script = std::function<void(QWidget*)>;
     explicit WindowDriver(QList<Script> scripts) : scripts_(std::move(scripts)) {
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            QWidget* window = QApplication::activeModalWidget();
-            if (!window || window == last_)
-                return;
-            last_ = window;
-            seen << window->objectName();
+        onEach([this](QWidget* window) {
             if (scripts_.isEmpty())
                 QTest::keyClick(window, Qt::Key_Escape);
             else
                 scripts_.takeFirst()(window);
         });
-        timer_.start();
     }
-    QStringList seen;
 
 private:
     QList<Script> scripts_;
-    QTimer timer_;
-    QPointer<QWidget> last_;
 };
 
 QByteArray Record(const QByteArray& content) { return content.leftJustified(30, ' ') + "    "; }
@@ -187,7 +175,7 @@ TEST(NewDatabaseWizard, MakesKenoLottoAndPowerballDatabasesWithTheirExactHeaders
         CommandContext context(t.app);
         ASSERT_TRUE(registry.run("mnu1b3", context));
         const QString names[4] = {"", "FrmNewData2", "FrmNewData3", "FrmNewData4"};
-        EXPECT_EQ(driver.seen, QStringList({"FrmNewData1", names[c.type], "FrmNewData5"})) << c.type;
+        EXPECT_EQ(driver.shown, QStringList({"FrmNewData1", names[c.type], "FrmNewData5"})) << c.type;
         EXPECT_EQ(t.messages.numbers(), QList<int>({10032})) << c.type;
         ASSERT_EQ(t.folderEntries(), QStringList({c.file})) << c.type;
         const QByteArray expected = Record("United States") + Record("Alabama") + Record("Test lottery") +
@@ -538,7 +526,7 @@ TEST(LotteryEditor, ChangesNamePrizesAndDrawDaysOfADatabaseWithDraws) {
         CommandRegistry registry = ProgramCommands();
         CommandContext context(t.app);
         ASSERT_TRUE(registry.run("mnu1b2", context));
-        EXPECT_EQ(driver.seen, QStringList({"FrmEditData1", "FrmEditData2", "FrmEditData3"})) << c.file;
+        EXPECT_EQ(driver.shown, QStringList({"FrmEditData1", "FrmEditData2", "FrmEditData3"})) << c.file;
         EXPECT_TRUE(t.messages.shown.isEmpty()) << c.file;
 
         const QByteArray after = FileBytes(path);
@@ -659,7 +647,7 @@ TEST(NewDatabaseWizard, AFirstLottoIsMadeLoadedAndGivenADrawWithTheKeyboard) {
         },
     });
     ASSERT_TRUE(registry.run("mnu1b3", context));
-    EXPECT_EQ(wizard.seen, QStringList({"FrmNewData1", "FrmNewData3", "FrmNewData5"}));
+    EXPECT_EQ(wizard.shown, QStringList({"FrmNewData1", "FrmNewData3", "FrmNewData5"}));
   }
     ASSERT_EQ(t.folderEntries(), QStringList({"Usal649a.db"}));
     EXPECT_TRUE(t.app.lottery.DatabasePath.isEmpty());
@@ -673,7 +661,7 @@ TEST(NewDatabaseWizard, AFirstLottoIsMadeLoadedAndGivenADrawWithTheKeyboard) {
             QTest::keyClick(window->LstData, Qt::Key_Return);
         },
         [](QWidget* w) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            WaitUntilActive(w);
             EXPECT_EQ(QApplication::focusWidget(), static_cast<FrmAddEntry*>(w)->TxtNum);
             QTest::keyClicks(QApplication::focusWidget(), "05122334414907");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -681,7 +669,7 @@ TEST(NewDatabaseWizard, AFirstLottoIsMadeLoadedAndGivenADrawWithTheKeyboard) {
         },
     });
     ASSERT_TRUE(registry.run("mnu1b1a", context));
-    EXPECT_EQ(entry.seen, QStringList({"FrmLoad", "FrmAddEntry"}));
+    EXPECT_EQ(entry.shown, QStringList({"FrmLoad", "FrmAddEntry"}));
     EXPECT_EQ(t.messages.numbers(), QList<int>({10032, 10018}));
     EXPECT_EQ(t.app.lottery.DatabasePath, t.database("Usal649a.db"));
     EXPECT_EQ(t.app.lottery.LastRecord, 10);

@@ -10,10 +10,10 @@
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 #include "support/test_files.h"
+#include "support/ui/window_events.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -36,12 +36,6 @@ FixtureDraw lottoDraw(const QDate& date, int first) {
 const FixtureDraw kDraws[] = {lottoDraw(QDate(2003, 1, 4), 1), lottoDraw(QDate(2003, 1, 8), 2),
                               lottoDraw(QDate(2003, 1, 11), 3)};
 const FixtureDraw kNewDraw = lottoDraw(QDate(2002, 12, 28), 4);  // dated before every stored draw
-
-// Runs the window as its writer does; a stuck window is closed after 10 s.
-int runWindow(FrmRebuild& window) {
-    QTimer::singleShot(10000, &window, [&window] { window.done(2); });
-    return window.exec();
-}
 
 // The writer's side: a database of three draws, its standby copy made, then the new draw written
 // at the end and the header read again.
@@ -129,10 +123,7 @@ TEST_F(FrmRebuildTest, RefusesTheUsersCloseUntilItHasDone) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(readBytes(path), written);
 
-    QElapsedTimer waited;
-    waited.start();
-    while (window.isVisible() && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ProcessEventsUntil([&] { return !window.isVisible(); });
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_TRUE(window.outcome().resorted);
@@ -169,7 +160,7 @@ TEST_F(FrmRebuildTest, AFailedStepShowsTheErrorAndPutsBackTheWritersCopy) {
         t.app.services.fileSystem = &faulty;
         FrmRebuild window(t.app, ResortArgument{standbyCopy.get()});
 
-        EXPECT_EQ(runWindow(window), QDialog::Accepted);  // closed by itself
+        EXPECT_EQ(window.exec(), QDialog::Accepted);  // closed by itself
 
         t.app.services.fileSystem = &t.fileSystem;
         EXPECT_FALSE(window.outcome().resorted);
@@ -195,7 +186,7 @@ TEST_F(FrmRebuildTest, WithoutTheWritersCopyALeftoverIsNeverPutBack) {
     t.app.services.fileSystem = &faulty;
     FrmRebuild window(t.app, ResortArgument{});
 
-    EXPECT_EQ(runWindow(window), QDialog::Accepted);
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
 
     t.app.services.fileSystem = &t.fileSystem;
     EXPECT_EQ(t.messages.numbers(), QList<int>{10025});  // nothing put back

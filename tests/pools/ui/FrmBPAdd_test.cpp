@@ -12,6 +12,7 @@
 #include "pools/ui/set_entry_group.h"
 #include "support/bet_pool_fixture.h"
 #include "support/test_app.h"
+#include "support/ui/window_events.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -247,7 +248,7 @@ TEST(FrmBPAdd, TypingNumbersWagersAndNames) {
     FrmBPAdd window(t.app);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WaitUntilActive(&window);
     SetEntryGroup* entry = window.entry();
     entry->PN->setFocus();
     QTest::keyClicks(entry->PN, "zo");

@@ -16,6 +16,7 @@
 #include "pools/ui/set_entry_group.h"
 #include "support/bet_pool_fixture.h"
 #include "support/test_app.h"
+#include "support/ui/window_events.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,8 +25,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QThread>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -457,7 +456,7 @@ TEST(FrmBPEdit, TheArrowKeysChooseAsAClickDoes) {
     FrmBPEdit window(t.app);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WaitUntilActive(&window);
     window.players()->setFocus();
     QCoreApplication::processEvents();
     EXPECT_EQ(window.selectedPlayer(), 0);  // the focus alone chooses nobody
@@ -513,23 +512,16 @@ TEST(BetPoolEditChain, EditPoolOpensTheEditorOnThePoolChosen) {
     RegisterPoolCommands(registry);
     CommandContext context(t.app);
     QStringList shown;
-    QTimer script;
-    script.setInterval(10);
-    QObject::connect(&script, &QTimer::timeout, [&] {
-        // Each window is answered from within its own event loop, never while it is being shown.
-        QWidget* modal = QApplication::activeModalWidget();
-        if (QThread::currentThread()->loopLevel() < 1)
-            return;
-        if (auto* chooser = qobject_cast<FrmBPSelect*>(modal)) {
-            chooser->chooseRow(0);
-            chooser->Img_Click(FrmBPSelect::Load);
-        } else if (auto* editor = qobject_cast<FrmBPEdit*>(modal)) {
-            script.stop();
-            shown = EditTest::lines(editor->players());
-            editor->close();
-        }
+    ModalWindows modal;
+    modal.on("FrmBPSelect", [](QWidget* window) {
+        auto* chooser = static_cast<FrmBPSelect*>(window);
+        chooser->chooseRow(0);
+        chooser->Img_Click(FrmBPSelect::Load);
     });
-    script.start();
+    modal.on("FrmBPEdit", [&](QWidget* editor) {
+        shown = EditTest::lines(static_cast<FrmBPEdit*>(editor)->players());
+        editor->close();
+    });
     registry.run("mnu1d1c", context);
     EXPECT_EQ(shown, QStringList({"(04)  (+) Anne", "(01)  (-) Bruno", "(01)  (+) Chloe"}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

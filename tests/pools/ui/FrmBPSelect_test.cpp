@@ -10,6 +10,7 @@
 #include "pools/pool_windows.h"
 #include "support/bet_pool_fixture.h"
 #include "support/test_app.h"
+#include "support/ui/window_events.h"
 
 #include <QDir>
 #include <QFile>
@@ -231,7 +232,7 @@ TEST(FrmBPSelect, ArrowKeysChooseAndEnterLoads) {
     FrmBPSelect window(t.app);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WaitUntilActive(&window);
     window.LstPool->setFocus();
     QTest::keyClick(window.LstPool, Qt::Key_Down);
     QTest::keyClick(window.LstPool, Qt::Key_Down);

@@ -11,13 +11,12 @@
 #include "support/bet_pool_fixture.h"
 #include "support/recording_surface.h"
 #include "support/test_app.h"
+#include "support/ui/window_events.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,21 +81,14 @@ TEST(FrmPrintPool, TheBetPoolChoosersPrintPrintsThePoolChosen) {
     chooser.chooseRow(0);
     ASSERT_EQ(t.app.files.BetPoolFilePath, t.poolPath);
     t.app.files.WheelPoolFilePath = t.path("Quarvelline/Pool/Old.wpl");  // forgotten by Print
-    // Once the printout's dialog shows, Print is clicked in it.
+    // Once the printout's dialog shows, Print is clicked in it; any other window is closed.
     bool printed = false;
-    int tries = 0;
-    std::function<void()> clickPrint = [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<FrmPrintPool*>(modal)) {
-            printed = true;
-            dialog->findChild<QPushButton*>("CmdPrint")->click();
-        } else if (modal) {
-            modal->close();
-        } else if (++tries < 200) {
-            QTimer::singleShot(10, clickPrint);
-        }
-    };
-    QTimer::singleShot(0, clickPrint);
+    ModalWindows modal;
+    modal.on("FrmPrintPool", [&](QWidget* dialog) {
+        printed = true;
+        dialog->findChild<QPushButton*>("CmdPrint")->click();
+    });
+    modal.onEach([](QWidget* window) { window->close(); });
     chooser.Img_Click(PoolChooser::Print);
     ASSERT_TRUE(printed);
     EXPECT_TRUE(t.app.files.WheelPoolFilePath.isEmpty());

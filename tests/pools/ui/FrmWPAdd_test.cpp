@@ -12,6 +12,7 @@
 #include "pools/ui/pool_window_registry.h"
 #include "pools/ui/wheel_player_boxes.h"
 #include "wheel_pool_window_test.h"
+#include "support/ui/window_events.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -178,7 +179,7 @@ TEST(FrmWPAdd, TypingNamesAndWagers) {
     FrmWPAdd window(t.app);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WaitUntilActive(&window);
     WheelPlayerBoxes* entry = window.entry();
     EXPECT_TRUE(entry->PN->hasFocus());
     QTest::keyClicks(entry->PN, "zo");

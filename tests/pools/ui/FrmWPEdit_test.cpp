@@ -6,6 +6,7 @@
 #include "platform/message_boxes.h"
 #include "pools/ui/wheel_player_boxes.h"
 #include "wheel_pool_window_test.h"
+#include "support/ui/window_events.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -270,7 +271,7 @@ TEST(FrmWPEdit, TypingDatesAndChoosingByKeyboard) {
     FrmWPEdit window(t.app);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WaitUntilActive(&window);
     window.LstEdit->setFocus();
     QTest::keyClick(window.LstEdit, Qt::Key_End);
     EXPECT_EQ(window.selectedPlayer(), 5);

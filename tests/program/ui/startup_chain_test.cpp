@@ -7,7 +7,6 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/FrmMDI.h"
-#include "core/ui/FrmTip.h"
 #include "core/ui/ui_window_factory.h"
 #include "program/program_commands.h"
 #include "program/ui/program_windows.h"
@@ -15,11 +14,11 @@
 #include "platform/single_instance.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
+#include "support/ui/window_events.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,19 +34,15 @@ protected:
 
     // Closes the tip of the day with its Close button each time it comes up.
     void closeTipsAsTheyCome() {
-        auto* poll = new QTimer(&main);
-        QObject::connect(poll, &QTimer::timeout, [this] {
-            if (auto* tip = qobject_cast<FrmTip*>(QApplication::activeModalWidget())) {
-                ++tipsShown;
-                tip->findChild<QPushButton*>("CmdClose")->click();
-            }
+        modal.on("FrmTip", [this](QWidget* tip) {
+            ++tipsShown;
+            tip->findChild<QPushButton*>("CmdClose")->click();
         });
-        poll->start(5);
     }
 
     TestApp t;
     UiWindowFactory windows;
-    QWidget main;  // parent of the polling timer only
+    ModalWindows modal;
     int tipsShown = 0;
 };
 
@@ -98,31 +93,20 @@ TEST(StartupFirstRun, WelcomePreferencesThenDownloadThenTheMainWindow) {
     ASSERT_EQ(RunStartupSequence(t.app).outcome, StartupOutcome::Ready);
     ASSERT_TRUE(t.app.settings.FirstRun);
 
-    QStringList seen;
-    QWidget owner;
-    auto* poll = new QTimer(&owner);
-    QObject::connect(poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || (!seen.isEmpty() && seen.last() == modal->objectName()))
-            return;
-        seen << modal->objectName();
-        if (modal->objectName() == "FrmSetup") {
-            EXPECT_TRUE(modal->findChild<QWidget*>("Label1")->isVisible());  // the welcome
-            modal->findChild<QAbstractButton*>("ChkMisc_3")->click();         // start maximised
-            modal->findChild<QAbstractButton*>("CmdOK")->click();
-        } else if (modal->objectName() == "FrmWebsite") {
-            modal->findChild<QAbstractButton*>("CmdCancel")->click();
-        } else if (auto* tip = qobject_cast<FrmTip*>(modal)) {
-            tip->findChild<QPushButton*>("CmdClose")->click();
-        }
+    ModalWindows modal;
+    modal.on("FrmSetup", [](QWidget* setup) {
+        EXPECT_TRUE(setup->findChild<QWidget*>("Label1")->isVisible());  // the welcome
+        setup->findChild<QAbstractButton*>("ChkMisc_3")->click();         // start maximised
+        setup->findChild<QAbstractButton*>("CmdOK")->click();
     });
-    poll->start(5);
+    modal.on("FrmWebsite", [](QWidget* website) { website->findChild<QAbstractButton*>("CmdCancel")->click(); });
+    modal.on("FrmTip", [](QWidget* tip) { tip->findChild<QPushButton*>("CmdClose")->click(); });
 
     QPointer<FrmMDI> window = new FrmMDI(t.app, ProgramCommands());
     windows.setMainWindow(window);
     window->MDIForm_Load();
 
-    EXPECT_EQ(seen, QStringList({"FrmCheck", "FrmSetup", "FrmWebsite"}));
+    EXPECT_EQ(modal.shown, QStringList({"FrmCheck", "FrmSetup", "FrmWebsite"}));
     EXPECT_FALSE(t.app.settings.FirstRun);
     EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), "MaximizeWindow"), "True");
     EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), "Currency"), "(Dollars)United States");

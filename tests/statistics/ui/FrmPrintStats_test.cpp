@@ -13,6 +13,7 @@
 #include "statistics/ui/statistics_ui_fixture.h"
 #include "support/pdf_text.h"
 #include "support/recording_surface.h"
+#include "support/ui/window_events.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,7 +48,7 @@ struct PrintStats : StatsTest {
     void printFromTheWindow(const std::function<void(FrmPrintStats&)>& act) {
         answerWith(act);
         FrmStats1 window(app);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.compilations() >= 1; }, 2000));
+        ProcessEventsUntil([&] { return window.compilations() >= 1; });
         window.CmdPrint->click();
     }
     NamedPrinter printer;
@@ -67,7 +68,7 @@ void ProcessFive(FrmStats2& window) {
 }
 
 void Computed(RowStatsWindow& window) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.computations() >= 1; }, 2000));
+    ProcessEventsUntil([&] { return window.computations() >= 1; });
 }
 
 }  // namespace
@@ -218,7 +219,7 @@ TEST(FrmPrintStats, TheOddEvenSizeAndSumReportsReadBackFromThePdf) {
           "{ 0 / 7 } Total : 0", "{ 4 / 3 } Total : 60", "{ 7 / 0 } Total : 0"}},
         {[](PrintStats& t) {
              FrmStats5 window(t.app);
-             ASSERT_TRUE(QTest::qWaitFor([&] { return window.computations() >= 1; }, 2000));
+             ProcessEventsUntil([&] { return window.computations() >= 1; });
              window.CmdPrint->click();
          },
          {"Statistical analysis - Distribution by number's size", "Numbers from 01 to 10",

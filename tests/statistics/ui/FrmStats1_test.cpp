@@ -5,6 +5,7 @@
 #include "statistics/statistics_windows.h"
 #include "statistics/ui/bar_chart_painter.h"
 #include "statistics/ui/statistics_ui_fixture.h"
+#include "support/ui/window_events.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -17,7 +18,7 @@
 namespace {
 
 void Compiled(FrmStats1& window, int times = 1) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.compilations() >= times; }, 2000));
+    ProcessEventsUntil([&] { return window.compilations() >= times; });
 }
 
 // The bars the chart shows, as its description for a screen reader lists them ("n: count, ...").

@@ -9,6 +9,7 @@
 #include "statistics/ui/bar_chart_painter.h"
 #include "core/ui/list_tab_stops.h"
 #include "statistics/ui/statistics_ui_fixture.h"
+#include "support/ui/window_events.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -38,7 +39,7 @@ TEST(FrmStats4, SetupRedrawsOrReadsAgainWhenTheOptionChanged) {
     StatsTest t(60);
     t.app.range = {10, 69, QString()};
     FrmStats4 window(t.app);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.computations() >= 1; }, 2000));
+    ProcessEventsUntil([&] { return window.computations() >= 1; });
     ASSERT_EQ(window.LstSummary->count(), 8);  // the bonus counted: N = 7
 
     t.windows.answer(Windows::FrmGraphSetup, [](AppState& app, const NoArgument&) {
@@ -60,7 +61,7 @@ TEST(FrmStats4, SetupRedrawsOrReadsAgainWhenTheOptionChanged) {
         return GraphSetupResult{true, before, 2};
     });
     window.CmdSetup->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.computations() >= 2; }, 2000));
+    ProcessEventsUntil([&] { return window.computations() >= 2; });
     EXPECT_EQ(window.LstSummary->count(), 7);  // N = 6
     EXPECT_EQ(window.ScDate.first()->text(), "01/03/2026");
 
@@ -99,7 +100,7 @@ TEST(FrmStats5, ShowsTheFirstDatesAtLoadAndPausesByTheClock) {
     EXPECT_EQ(Text(window, "Label5"), "Processing, please wait !");
     EXPECT_EQ(clock.delays, QList<int>{500});  // the first computation
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.computations() >= 1; }, 2000));
+    ProcessEventsUntil([&] { return window.computations() >= 1; });
     EXPECT_EQ(window.LbStatus->text(), "100 %");
     EXPECT_FALSE(window.findChild<QFrame*>("HideLst1")->isVisibleTo(&window));
     EXPECT_FALSE(window.findChild<QFrame*>("HideLst2")->isVisibleTo(&window));

@@ -6,6 +6,7 @@
 #include "statistics/statistics_windows.h"
 #include "statistics/ui/bar_chart_painter.h"
 #include "statistics/ui/statistics_ui_fixture.h"
+#include "support/ui/window_events.h"
 
 #include <QFile>
 #include <QLabel>
@@ -21,7 +22,7 @@
 namespace {
 
 void Computed(RowStatsWindow& window, int times = 1) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.computations() >= times; }, 2000));
+    ProcessEventsUntil([&] { return window.computations() >= times; });
 }
 
 }  // namespace
@@ -103,7 +104,7 @@ TEST(FrmStats5, BlocksListAndTheChartOfTheChosenBlock) {
     StatsTest t(60);
     t.app.range = {10, 69, QString()};
     FrmStats5 window(t.app);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.computations() >= 1; }, 2000));
+    ProcessEventsUntil([&] { return window.computations() >= 1; });
     ASSERT_EQ(window.LstSummary->count(), 5);
     EXPECT_EQ(window.LstSummary->item(4)->text(), "Numbers from  41  to  49     =     75  found");
     EXPECT_EQ(window.Display->drawing().labels.size(), 10);
