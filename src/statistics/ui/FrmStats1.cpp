@@ -161,9 +161,11 @@ void FrmStats1::CompileFrequencies() {
     LstNumbers->hide();
     QCoreApplication::processEvents();
     ++compilations_;
+    readFailed_ = false;
     try {
         result_ = ::CompileFrequencies(SampleReadingOf(app_), {app_.range.RangeFirstRecord, app_.range.RangeLastRecord});
     } catch (const RuntimeError& error) {
+        readFailed_ = true;
         result_ = RankFrequencies({}, app_.lottery.HighestNumber);
         SetDefaultPointer();
         ShowErrorMessage(app_, 10025, error);
@@ -229,6 +231,10 @@ void FrmStats1::CmdSetup_Click() {
 }
 
 void FrmStats1::CmdPrint_Click() {
+    if (readFailed_) {
+        ShowMessage(app_, 10106);
+        return;
+    }
     SetHourglass();
     QCoreApplication::processEvents();
     StatsPrintRequest request;

@@ -62,4 +62,5 @@ private:
     ChartSettings settings_;
     FrequencyResult result_;
     int compilations_ = 0;
+    bool readFailed_ = false;  // the last compilation could not read the sample: nothing to print
 };

@@ -7,6 +7,7 @@
 #include "statistics/ui/statistics_ui_fixture.h"
 #include "support/ui/window_events.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -127,6 +128,20 @@ TEST(FrmStats1, PrintHandsTheListOverAsData) {
     ASSERT_EQ(printed.labels.size(), 49);
     EXPECT_EQ(printed.labels.first(), "{ No. 46 }");  // never drawn, the least frequent
     EXPECT_EQ(printed.counts.last(), "0060");
+}
+
+// After a read error there is nothing to print: Print refuses with 10106 and opens no dialog.
+TEST(FrmStats1, PrintRefusesAfterAReadError) {
+    StatsTest t(60);
+    t.app.range = {10, 69, QString()};
+    FrmStats1 window(t.app);
+    Compiled(window);
+    QFile::remove(t.app.lottery.DatabasePath);
+    window.CompileFrequencies();
+    ASSERT_EQ(t.messages.numbers(), QList<int>{10025});
+    window.CmdPrint->click();
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10025, 10106}));
+    EXPECT_TRUE(t.windows.opened.isEmpty());
 }
 
 TEST(FrmStats1, EveryLotteryTypeAndAnEmptySample) {
