@@ -43,8 +43,11 @@ struct RatioLine {
     double goal = 0;
 };
 
-// The console table, then each line as a ratio to its baseline; of repeated runs the fastest, the
-// one least disturbed by other work, counts.
+// The console table, then each line as a ratio to its baseline in processor time, the ratio with
+// one decimal and the goal as written (1.5, 1.25).
+// With --benchmark_repetitions the medians of the repetitions count (on a machine shared with
+// other work, add --benchmark_enable_random_interleaving so that a benchmark and its baseline
+// meet the same load); without, the fastest of its runs.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter(std::string baselineText, std::vector<RatioLine> lines);
@@ -54,7 +57,8 @@ public:
 private:
     std::string baselineText_;
     std::vector<RatioLine> lines_;
-    std::map<std::string, double> seconds_;
+    std::map<std::string, double> medians_;
+    std::map<std::string, double> fastest_;
 };
 
 // Runs the benchmarks of the program with the reporter; the value main() returns.
