@@ -124,6 +124,17 @@ const FullDatabase& SharedFullDatabase() {
     return database;
 }
 
+void ReadEveryDrawInOnePass(benchmark::State& state, const FullDatabase& database) {
+    for (auto _ : state) {
+        DrawReader reader(database.header);
+        benchmark::DoNotOptimize(reader.read(database.path, FirstDrawRecord, database.header.LastRecord,
+                                             [](const DecodedDraw* draws, int, int) {
+                                                 benchmark::DoNotOptimize(draws);
+                                                 benchmark::ClobberMemory();
+                                             }));
+    }
+}
+
 void ReadAndDecodeEveryDraw(benchmark::State& state, const FullDatabase& database) {
     std::vector<DecodedDraw> draws;
     for (auto _ : state) {

@@ -31,8 +31,10 @@ struct FullDatabase {
 };
 const FullDatabase& SharedFullDatabase();
 
-// The baseline of the statistics' benchmarks: every draw of the database read and decoded into a
-// vector by the draw reader.
+// The baseline of the statistics' benchmarks, the bare reader pass: every draw of the database read
+// and decoded by the draw reader and handed over a chunk at a time to a pass that does nothing.
+void ReadEveryDrawInOnePass(benchmark::State& state, const FullDatabase& database);
+// Every draw read and decoded into a vector by the draw reader (for comparison).
 void ReadAndDecodeEveryDraw(benchmark::State& state, const FullDatabase& database);
 
 // One line of the ratios: a benchmark (as Google Benchmark names its runs), the baseline it is
