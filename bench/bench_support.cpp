@@ -7,7 +7,9 @@
 #include "platform/file_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iomanip>
+#include <optional>
 
 LotteryHeader BenchHeader(bool keno) {
     LotteryHeader header;
@@ -60,10 +62,17 @@ RatioReporter::RatioReporter(std::string baselineText, std::vector<RatioLine> li
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+        if (run.error_occurred || run.iterations == 0)
             continue;
-        const double seconds = run.real_accumulated_time / double(run.iterations);
-        const auto [it, added] = seconds_.emplace(run.benchmark_name(), seconds);
+        // The processor time of the thread: on a machine shared with other work, the time a
+        // benchmark waited for the processor is not its own.
+        const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        if (run.run_type == Run::RT_Aggregate) {
+            if (run.aggregate_name == "median")
+                medians_[run.run_name.str()] = seconds;
+            continue;
+        }
+        const auto [it, added] = fastest_.emplace(run.run_name.str(), seconds);
         if (!added)
             it->second = std::min(it->second, seconds);
     }
@@ -73,16 +82,23 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
+    const auto timeOf = [this](const std::string& name) -> std::optional<double> {
+        if (const auto median = medians_.find(name); median != medians_.end())
+            return median->second;
+        if (const auto fastest = fastest_.find(name); fastest != fastest_.end())
+            return fastest->second;
+        return std::nullopt;
+    };
     for (const RatioLine& line : lines_) {
-        const auto it = seconds_.find(line.name);
-        const auto base = seconds_.find(line.baseline);
-        if (it == seconds_.end() || base == seconds_.end())
+        const std::optional<double> seconds = timeOf(line.name), base = timeOf(line.baseline);
+        if (!seconds || !base)
             continue;
-        const double ratio = it->second / base->second;
-        out << std::fixed << std::setprecision(1) << line.name << ": " << it->second * 1e6 << " us = " << ratio
-            << " x " << baselineText_ << " (" << base->second * 1e6 << " us)";
-        if (line.goal > 0) {
-            out << ", goal of at most " << std::setprecision(0) << line.goal
+        const double ratio = *seconds / *base;
+        out << std::fixed << std::setprecision(1) << line.name << ": " << *seconds * 1e6 << " us = " << ratio << " x "
+            << baselineText_ << " (" << *base * 1e6 << " us)";
+        if (line.goal > 0) {  // one decimal, two for a goal that needs them (1.25)
+            const bool tenths = std::abs(line.goal * 10 - std::round(line.goal * 10)) < 1e-9;
+            out << ", goal of at most " << std::setprecision(tenths ? 1 : 2) << line.goal
                 << (ratio <= line.goal ? " met" : " missed");
         }
         out << "\n";
@@ -106,6 +122,17 @@ FullDatabase::FullDatabase() {
 const FullDatabase& SharedFullDatabase() {
     static const FullDatabase database;
     return database;
+}
+
+void ReadEveryDrawInOnePass(benchmark::State& state, const FullDatabase& database) {
+    for (auto _ : state) {
+        DrawReader reader(database.header);
+        benchmark::DoNotOptimize(reader.read(database.path, FirstDrawRecord, database.header.LastRecord,
+                                             [](const DecodedDraw* draws, int, int) {
+                                                 benchmark::DoNotOptimize(draws);
+                                                 benchmark::ClobberMemory();
+                                             }));
+    }
 }
 
 void ReadAndDecodeEveryDraw(benchmark::State& state, const FullDatabase& database) {

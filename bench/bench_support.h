@@ -31,8 +31,10 @@ struct FullDatabase {
 };
 const FullDatabase& SharedFullDatabase();
 
-// The baseline of the statistics' benchmarks: every draw of the database read and decoded into a
-// vector by the draw reader.
+// The baseline of the statistics' benchmarks, the bare reader pass: every draw of the database read
+// and decoded by the draw reader and handed over a chunk at a time to a pass that does nothing.
+void ReadEveryDrawInOnePass(benchmark::State& state, const FullDatabase& database);
+// Every draw read and decoded into a vector by the draw reader (for comparison).
 void ReadAndDecodeEveryDraw(benchmark::State& state, const FullDatabase& database);
 
 // One line of the ratios: a benchmark (as Google Benchmark names its runs), the baseline it is
@@ -43,8 +45,11 @@ struct RatioLine {
     double goal = 0;
 };
 
-// The console table, then each line as a ratio to its baseline; of repeated runs the fastest, the
-// one least disturbed by other work, counts.
+// The console table, then each line as a ratio to its baseline in processor time, the ratio with
+// one decimal and the goal as written (1.5, 1.25).
+// With --benchmark_repetitions the medians of the repetitions count (on a machine shared with
+// other work, add --benchmark_enable_random_interleaving so that a benchmark and its baseline
+// meet the same load); without, the fastest of its runs.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter(std::string baselineText, std::vector<RatioLine> lines);
@@ -54,7 +59,8 @@ public:
 private:
     std::string baselineText_;
     std::vector<RatioLine> lines_;
-    std::map<std::string, double> seconds_;
+    std::map<std::string, double> medians_;
+    std::map<std::string, double> fastest_;
 };
 
 // Runs the benchmarks of the program with the reporter; the value main() returns.

@@ -1,7 +1,8 @@
 // The per-draw statistics over a full two-draw database (32,758 draw records, both draws of each
 // date, the bonus ball counted): the skipping habit of one number, odd and even, number size and
-// sums, each against reading and decoding every draw with the draw reader, measured in the same
-// run. Goal: each computation at most twice the read.
+// sums, each against the bare reader pass (every draw read and decoded by the draw reader, handed
+// to a pass that does nothing), measured in the same run. Goal: each computation at most 1.5 times
+// the bare pass.
 #include "bench_support.h"
 #include "core/database_file.h"
 #include "core/draw_reader.h"
@@ -29,11 +30,11 @@ const FullDatabase& Database() {
     return SharedFullDatabase();
 }
 
-// The baseline: every draw read and decoded into a vector, as the draw reader's benchmark does.
-void BM_ReadAndDecode(benchmark::State& state) {
-    ReadAndDecodeEveryDraw(state, Database());
+// The baseline: the bare reader pass.
+void BM_ReaderPass(benchmark::State& state) {
+    ReadEveryDrawInOnePass(state, Database());
 }
-BENCHMARK(BM_ReadAndDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReaderPass)->Unit(benchmark::kMicrosecond);
 
 // The skipping-habit window's Process: the skips of one number.
 void BM_CompileSkips(benchmark::State& state) {
@@ -91,10 +92,9 @@ BENCHMARK(BM_ComputeSums)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    RatioReporter reporter("reading and decoding every draw",
-                           {{"BM_CompileSkips", "BM_ReadAndDecode", 2},
-                            {"BM_ComputeOddEven", "BM_ReadAndDecode", 2},
-                            {"BM_ComputeSizes", "BM_ReadAndDecode", 2},
-                            {"BM_ComputeSums", "BM_ReadAndDecode", 2}});
+    RatioReporter reporter("the bare reader pass", {{"BM_CompileSkips", "BM_ReaderPass", 1.5},
+                                                    {"BM_ComputeOddEven", "BM_ReaderPass", 1.5},
+                                                    {"BM_ComputeSizes", "BM_ReaderPass", 1.5},
+                                                    {"BM_ComputeSums", "BM_ReaderPass", 1.5}});
     return RunBenchmarks(argc, argv, reporter);
 }

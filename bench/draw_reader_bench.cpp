@@ -120,9 +120,9 @@ void BM_DrawReader(benchmark::State& state, bool keno) {
 BENCHMARK_CAPTURE(BM_DrawReader, lotto, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DrawReader, keno, true)->Unit(benchmark::kMicrosecond);
 
-// (c) One pass over every draw as a check or a tally makes it: the reader hands the draws over a
-// chunk at a time, each written whole into memory before it is handed over; what the pass then
-// does with them is its own work, not the reader's.
+// (c) One pass over every draw as a check or a tally makes it: the reader reads the file in pieces
+// of about 64 KB and hands the draws over a chunk at a time, each written whole into memory before
+// it is handed over; what the pass then does with them is its own work, not the reader's.
 void BM_DrawPass(benchmark::State& state, bool keno) {
     const FullDatabase& database = Database(keno);
     const long long before = allocations.load();

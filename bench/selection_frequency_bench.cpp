@@ -1,7 +1,8 @@
 // Finding the records of a selection of numbers over a full two-draw database (32,758 draw
-// records, both draws of each date tested, the bonus ball counted), against reading and decoding
-// every draw with the draw reader, measured in the same run. Goal: each search at most twice the
-// read. A selection of one number matches about two records in seven, of six numbers one in 25.
+// records, both draws of each date tested, the bonus ball counted), against the bare reader pass
+// (every draw read and decoded by the draw reader, handed to a pass that does nothing), measured in
+// the same run. Goal: each search at most 1.5 times the bare pass. A selection of one number
+// matches about two records in seven, of six numbers one in 25.
 #include "bench_support.h"
 #include "core/database_file.h"
 #include "core/draw_reader.h"
@@ -16,11 +17,11 @@ const FullDatabase& Database() {
     return SharedFullDatabase();
 }
 
-// The baseline: every draw read and decoded into a vector, as the draw reader's benchmark does.
-void BM_ReadAndDecode(benchmark::State& state) {
-    ReadAndDecodeEveryDraw(state, Database());
+// The baseline: the bare reader pass.
+void BM_ReaderPass(benchmark::State& state) {
+    ReadEveryDrawInOnePass(state, Database());
 }
-BENCHMARK(BM_ReadAndDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReaderPass)->Unit(benchmark::kMicrosecond);
 
 // The selection window's processing, with the progress reported as the window takes it.
 void BM_ProcessSelection(benchmark::State& state) {
@@ -57,9 +58,8 @@ BENCHMARK(BM_SelectionListLines)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    RatioReporter reporter("reading and decoding every draw",
-                           {{"BM_ProcessSelection/1", "BM_ReadAndDecode", 2},
-                            {"BM_ProcessSelection/6", "BM_ReadAndDecode", 2},
-                            {"BM_SelectionListLines", "BM_ReadAndDecode"}});
+    RatioReporter reporter("the bare reader pass", {{"BM_ProcessSelection/1", "BM_ReaderPass", 1.5},
+                                                    {"BM_ProcessSelection/6", "BM_ReaderPass", 1.5},
+                                                    {"BM_SelectionListLines", "BM_ReaderPass"}});
     return RunBenchmarks(argc, argv, reporter);
 }

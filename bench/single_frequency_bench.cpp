@@ -1,6 +1,7 @@
 // Compiling the frequencies of single numbers over a full two-draw database (32,758 draw records,
-// both draws of each date, the bonus ball counted), against reading and decoding every draw with
-// the draw reader, measured in the same run. Goal: the compilation at most 1.5 times the read.
+// both draws of each date, the bonus ball counted), against the bare reader pass (every draw read
+// and decoded by the draw reader, handed to a pass that does nothing), measured in the same run.
+// Goal: the compilation at most 1.5 times the bare pass.
 #include "bench_support.h"
 #include "core/database_file.h"
 #include "core/draw_reader.h"
@@ -15,7 +16,13 @@ const FullDatabase& Database() {
     return SharedFullDatabase();
 }
 
-// The baseline: every draw read and decoded into a vector, as the draw reader's benchmark does.
+// The baseline: the bare reader pass.
+void BM_ReaderPass(benchmark::State& state) {
+    ReadEveryDrawInOnePass(state, Database());
+}
+BENCHMARK(BM_ReaderPass)->Unit(benchmark::kMicrosecond);
+
+// Every draw read and decoded into a vector (for comparison).
 void BM_ReadAndDecode(benchmark::State& state) {
     ReadAndDecodeEveryDraw(state, Database());
 }
@@ -52,8 +59,8 @@ BENCHMARK(BM_CountSampleNumbers)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    RatioReporter reporter("reading and decoding every draw",
-                           {{"BM_CompileFrequencies", "BM_ReadAndDecode", 1.5},
-                            {"BM_CountSampleNumbers", "BM_ReadAndDecode"}});
+    RatioReporter reporter("the bare reader pass", {{"BM_CompileFrequencies", "BM_ReaderPass", 1.5},
+                                                    {"BM_CountSampleNumbers", "BM_ReaderPass"},
+                                                    {"BM_ReadAndDecode", "BM_ReaderPass"}});
     return RunBenchmarks(argc, argv, reporter);
 }

@@ -21,72 +21,152 @@ bool FlagWins(const QString& flags, int position) {  // position from 1
 // The bits of a word: the POPCNT instruction where the processor has it, else a few bit
 // operations (NumberMask::PopCount), so that the program runs on any x86-64.
 template <bool Hardware>
-[[gnu::always_inline]] inline int Bits(std::uint64_t word) {
+[[gnu::always_inline]] inline unsigned Bits(std::uint64_t word) {
     if constexpr (Hardware)
-        return __builtin_popcountll(word);
+        return unsigned(__builtin_popcountll(word));
     else
-        return NumberMask::PopCount(word);
+        return unsigned(NumberMask::PopCount(word));
 }
 
-// A pair whose k may win: the extra ball, then the tally. Kept out of the loop below.
-[[gnu::noinline]] bool Settle(const CheckEntry& entry, const DecodedDraw& draw, int k, PrizeTally& tally) {
-    const bool hit = !(entry.probe & draw.extras).isEmpty();
-    return tally.TallyPrize(entry.column, k, hit, draw.drawIndex);
+// The regular numbers an entry and a draw share. Words is 1 when no draw of the record holds a
+// number from 64 on (LowWordsOnly: a lottery of 63 numbers or fewer), and the high words are left
+// out; else 2.
+template <bool Hardware, int Words>
+[[gnu::always_inline]] inline unsigned Matched(const NumberMask& entry, const NumberMask& draw) {
+    if constexpr (Words == 1)
+        return Bits<Hardware>(entry.low & draw.low);
+    else
+        return Bits<Hardware>(entry.low & draw.low) + Bits<Hardware>(entry.high & draw.high);
 }
 
-// The match of one record: for each entry its draws in order. The common case, too few numbers
-// matched for any prize, costs two ANDs, two bit counts and a comparison per draw.
-template <bool Hardware>
-[[gnu::always_inline]] inline bool MatchDraws(const NumberMask* numbers, const CheckEntry* entries, int count,
-                                              const DecodedDraw* draws, int drawCount, int least, PrizeTally& tally) {
-    const std::uint64_t a0 = draws[0].numbers.low, a1 = draws[0].numbers.high;
+// Notes the candidates of one record into out and returns how many: for each entry its draws in
+// order, each (entry, draw) pair whose count of numbers matched may win (mayWin[k] is 1) as
+// entry << 1 | draw. Every pair costs the ANDs and bit counts of its words, a look-up of its count
+// and a store; the store is made whatever the count is and kept only when the count may win, so
+// that the loop has no branch that depends on the numbers.
+template <bool Hardware, int Words>
+[[gnu::always_inline]] inline int NoteCandidates(const NumberMask* numbers, int count, const DecodedDraw* draws,
+                                                 int drawCount, const std::uint8_t* mayWin, std::uint32_t* out) {
+    std::uint32_t* next = out;
+    const NumberMask a = draws[0].numbers;
     if (drawCount == 1) {
+#pragma GCC unroll 4
         for (int i = 0; i < count; ++i) {
-            const int k = Bits<Hardware>(numbers[i].low & a0) + Bits<Hardware>(numbers[i].high & a1);
-            if (k >= least) [[unlikely]] {
-                if (!Settle(entries[i], draws[0], k, tally))
-                    return false;
-            }
+            *next = std::uint32_t(i) << 1;
+            next += mayWin[Matched<Hardware, Words>(numbers[i], a)];
         }
-        return true;
+        return int(next - out);
     }
-    const std::uint64_t b0 = draws[1].numbers.low, b1 = draws[1].numbers.high;
+    const NumberMask b = draws[1].numbers;
+#pragma GCC unroll 2
     for (int i = 0; i < count; ++i) {
-        const std::uint64_t e0 = numbers[i].low, e1 = numbers[i].high;
-        const int ka = Bits<Hardware>(e0 & a0) + Bits<Hardware>(e1 & a1);
-        const int kb = Bits<Hardware>(e0 & b0) + Bits<Hardware>(e1 & b1);
-        if ((ka >= least) | (kb >= least)) [[unlikely]] {
-            if (ka >= least && !Settle(entries[i], draws[0], ka, tally))
-                return false;
-            if (kb >= least && !Settle(entries[i], draws[1], kb, tally))
-                return false;
-        }
+        const std::uint32_t code = std::uint32_t(i) << 1;
+        const NumberMask entry = numbers[i];
+        const unsigned ka = Matched<Hardware, Words>(entry, a), kb = Matched<Hardware, Words>(entry, b);
+        *next = code;
+        next += mayWin[ka];
+        *next = code | 1;
+        next += mayWin[kb];
     }
-    return true;
+    return int(next - out);
 }
 
-using MatchFunction = bool (*)(const NumberMask*, const CheckEntry*, int, const DecodedDraw*, int, int, PrizeTally&);
+// Whether no draw of the record holds a number from 64 on.
+inline bool LowWordsOnly(const DecodedDraw* draws, int drawCount) {
+    return draws[0].numbers.high == 0 && (drawCount == 1 || draws[1].numbers.high == 0);
+}
+
+// What the match of a record reads, and the room for its candidates (EntryMatcher's tables).
+struct MatchTables {
+    const NumberMask* numbers;
+    const int* columns;
+    const CheckEntry* entries;
+    int count;
+    const std::uint8_t* mayWin;
+    const PrizeLevel* levels;
+    std::uint32_t* candidates;
+};
+
+// Settles each candidate (its count of numbers matched, the extra ball, the prize level) and
+// tallies its prize, in the order noted. False when the result is full.
+template <bool Hardware>
+[[gnu::always_inline]] inline bool TallyCandidates(const MatchTables& tables, int found, const DecodedDraw* draws,
+                                                   PrizeTally& tally) {
+    // The tables in locals: the stores of the tally could otherwise alias them and make every
+    // candidate load them again.
+    const std::uint32_t* const candidates = tables.candidates;
+    const NumberMask* const numbers = tables.numbers;
+    const int* const columns = tables.columns;
+    const CheckEntry* const entries = tables.entries;
+    const PrizeLevel* const levels = tables.levels;
+    return tally.TallyPrizes(found, [=](int c) {
+        const std::uint32_t candidate = candidates[c];
+        const std::uint32_t entry = candidate >> 1;
+        const DecodedDraw& draw = draws[candidate & 1];
+        const unsigned k = Matched<Hardware, 2>(numbers[entry], draw.numbers);
+        // A draw without extras (every Keno draw) hits no extra ball.
+        const bool hit = !draw.extras.isEmpty() && !(entries[entry].probe & draw.extras).isEmpty();
+        return PrizeTally::PrizeMatch{columns[entry], int(k), levels[2 * k + (hit ? 1 : 0)], draw.drawIndex};
+    });
+}
+
+// The match of one record: the candidates noted, then tallied. The loops that note them are
+// functions of their own, each from the start of a cache line, so that their speed stays the same
+// whatever code is around them.
+using NoteFunction = int (*)(const NumberMask*, int, const DecodedDraw*, int, const std::uint8_t*, std::uint32_t*);
+using MatchFunction = bool (*)(const MatchTables&, const DecodedDraw*, int, PrizeTally&);
+
+template <bool Hardware>
+[[gnu::always_inline]] inline bool MatchRecord(NoteFunction lowWords, NoteFunction bothWords, const MatchTables& tables,
+                                               const DecodedDraw* draws, int drawCount, PrizeTally& tally) {
+    const NoteFunction note = LowWordsOnly(draws, drawCount) ? lowWords : bothWords;
+    const int found = note(tables.numbers, tables.count, draws, drawCount, tables.mayWin, tables.candidates);
+    return TallyCandidates<Hardware>(tables, found, draws, tally);
+}
 
 #if defined(__x86_64__) && !defined(__POPCNT__)
-__attribute__((target("popcnt"))) bool MatchWithPopcnt(const NumberMask* numbers, const CheckEntry* entries,
-                                                       int count, const DecodedDraw* draws, int drawCount, int least,
-                                                       PrizeTally& tally) {
-    return MatchDraws<true>(numbers, entries, count, draws, drawCount, least, tally);
+[[gnu::noinline]] __attribute__((target("popcnt"), aligned(64))) int NoteLowWithPopcnt(
+    const NumberMask* numbers, int count, const DecodedDraw* draws, int drawCount, const std::uint8_t* mayWin,
+    std::uint32_t* out) {
+    return NoteCandidates<true, 1>(numbers, count, draws, drawCount, mayWin, out);
 }
-bool MatchPlain(const NumberMask* numbers, const CheckEntry* entries, int count, const DecodedDraw* draws,
-                int drawCount, int least, PrizeTally& tally) {
-    return MatchDraws<false>(numbers, entries, count, draws, drawCount, least, tally);
+[[gnu::noinline]] __attribute__((target("popcnt"), aligned(64))) int NoteBothWithPopcnt(
+    const NumberMask* numbers, int count, const DecodedDraw* draws, int drawCount, const std::uint8_t* mayWin,
+    std::uint32_t* out) {
+    return NoteCandidates<true, 2>(numbers, count, draws, drawCount, mayWin, out);
+}
+__attribute__((target("popcnt"))) bool MatchWithPopcnt(const MatchTables& tables, const DecodedDraw* draws,
+                                                       int drawCount, PrizeTally& tally) {
+    return MatchRecord<true>(&NoteLowWithPopcnt, &NoteBothWithPopcnt, tables, draws, drawCount, tally);
 }
 bool HasPopcnt() { return __builtin_cpu_supports("popcnt"); }
-MatchFunction ChooseMatch(bool hardware) { return hardware && HasPopcnt() ? &MatchWithPopcnt : &MatchPlain; }
 #else
-bool MatchNative(const NumberMask* numbers, const CheckEntry* entries, int count, const DecodedDraw* draws,
-                 int drawCount, int least, PrizeTally& tally) {
-    return MatchDraws<false>(numbers, entries, count, draws, drawCount, least, tally);
-}
 bool HasPopcnt() { return false; }
-MatchFunction ChooseMatch(bool) { return &MatchNative; }
 #endif
+
+[[gnu::noinline]] __attribute__((aligned(64))) int NoteLowPlain(const NumberMask* numbers, int count,
+                                                                const DecodedDraw* draws, int drawCount,
+                                                                const std::uint8_t* mayWin, std::uint32_t* out) {
+    return NoteCandidates<false, 1>(numbers, count, draws, drawCount, mayWin, out);
+}
+[[gnu::noinline]] __attribute__((aligned(64))) int NoteBothPlain(const NumberMask* numbers, int count,
+                                                                 const DecodedDraw* draws, int drawCount,
+                                                                 const std::uint8_t* mayWin, std::uint32_t* out) {
+    return NoteCandidates<false, 2>(numbers, count, draws, drawCount, mayWin, out);
+}
+bool MatchPlain(const MatchTables& tables, const DecodedDraw* draws, int drawCount, PrizeTally& tally) {
+    return MatchRecord<false>(&NoteLowPlain, &NoteBothPlain, tables, draws, drawCount, tally);
+}
+
+MatchFunction ChooseMatch(bool hardware) {
+#if defined(__x86_64__) && !defined(__POPCNT__)
+    if (hardware && HasPopcnt())
+        return &MatchWithPopcnt;
+#else
+    (void)hardware;
+#endif
+    return &MatchPlain;
+}
 
 MatchFunction Match = ChooseMatch(true);
 
@@ -165,20 +245,29 @@ PrizeTally::PrizeTally(CheckResult& result, const PrizeRule& rule, qint64 winEnt
 
 int PrizeRule::leastWinning() const {
     for (int k = 0; k < Levels; ++k)
-        if (table_[std::size_t(2 * k)] != 0 || table_[std::size_t(2 * k + 1)] != 0)
+        if (mayWin(k))
             return k;
     return Levels;
 }
 
-EntryMatcher::EntryMatcher(std::vector<CheckEntry> entries, const PrizeRule& rule)
-    : entries_(std::move(entries)), least_(rule.leastWinning()) {
+EntryMatcher::EntryMatcher(std::vector<CheckEntry> entries, const PrizeRule& rule) : entries_(std::move(entries)) {
     numbers_.reserve(entries_.size());
-    for (const CheckEntry& entry : entries_)
+    columns_.reserve(entries_.size());
+    for (const CheckEntry& entry : entries_) {
         numbers_.push_back(entry.numbers);
+        columns_.push_back(entry.column);
+    }
+    candidates_.resize(2 * entries_.size());
+    for (int k = 0; k < int(mayWin_.size()); ++k) {
+        mayWin_[std::size_t(k)] = rule.mayWin(k) ? 1 : 0;
+        levels_[std::size_t(2 * k)] = rule.level(k, false);
+        levels_[std::size_t(2 * k + 1)] = rule.level(k, true);
+    }
+    anyWin_ = rule.leastWinning() < PrizeRule::Levels;
 }
 
-bool EntryMatcher::matchRecord(const DecodedDraw* draws, int drawCount, PrizeTally& tally) const {
-    if (drawCount <= 0 || entries_.empty() || least_ >= PrizeRule::Levels)
+bool EntryMatcher::matchRecord(const DecodedDraw* draws, int drawCount, PrizeTally& tally) {
+    if (drawCount <= 0 || entries_.empty() || !anyWin_)
         return true;
     if (drawCount > 2) {  // never from the reader: a record holds at most two draws
         for (int j = 0; j < drawCount; ++j)
@@ -186,7 +275,9 @@ bool EntryMatcher::matchRecord(const DecodedDraw* draws, int drawCount, PrizeTal
                 return false;
         return true;
     }
-    return Match(numbers_.data(), entries_.data(), int(entries_.size()), draws, drawCount, least_, tally);
+    const MatchTables tables{numbers_.data(), columns_.data(), entries_.data(),    int(entries_.size()),
+                             mayWin_.data(),  levels_.data(),  candidates_.data()};
+    return Match(tables, draws, drawCount, tally);
 }
 
 CheckOutcome RunCheck(AppState& app, const std::vector<CheckEntry>& entries, int columns, int numbersPlayed,
@@ -198,7 +289,7 @@ CheckOutcome RunCheck(AppState& app, const std::vector<CheckEntry>& entries, int
     const int sequence = DrawSequenceInForce(lottery, app.settings.DrawSequence);
     const PrizeRule rule = PrizeRule::ForLottery(lottery, numbersPlayed);
     PrizeTally tally(result, rule, hooks.winEntryLimit);
-    const EntryMatcher matcher(entries, rule);
+    EntryMatcher matcher(entries, rule);
 
     CheckOutcome outcome = CheckOutcome::Finished;
     const auto finishRecord = [&](const DecodedDraw* draws, int count) {

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,8 @@ public:
     PrizeLevel level(int k, bool hit) const {
         return k < 0 || k >= Levels ? PrizeLevel::None : PrizeLevel(table_[std::size_t(2 * k + (hit ? 1 : 0))]);
     }
+    // Whether k regular numbers matched win at some level, with the extra ball hit or not.
+    bool mayWin(int k) const { return level(k, false) != PrizeLevel::None || level(k, true) != PrizeLevel::None; }
     // The fewest regular numbers matched that win at some level; Levels when nothing wins.
     int leastWinning() const;
 
@@ -94,24 +97,50 @@ void ResetCheckResults(AppState& app, int columns);
 // sample dialog closing).
 void EraseCheckResults(AppState& app);
 
-// Records one (entry, draw) match of the record being checked, as the prize rule says: the count,
-// the win entry, and the record marked as won. False when the result is full (no count made).
+// Records the winning (entry, draw) matches of the record being checked: the count, the win entry,
+// and the record marked as won. No more wins than the result may hold are recorded.
 class PrizeTally {
 public:
     PrizeTally(CheckResult& result, const PrizeRule& rule, qint64 winEntryLimit = CheckResult::MaxWinEntries);
     void startRecord(int record) { record_ = record; RecordWon = false; }
-    bool TallyPrize(int column, int k, bool hit, int drawIndex) {
-        const PrizeLevel level = rule_.level(k, hit);
-        if (level == PrizeLevel::None || column < 1 || column > result_.Columns)
+    // Tallies matches of the record in order: match(i) gives the i-th of count with its prize level
+    // as PrizeRule::level gives it (None for 11 numbers matched or more); a match of no level or of
+    // a column outside the result counts nothing. The loop keeps its state in locals, which the
+    // stores of the win entries cannot touch. False when the result is full (the matches before
+    // are tallied).
+    struct PrizeMatch {
+        int column, k;
+        PrizeLevel level;
+        int drawIndex;
+    };
+    template <typename Match>
+    bool TallyPrizes(int count, Match&& match) {
+        const unsigned columns = unsigned(std::max(result_.Columns, 0));
+        if (count <= 0 || columns == 0)
             return true;
-        if (room_ <= 0)
-            return false;
-        --room_;
-        const bool extra = level == PrizeLevel::Extra;
-        ++(extra ? result_.SecondCountTable : result_.CountTable)(k, column);
-        result_.WinEntries[std::size_t(column)].emplace_back(record_, drawIndex, k, extra);
-        RecordWon = true;
-        return true;
+        std::int32_t* const regular = &result_.CountTable(0, 0);
+        std::int32_t* const second = &result_.SecondCountTable(0, 0);
+        std::vector<WinEntry>* const entries = result_.WinEntries.data();
+        const int record = record_;
+        qint64 room = room_;
+        bool won = false, full = false;
+        for (int i = 0; i < count; ++i) {
+            const PrizeMatch m = match(i);
+            if (m.level == PrizeLevel::None || unsigned(m.column - 1) >= columns)
+                continue;
+            if (room <= 0) {
+                full = true;
+                break;
+            }
+            --room;
+            const bool extra = m.level == PrizeLevel::Extra;
+            ++(extra ? second : regular)[std::size_t(m.column) * LevelTable::Levels + std::size_t(m.k)];
+            entries[m.column].emplace_back(record, m.drawIndex, m.k, extra);
+            won = true;
+        }
+        room_ = room;
+        RecordWon = RecordWon || won;
+        return !full;
     }
     const PrizeRule& rule() const { return rule_; }
     bool RecordWon = false;
@@ -123,8 +152,10 @@ private:
     int record_ = 0;
 };
 
-// The entries of a check made ready for matching: their numbers kept apart, packed together, so
-// that the common case (too few numbers matched for any prize) reads only them.
+// The entries of a check made ready for matching: their numbers kept apart, packed together. A
+// record is matched in two steps: a loop without branches over every entry notes the (entry, draw)
+// pairs whose count of numbers matched may win (a table by k), then only those are settled (the
+// extra ball, the prize level) and tallied, in the order of the entries.
 class EntryMatcher {
 public:
     EntryMatcher(std::vector<CheckEntry> entries, const PrizeRule& rule);
@@ -132,14 +163,18 @@ public:
     // Matches every entry against the draws of one record (one or two, of the same record), entry
     // by entry, the first draw before the second, and tallies every prize. False when the result
     // is full.
-    bool matchRecord(const DecodedDraw* draws, int drawCount, PrizeTally& tally) const;
+    bool matchRecord(const DecodedDraw* draws, int drawCount, PrizeTally& tally);
 
     const std::vector<CheckEntry>& entries() const { return entries_; }
 
 private:
     std::vector<CheckEntry> entries_;
     std::vector<NumberMask> numbers_;
-    int least_;  // the fewest numbers matched that can win
+    std::vector<int> columns_;
+    std::vector<std::uint32_t> candidates_;  // room for two draws of every entry
+    std::array<std::uint8_t, 129> mayWin_{};  // [k], k = 0 to 128 numbers matched: 1 when k may win
+    std::array<PrizeLevel, 2 * 129> levels_{};  // [2k + hit]: the prize level
+    bool anyWin_ = false;
 };
 
 // Checks the entries (columns 1 to T) against the draw range of the loaded lottery: resets the

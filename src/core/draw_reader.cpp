@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -107,6 +110,21 @@ template <int Count>
     return GatherAll(table, bytes, std::make_index_sequence<std::size_t(Count)>());
 }
 
+// The same through a table of the low words alone, for a lottery whose numbers and extras are all
+// below 64: one load and one OR a byte.
+template <std::size_t... Offsets>
+[[gnu::always_inline]] inline NumberMask GatherLow(const std::uint64_t* table, const unsigned char* bytes,
+                                                   std::index_sequence<Offsets...>) {
+    std::uint64_t even = 0, odd = 0;
+    ((void)((Offsets % 2 ? odd : even) |= table[bytes[Offsets]]), ...);
+    return NumberMask{even | odd, 0};
+}
+
+template <int Count>
+[[gnu::always_inline]] inline NumberMask GatherLow(const std::uint64_t* table, const unsigned char* bytes) {
+    return GatherLow(table, bytes, std::make_index_sequence<std::size_t(Count)>());
+}
+
 inline std::uint64_t Word(const unsigned char* bytes) {
     std::uint64_t word;
     std::memcpy(&word, bytes, sizeof word);
@@ -139,6 +157,8 @@ std::int32_t DrawDayOfCode(const char* code) {
 struct DrawReader::Decoder {
     alignas(64) MaskWords number[256];  // a byte's regular number, as a mask (empty: none)
     alignas(64) MaskWords extra[256];   // a byte's extra number, as a mask
+    alignas(64) std::uint64_t numberLow[256];  // the low words of number and extra
+    alignas(64) std::uint64_t extraLow[256];
     CodeTable code;                     // a byte's number 0..99, -1 outside the alphabet
     std::uint64_t usualBlanks[4];       // 0xFF at each content byte that a usual record leaves blank
     int numbersUsed = 0;                // numbers of a usual group (Keno: of the record)
@@ -152,18 +172,32 @@ struct DrawReader::Decoder {
     // leave the members unchanged, and would load them again after each draw.
     struct Shape {
         std::uint64_t blanks[4];
+        std::uint32_t blankBits;  // bit i: content byte i is blank in a usual record
         int numbers, extras;
 
-        bool usual(const unsigned char* bytes) const {
+        bool usual(const unsigned char* bytes) const {  // bytes 30 and 31, of the date, are never looked at
+#if defined(__SSE2__)
+            const __m128i blank = _mm_set1_epi8(' ');
+            const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+            const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16));
+            const std::uint32_t blankAt = std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(first, blank))) |
+                                          std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(second, blank))) << 16;
+            return (blankAt & blankBits) == blankBits;
+#else
             std::uint64_t differences = 0;
-            for (int i = 0; i < 4; ++i)  // bytes 30 and 31, of the date, are never looked at
+            for (int i = 0; i < 4; ++i)
                 differences |= (Word(bytes + 8 * i) ^ Blanks) & blanks[i];
             return differences == 0;
+#endif
         }
     };
 
     Shape shape() const {
-        return {{usualBlanks[0], usualBlanks[1], usualBlanks[2], usualBlanks[3]}, numbersUsed, extrasUsed};
+        std::uint32_t bits = 0;
+        for (int i = 0; i < 32; ++i)
+            if ((usualBlanks[i / 8] >> (8 * (i % 8))) & 0xFF)
+                bits |= std::uint32_t(1) << i;
+        return {{usualBlanks[0], usualBlanks[1], usualBlanks[2], usualBlanks[3]}, bits, numbersUsed, extrasUsed};
     }
 
     // Each decodes count records into out (room for two draws a record) and returns the draws
@@ -186,29 +220,41 @@ struct DrawReader::Decoder {
         return count;
     }
 
-    template <int N, int E>
+    // Low: the numbers and extras of the lottery are all below 64, and only the low words are
+    // looked up.
+    template <int N, int E, bool Low>
     int decodeLotto(const unsigned char* bytes, int count, int record, DecodedDraw* out) const {
         const Shape usual = shape();
         const MaskWords* const numberOf = number;
         const MaskWords* const extraOf = extra;
+        const std::uint64_t* const numberLowOf = numberLow;
+        const std::uint64_t* const extraLowOf = extraLow;
+        const auto numbers = [&](bool usualShape, const unsigned char* group) {
+            if constexpr (Low)
+                return usualShape ? GatherLow<N>(numberLowOf, group) : GatherLow<NumbersWidth>(numberLowOf, group);
+            else
+                return usualShape ? GatherAll<N>(numberOf, group) : GatherAll<NumbersWidth>(numberOf, group);
+        };
+        const auto extras = [&](bool usualShape, const unsigned char* group) {
+            if constexpr (Low)
+                return usualShape ? GatherLow<E>(extraLowOf, group) : GatherLow<ExtrasWidth>(extraLowOf, group);
+            else
+                return usualShape ? GatherAll<E>(extraOf, group) : GatherAll<ExtrasWidth>(extraOf, group);
+        };
         DayDecoder dayOf{code};
         DecodedDraw* next = out;
         for (int i = 0; i < count; ++i, bytes += RecordLength) {
             const bool usualShape = usual.usual(bytes);
             DecodedDraw draw;
-            draw.numbers = usualShape ? GatherAll<N>(numberOf, bytes + Numbers1)
-                                      : GatherAll<NumbersWidth>(numberOf, bytes + Numbers1);
-            draw.extras = usualShape ? GatherAll<E>(extraOf, bytes + Extras1)
-                                     : GatherAll<ExtrasWidth>(extraOf, bytes + Extras1);
+            draw.numbers = numbers(usualShape, bytes + Numbers1);
+            draw.extras = extras(usualShape, bytes + Extras1);
             draw.day = dayOf(bytes + ContentLength);
             draw.record = std::int16_t(record + i);
             *next++ = draw;
             if (BlankNumbers(bytes + Numbers2))
                 continue;
-            draw.numbers = usualShape ? GatherAll<N>(numberOf, bytes + Numbers2)
-                                      : GatherAll<NumbersWidth>(numberOf, bytes + Numbers2);
-            draw.extras = usualShape ? GatherAll<E>(extraOf, bytes + Extras2)
-                                     : GatherAll<ExtrasWidth>(extraOf, bytes + Extras2);
+            draw.numbers = numbers(usualShape, bytes + Numbers2);
+            draw.extras = extras(usualShape, bytes + Extras2);
             draw.drawIndex = 1;
             *next++ = draw;
         }
@@ -220,9 +266,9 @@ struct DrawReader::Decoder {
     static constexpr std::array<DecodeFunction, sizeof...(N)> kenoDecoders(std::index_sequence<N...>) {
         return {&Decoder::decodeKeno<int(N)>...};
     }
-    template <std::size_t... I>
+    template <bool Low, std::size_t... I>
     static constexpr std::array<DecodeFunction, sizeof...(I)> lottoDecoders(std::index_sequence<I...>) {
-        return {&Decoder::decodeLotto<int(I / (ExtrasWidth + 1)), int(I % (ExtrasWidth + 1))>...};
+        return {&Decoder::decodeLotto<int(I / (ExtrasWidth + 1)), int(I % (ExtrasWidth + 1)), Low>...};
     }
     DecodeFunction decodeFunction = nullptr;
 
@@ -238,6 +284,7 @@ DrawReader::Decoder::Decoder(const LotteryHeader& header)
     const bool lotto = header.LotteryType == 2;
     const int extraLowest = std::max(1, lotto ? 1 : header.PowerballLowest);
     const int extraHighest = lotto ? header.HighestNumber : header.PowerballHighest;
+    bool low = true;  // every number and extra below 64
     for (int b = 0; b < 256; ++b) {
         NumberMask regular, bonus;
         const int n = code[b];
@@ -247,6 +294,9 @@ DrawReader::Decoder::Decoder(const LotteryHeader& header)
             bonus.set(n);
         number[b] = MaskWords{regular.low, regular.high};
         extra[b] = MaskWords{bonus.low, bonus.high};
+        numberLow[b] = regular.low;
+        extraLow[b] = bonus.low;
+        low = low && regular.high == 0 && bonus.high == 0;
     }
 
     unsigned char blanks[32] = {};
@@ -269,11 +319,23 @@ DrawReader::Decoder::Decoder(const LotteryHeader& header)
         static constexpr auto decoders = kenoDecoders(std::make_index_sequence<ContentLength + 1>());
         decodeFunction = decoders[std::size_t(numbersUsed)];
     } else {
-        static constexpr auto decoders =
-            lottoDecoders(std::make_index_sequence<(NumbersWidth + 1) * (ExtrasWidth + 1)>());
-        decodeFunction = decoders[std::size_t(numbersUsed * (ExtrasWidth + 1) + extrasUsed)];
+        constexpr auto shapes = std::make_index_sequence<(NumbersWidth + 1) * (ExtrasWidth + 1)>();
+        static constexpr auto both = lottoDecoders<false>(shapes);
+        static constexpr auto lowOnly = lottoDecoders<true>(shapes);
+        decodeFunction = (low ? lowOnly : both)[std::size_t(numbersUsed * (ExtrasWidth + 1) + extrasUsed)];
     }
 }
+
+// The file of a pass, the range still to read and the piece read last.
+struct DrawReader::Source {
+    QFile file;
+    qint64 bytesLeft = 0;    // of the range, not read yet
+    int nextRecord = 0;      // the record number of the next record to decode
+    int recordsLeft = 0;     // of the range, not decoded yet (the size of the file at the start)
+    int pieceRecords = 0;    // records of the piece read last (a last one cut short made whole)
+    int pieceDone = 0;       // of them, decoded
+    unsigned char piece[PieceRecords * RecordLength];
+};
 
 DrawReader::DrawReader(const LotteryHeader& header) : decoder_(std::make_unique<Decoder>(header)) {}
 DrawReader::~DrawReader() = default;
@@ -293,8 +355,16 @@ int DrawReader::read(const QString& path, int first, int last, std::vector<Decod
     return int(draws.size() - before);
 }
 
-int DrawReader::read(const QString& path, int first, int last, const Visit& visit) {
-    QFile file(path);
+void DrawReader::open(const QString& path, int first, int last) {
+    if (!source_)
+        source_.reset(new Source);  // the piece left uninitialised: each read fills what is used
+    Source& source = *source_;
+    source.bytesLeft = 0;
+    source.recordsLeft = 0;
+    source.pieceRecords = source.pieceDone = 0;
+    QFile& file = source.file;
+    file.close();
+    file.setFileName(path);
     if (!QFileInfo::exists(path))
         throw RuntimeError(RuntimeError::FileNotFound);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -305,49 +375,60 @@ int DrawReader::read(const QString& path, int first, int last, const Visit& visi
     const qint64 inFile = (size + RecordLength - 1) / RecordLength;  // the records that start in the file
     const qint64 end = std::min<qint64>({last, inFile, MaxDatabaseRecords});
     if (begin > end)
-        return 0;
-
+        return;
     const qint64 offset = (begin - 1) * RecordLength;
-    const qint64 wanted = std::min(end * RecordLength, size) - offset;
-    if (bufferSize_ < wanted) {  // left uninitialised: the read fills what is used
-        buffer_.reset(new unsigned char[std::size_t(wanted)]);
-        bufferSize_ = wanted;
-    }
-    if (!file.seek(offset))
+    if (!file.seek(offset)) {
+        file.close();
         throw RuntimeError(RuntimeError::DeviceIoError);
+    }
+    source.bytesLeft = std::min(end * RecordLength, size) - offset;
+    source.nextRecord = int(begin);
+    source.recordsLeft = int(end - begin + 1);
+}
+
+// Reads the next piece of the range; false when nothing is left. A piece is read whole unless the
+// file ends first (it became shorter since its size was taken): a last record cut short is made
+// whole with blanks, and the pass ends with it.
+bool DrawReader::readPiece() {
+    Source& source = *source_;
+    const qint64 wanted = std::min<qint64>(source.bytesLeft, sizeof source.piece);
     qint64 got = 0;
     while (got < wanted) {
-        const qint64 n = file.read(reinterpret_cast<char*>(buffer_.get()) + got, wanted - got);
+        const qint64 n = source.file.read(reinterpret_cast<char*>(source.piece) + got, wanted - got);
         if (n < 0)
             throw RuntimeError(RuntimeError::DeviceIoError);
         if (n == 0)
-            break;  // the file became shorter since its size was taken
+            break;
         got += n;
     }
+    const int records = int((got + RecordLength - 1) / RecordLength);
+    std::memset(source.piece + got, ' ', std::size_t(records * RecordLength - got));
+    source.bytesLeft = got < wanted ? 0 : source.bytesLeft - got;
+    if (source.bytesLeft == 0)  // the last piece: what it holds is what is left
+        source.recordsLeft = records;
+    source.pieceRecords = records;
+    source.pieceDone = 0;
+    return records > 0;
+}
 
-    // Decoded a chunk at a time into a small buffer that stays in the cache, each chunk handed
-    // over before the next is decoded.
-    const Decoder& decoder = *decoder_;
+bool DrawReader::nextChunk(Chunk& chunk) {
+    Source& source = *source_;
+    if (source.pieceDone == source.pieceRecords && (source.bytesLeft == 0 || !readPiece()))
+        return false;
     if (!chunk_)
         chunk_.reset(new DecodedDraw[2 * ChunkRecords]);
-    const int whole = int(got / RecordLength);
-    const int records = int((got + RecordLength - 1) / RecordLength);
-    int total = 0;
-    for (int done = 0; done < whole;) {
-        const int count = std::min(ChunkRecords, whole - done);
-        const int draws = decoder.decode(buffer_.get() + qint64(done) * RecordLength, count, int(begin) + done,
-                                         chunk_.get());
-        done += count;
-        total += draws;
-        visit(chunk_.get(), draws, records - done);
-    }
-    if (whole < records) {  // the last record is cut short: blanks in place of its missing bytes
-        unsigned char padded[RecordLength];
-        std::memset(padded, ' ', sizeof padded);
-        std::memcpy(padded, buffer_.get() + qint64(whole) * RecordLength, std::size_t(got - qint64(whole) * RecordLength));
-        const int draws = decoder.decode(padded, 1, int(begin) + whole, chunk_.get());
-        total += draws;
-        visit(chunk_.get(), draws, 0);
-    }
-    return total;
+    const int count = std::min(ChunkRecords, source.pieceRecords - source.pieceDone);
+    chunk.draws = chunk_.get();
+    chunk.count = decoder_->decode(source.piece + qint64(source.pieceDone) * RecordLength, count, source.nextRecord,
+                                   chunk_.get());
+    source.pieceDone += count;
+    source.nextRecord += count;
+    source.recordsLeft -= count;
+    chunk.recordsLeft = source.recordsLeft;
+    return true;
+}
+
+void DrawReader::close() noexcept {
+    if (source_)
+        source_->file.close();
 }

@@ -6,8 +6,8 @@
 #include <QString>
 #include <array>
 #include <bit>
+#include <concepts>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -116,28 +116,65 @@ public:
     DrawReader(DrawReader&&) noexcept;
     DrawReader& operator=(DrawReader&&) noexcept;
 
-    // Reads records first..last of the database at path with one open and one read, and appends
-    // their draws to draws, in record order, the first draw of a record before its second; the
-    // vector is reserved once for the whole range. The range is cut to the draw records the file
-    // holds: records before FirstDrawRecord are the header and never read as draws, and a record
-    // past the end of the file or past MaxDatabaseRecords is not read. A last record cut short
-    // reads with blanks in place of its missing bytes. Returns the number of draws appended.
-    // Throws RuntimeError 53 for a missing file, 70 or 75 for one that cannot be opened, 57 when
-    // the read fails. The read buffer is kept for the next call.
+    // Reads records first..last of the database at path and appends their draws to draws, in
+    // record order, the first draw of a record before its second; the vector is reserved once for
+    // the whole range. The range is cut to the draw records the file holds: records before
+    // FirstDrawRecord are the header and never read as draws, and a record past the end of the
+    // file or past MaxDatabaseRecords is not read. A last record cut short reads with blanks in
+    // place of its missing bytes. Returns the number of draws appended. Throws RuntimeError 53 for
+    // a missing file, 70 or 75 for one that cannot be opened, 57 when the read fails.
     int read(const QString& path, int first, int last, std::vector<DecodedDraw>& draws);
 
     // The same range, handed over a chunk at a time instead of kept: visit(draws, count,
-    // recordsLeft) gets each chunk of decoded draws in record order (valid during the call only)
-    // and the number of records still to come. The way for one pass that needs no draw twice (a
-    // check, a tally): the draws never leave the cache. Returns the number of draws handed over.
-    using Visit = std::function<void(const DecodedDraw* draws, int count, int recordsLeft)>;
-    int read(const QString& path, int first, int last, const Visit& visit);
+    // recordsLeft), any callable, gets each chunk of decoded draws in record order (valid during
+    // the call only) and the number of records still to come (0 with the last chunk). The way for
+    // one pass that needs no draw twice (a check, a tally): the file is read in pieces of about
+    // 64 KB, each decoded a chunk at a time while its bytes are in the cache, so that a pass over a
+    // whole database holds no more than a piece and a chunk. Returns the number of draws handed
+    // over. The errors are those of the read into a vector; what visit throws ends the pass.
+    template <typename Visit>
+        requires std::invocable<Visit&, const DecodedDraw*, int, int>
+    int read(const QString& path, int first, int last, Visit&& visit) {
+        const Pass pass(*this, path, first, last);
+        int total = 0;
+        for (Chunk chunk; nextChunk(chunk);) {
+            total += chunk.count;
+            visit(chunk.draws, chunk.count, chunk.recordsLeft);
+        }
+        return total;
+    }
 
 private:
+    // The core of a pass, kept out of the template: open() opens the file and finds the range,
+    // nextChunk() reads the next piece when the last is used up and decodes a chunk of it, close()
+    // closes the file.
+    struct Chunk {
+        const DecodedDraw* draws = nullptr;
+        int count = 0;
+        int recordsLeft = 0;
+    };
+    class Pass {
+    public:
+        Pass(DrawReader& reader, const QString& path, int first, int last) : reader_(reader) {
+            reader.open(path, first, last);
+        }
+        ~Pass() { reader_.close(); }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+    private:
+        DrawReader& reader_;
+    };
+    void open(const QString& path, int first, int last);
+    bool nextChunk(Chunk& chunk);
+    void close() noexcept;
+    bool readPiece();
+
     static constexpr int ChunkRecords = 256;
+    static constexpr int PieceRecords = 2048;  // 64 KB
     struct Decoder;  // the byte tables and the decoding loops
+    struct Source;   // the file of the pass and where it stands
     std::unique_ptr<const Decoder> decoder_;
-    std::unique_ptr<unsigned char[]> buffer_;
-    qint64 bufferSize_ = 0;
+    std::unique_ptr<Source> source_;
     std::unique_ptr<DecodedDraw[]> chunk_;
 };

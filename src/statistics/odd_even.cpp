@@ -11,16 +11,22 @@ namespace {
 
 constexpr std::uint64_t kOddBits = 0xAAAAAAAAAAAAAAAAull;  // bit n stands for the number n
 
-template <bool Instruction>
-inline int OddIn(const NumberMask& mask) {
-    return WordBits<Instruction>(mask.low & kOddBits) + (mask.high != 0 ? WordBits<Instruction>(mask.high & kOddBits) : 0);
-}
+// With the instruction a high word is counted whatever it holds, without a branch; without it,
+// only when it holds numbers (64 and on, never for most lotteries).
 template <bool Instruction>
 inline int CountOf(const NumberMask& mask) {
-    return WordBits<Instruction>(mask.low) + (mask.high != 0 ? WordBits<Instruction>(mask.high) : 0);
+    if constexpr (Instruction)
+        return WordBits<true>(mask.low) + WordBits<true>(mask.high);
+    else
+        return WordBits<false>(mask.low) + (mask.high != 0 ? WordBits<false>(mask.high) : 0);
+}
+template <bool Instruction>
+inline int OddIn(const NumberMask& mask) {
+    return CountOf<Instruction>(NumberMask{mask.low & kOddBits, mask.high & kOddBits});
 }
 
 constexpr int kSide = 31;  // 0..30 odd or even numbers
+constexpr int kTables = 4;
 
 // One pass over the sample's draws: what each chunk of draws reads and adds to.
 struct OddEvenPass {
@@ -31,58 +37,49 @@ struct OddEvenPass {
     bool taken[2] = {};
     qint32* days = nullptr;
     OddEvenEntry* entries[2] = {};
-    qint32* tallies = nullptr;  // two tables of kSide x kSide, [even][odd], taken in turn
+    qint32* tallies = nullptr;  // kTables tables of kSide x kSide, [even][odd], taken in turn
     int most = 0;               // N
-    int drawsTaken = 0;
 };
 
 // The splits of a chunk of draws. Everything the loop touches is in locals: stores through the
-// pass's pointers could otherwise alias its counters and reload them every draw. Two tables taken
-// in turn let draws of the same split one after the other count without waiting for each other.
+// pass's pointers could otherwise alias its counters and reload them every draw. Four tables taken
+// in turn let draws of the same split one after the other count without waiting for each other;
+// the draws taken are counted by the tables too.
 template <bool Instruction>
 inline __attribute__((always_inline)) void TallyChunk(OddEvenPass& pass, const DecodedDraw* draws, int count) {
     const int first = pass.first;
-    const int size = pass.records;
-    const int type = pass.type;
+    const unsigned size = unsigned(pass.records);
     const bool extras = pass.extras;
+    // N follows the first draw of each record: its numbers, or with the extras counted (a Lotto
+    // draw only when it has them) the most numbers and extras of a draw so far.
+    const bool mostByExtras = pass.type != 1 && extras;
+    const bool lotto = pass.type == 2;
     const bool take[2] = {pass.taken[0], pass.taken[1]};
     qint32* const dayOut = pass.days;
     OddEvenEntry* const out[2] = {pass.entries[0], pass.entries[1]};
     qint32* const tally = pass.tallies;
     int most = pass.most;
-    int counted = pass.drawsTaken;
     for (int k = 0; k < count; ++k) {
         const DecodedDraw& draw = draws[k];
-        const int position = draw.record - first;
-        if (position < 0 || position >= size)
+        const unsigned position = unsigned(draw.record - first);
+        if (position >= size)
             continue;
         const int index = draw.drawIndex & 1;
         const int regular = CountOf<Instruction>(draw.numbers);
-        const int extraCount = draw.extras.isEmpty() ? 0 : CountOf<Instruction>(draw.extras);
+        const int extraCount = extras ? CountOf<Instruction>(draw.extras) : 0;
         if (index == 0) {
             dayOut[position] = draw.day;
-            if (type == 1)
-                most = regular;
-            else if (extras && (type != 2 || extraCount != 0))
-                most = std::max(most, regular + extraCount);
-            else
-                most = regular;
+            const int withExtras = regular + (mostByExtras ? CountOf<Instruction>(draw.extras) : 0);
+            most = mostByExtras && (!lotto || withExtras != regular) ? std::max(most, withExtras) : regular;
         }
         if (!take[index])
             continue;
-        int odd = OddIn<Instruction>(draw.numbers);
-        int total = regular;
-        if (extras && extraCount != 0) {
-            odd += OddIn<Instruction>(draw.extras);
-            total += extraCount;
-        }
-        const OddEvenEntry entry{odd, total - odd};
-        ++tally[(k & 1) * kSide * kSide + std::min(entry.even, 30) * kSide + std::min(entry.odd, 30)];
-        out[index][position] = entry;
-        ++counted;
+        const int odd = OddIn<Instruction>(draw.numbers) + (extras ? OddIn<Instruction>(draw.extras) : 0);
+        const int even = regular + extraCount - odd;
+        ++tally[(k % kTables) * kSide * kSide + std::min(even, kSide - 1) * kSide + std::min(odd, kSide - 1)];
+        out[index][position] = OddEvenEntry{odd, even};
     }
     pass.most = most;
-    pass.drawsTaken = counted;
 }
 
 void TallyPlain(OddEvenPass& pass, const DecodedDraw* draws, int count) { TallyChunk<false>(pass, draws, count); }
@@ -102,7 +99,7 @@ OddEvenResult ComputeOddEven(const SampleReading& reading, const StatsSample& sa
     result.Days.fill(NoDrawDay, records);
     result.First.resize(records);
     result.Second.resize(records);
-    std::vector<qint32> tallies(2 * kSide * kSide, 0);
+    std::vector<qint32> tallies(kTables * kSide * kSide, 0);
     OddEvenPass pass;
     pass.first = sample.RangeFirstRecord;
     pass.records = records;
@@ -123,10 +120,13 @@ OddEvenResult ComputeOddEven(const SampleReading& reading, const StatsSample& sa
     reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
                 [&](const DecodedDraw* draws, int count, int) { tally(pass, draws, count); });
     for (int even = 0; even < kSide; ++even)
-        for (int odd = 0; odd < kSide; ++odd)
-            result.CountTable[std::size_t(even)][std::size_t(odd)] =
-                tallies[std::size_t(even * kSide + odd)] + tallies[std::size_t(kSide * kSide + even * kSide + odd)];
-    result.DrawsTaken = pass.drawsTaken;
+        for (int odd = 0; odd < kSide; ++odd) {
+            qint32 sum = 0;
+            for (int t = 0; t < kTables; ++t)
+                sum += tallies[std::size_t(t * kSide * kSide + even * kSide + odd)];
+            result.CountTable[std::size_t(even)][std::size_t(odd)] = sum;
+            result.DrawsTaken += sum;
+        }
     result.NumbersPerDraw = std::min(pass.most, 30);
     return result;
 }

@@ -8,14 +8,18 @@
 #include <QList>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 
 // How many odd and how many even numbers each draw of a sample held, the splits counted over the
 // sample, and the list and chart of the odd and even window made of them.
 
-// The split of one draw; odd < 0 when the draw was not counted.
+// The split of one draw; odd < 0 when the draw was not counted. Two bytes, as a sample holds
+// one for each draw.
 struct OddEvenEntry {
-    int odd = -1;
-    int even = -1;
+    std::int8_t odd = -1;
+    std::int8_t even = -1;
+    OddEvenEntry() = default;
+    OddEvenEntry(int oddNumbers, int evenNumbers) : odd(std::int8_t(oddNumbers)), even(std::int8_t(evenNumbers)) {}
     bool counted() const { return odd >= 0; }
     friend bool operator==(const OddEvenEntry&, const OddEvenEntry&) = default;
 };

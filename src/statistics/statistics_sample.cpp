@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 StatsSample DefaultSample(int lastRecord) {
     const int first = lastRecord - (DefaultSampleRecords - 1);
@@ -138,6 +141,59 @@ private:
     int added_ = 0;
 };
 
+#if defined(__SSE2__)
+// Counts of the numbers 0..63 in sixty-four byte lanes of four vector registers: a mask's bytes are
+// each repeated eight times, the bit of its lane picked out and compared, and the lanes it holds
+// counted one up. About twenty vector operations a mask, none of them a load or a branch.
+class LowWordCounter {
+public:
+    void add(std::uint64_t word) {
+        const __m128i bits = _mm_set1_epi64x(0x8040201008040201);
+        __m128i bytes = _mm_cvtsi64_si128(static_cast<long long>(word));
+        bytes = _mm_unpacklo_epi8(bytes, bytes);
+        const __m128i low = _mm_unpacklo_epi16(bytes, bytes), high = _mm_unpackhi_epi16(bytes, bytes);
+        const auto count = [&bits](__m128i& lanes, __m128i repeated) {
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_and_si128(repeated, bits), bits));
+        };
+        count(lanes_[0], _mm_unpacklo_epi32(low, low));
+        count(lanes_[1], _mm_unpackhi_epi32(low, low));
+        count(lanes_[2], _mm_unpacklo_epi32(high, high));
+        count(lanes_[3], _mm_unpackhi_epi32(high, high));
+    }
+    // Adds the lanes to counts[0..63] and empties them; before 256 masks are added.
+    void flush(std::array<qint32, 100>& counts) {
+        alignas(16) unsigned char bytes[64];
+        for (int i = 0; i < 4; ++i) {
+            _mm_store_si128(reinterpret_cast<__m128i*>(bytes + 16 * i), lanes_[i]);
+            lanes_[i] = _mm_setzero_si128();
+        }
+        for (int n = 0; n < 64; ++n)
+            counts[std::size_t(n)] += bytes[n];
+    }
+
+private:
+    __m128i lanes_[4] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128()};
+};
+#else
+// Counts of the numbers 0..63 in the byte lanes of eight words: each byte of a mask spread out
+// over eight lanes through a table.
+class LowWordCounter {
+public:
+    void add(std::uint64_t word) {
+        for (int j = 0; j < 8; ++j)
+            lanes_[j] += kSpread.lanes[(word >> (8 * j)) & 0xFF];
+    }
+    void flush(std::array<qint32, 100>& counts) {
+        for (int n = 0; n < 64; ++n)
+            counts[std::size_t(n)] += qint32((lanes_[n / 8] >> (8 * (n % 8))) & 0xFF);
+        std::fill(std::begin(lanes_), std::end(lanes_), 0);
+    }
+
+private:
+    std::uint64_t lanes_[8] = {};
+};
+#endif
+
 }  // namespace
 
 int CountSampleNumbers(const SampleReading& reading, const StatsSample& sample, std::array<qint32, 100>& counts) {
@@ -148,34 +204,28 @@ int CountSampleNumbers(const SampleReading& reading, const StatsSample& sample, 
     int taken = 0;
     reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
                 [&](const DecodedDraw* draws, int count, int) {
-                    // The lanes of the numbers 0..63 stay in the chunk's own variables, where the
-                    // compiler keeps them in registers; the rare numbers from 64 on (Keno) and the
-                    // extras go through the counter.
+                    // The numbers 0..63 are counted in lanes of the chunk's own, emptied before
+                    // one could pass 255; the rare numbers from 64 on (Keno) and the extras go
+                    // through the counter.
                     MaskCounter counter(counts);
-                    std::uint64_t lanes[8] = {};
+                    LowWordCounter low;
                     int added = 0;
-                    const auto flushLanes = [&] {
-                        for (int n = 0; n < 64; ++n)
-                            counts[std::size_t(n)] += qint32((lanes[n / 8] >> (8 * (n % 8))) & 0xFF);
-                        std::fill(std::begin(lanes), std::end(lanes), 0);
-                        added = 0;
-                    };
                     for (int i = 0; i < count; ++i) {
                         const DecodedDraw& draw = draws[i];
                         if (!drawTaken[draw.drawIndex & 1])
                             continue;
                         ++taken;
-                        const std::uint64_t low = draw.numbers.low;
-                        for (int j = 0; j < 8; ++j)
-                            lanes[j] += kSpread.lanes[(low >> (8 * j)) & 0xFF];
-                        if (++added == 255)
-                            flushLanes();
+                        low.add(draw.numbers.low);
+                        if (++added == 255) {
+                            low.flush(counts);
+                            added = 0;
+                        }
                         if (draw.numbers.high != 0)
                             counter.add(NumberMask{0, draw.numbers.high});
                         if (extras)  // a Powerball equal to a regular number counts again
                             draw.extras.forEach([&counter](int n) { counter.addNumber(n); });
                     }
-                    flushLanes();
+                    low.flush(counts);
                     counter.flush();
                 });
     return taken;

@@ -207,6 +207,10 @@ const Kind Kinds[] = {
     {"Powerball 5/25 + 1-6", 3, 5, 25, 1, 6, 1, 5},
     {"Powerball 5/25 + 1-4, two draws", 3, 5, 25, 1, 4, 2, 5},
     {"Powerball 4/20 + 1-5, 7 a set", 3, 4, 20, 1, 5, 2, 7},
+    // Numbers from 64 on: records with them and records without.
+    {"Keno 20/80, 10 a set", 1, 20, 80, 0, 0, 1, 10},
+    {"Lotto 7/90 two bonus, two draws", 2, 7, 90, 2, 0, 2, 7},
+    {"Powerball 5/69 + 1-26, two draws", 3, 5, 69, 1, 26, 2, 5},
 };
 
 class CheckEngineAgainstReference : public ::testing::TestWithParam<Kind> {};

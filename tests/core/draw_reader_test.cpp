@@ -16,6 +16,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -424,4 +425,31 @@ TEST(DrawReader, HandsOverLongRangesAChunkAtATime) {
     EXPECT_EQ(all.front().record, FirstDrawRecord);
     EXPECT_EQ(all.back().record, FirstDrawRecord + 699);
     EXPECT_EQ(all.back().drawIndex, 1);
+}
+
+// A file of more records than one piece of the read (2,048) reads as the per-record path reads it,
+// across the pieces and with its last record cut short; a pass counts the records still to come
+// exactly, piece after piece.
+TEST(DrawReader, ReadsALongFilePieceByPiece) {
+    QTemporaryDir dir;
+    const QByteArray whole = GeneratedFixture(kLottoTwoDraws, 4500).bytes();
+    const QString path = dir.filePath("long.db");
+    writeBytes(path, whole.left(whole.size() - DatabaseRecord::Length + 20));
+    const int last = FirstDrawRecord + 4499;
+    for (const auto& [first, to] : {std::pair{1, MaxDatabaseRecords}, std::pair{2040, 4300}, std::pair{4100, last}}) {
+        EXPECT_EQ(Describe(ReadDraws(path, kLottoTwoDraws, first, to)),
+                  Describe(PerRecordDraws(path, kLottoTwoDraws, first, to)))
+            << first << ".." << to;
+    }
+
+    DrawReader reader(HeaderOf(kLottoTwoDraws));
+    int records = 0, chunks = 0;
+    reader.read(path, 1, MaxDatabaseRecords, [&](const DecodedDraw* draws, int count, int recordsLeft) {
+        for (int i = 0; i < count; ++i)
+            records += draws[i].drawIndex == 0 ? 1 : 0;
+        ++chunks;
+        EXPECT_EQ(recordsLeft, 4500 - records) << chunks;
+    });
+    EXPECT_EQ(records, 4500);
+    EXPECT_GT(chunks, 2);
 }
