@@ -1,10 +1,12 @@
 #include "core/folders.h"
 #include "platform/runtime_error.h"
 #include "core/settings.h"
+#include "core/startup.h"
 #include "platform/autostart.h"
 #include "platform/installation.h"
 #include "platform/printer_query.h"
 #include "platform/registry_store.h"
+#include "platform/single_instance.h"
 #include "support/config_home.h"
 #include "support/test_app.h"
 
@@ -294,4 +296,56 @@ TEST_F(SettingsTest, SettingASettingFillsItsFieldAndStoresIt) {
     EXPECT_EQ(stored("Language"), "1");
     EXPECT_THROW(SetSetting(t.app, Setting::ShowTips, "maybe"), RuntimeError);
     EXPECT_EQ(stored("ShowTips"), NotCreated());
+}
+
+// Storing alone puts the text in the store and leaves memory as it is.
+TEST_F(SettingsTest, StoringASettingLeavesItsFieldAlone) {
+    t.app.settings.CurrencyName = "(Dollars)United States";
+    StoreSetting(t.app, Setting::Currency, "(Euro)France");
+    EXPECT_EQ(stored("Currency"), "(Euro)France");
+    EXPECT_EQ(t.app.settings.CurrencyName, "(Dollars)United States");
+    StoreSetting(t.app, Setting::DrawSequence, "1");
+    EXPECT_EQ(t.app.settings.DrawSequence, 3);
+}
+
+// A store that cannot be written is named once a run, and the program goes on with its settings in
+// memory: the changes of the run, a first start that writes every default, a reset.
+TEST_F(SettingsTest, StoreThatCannotBeWrittenIsNamedOnceAndTheProgramGoesOn) {
+    t.settingsStore.failWrites = true;
+    SetSetting(t.app, Setting::ShowTips, FlagText(false));
+    EXPECT_FALSE(t.app.settings.ShowTips);
+    EXPECT_EQ(stored("ShowTips"), NotCreated());
+    ASSERT_EQ(t.messages.numbers(), QList<int>{30688});
+    EXPECT_TRUE(t.messages.last().text.contains("\n\n" + RegistryFilePath() + "\n\n"))
+        << t.messages.last().text.toStdString();
+
+    SetSetting(t.app, Setting::DecimalPlaces, "3");
+    EXPECT_EQ(t.app.settings.DecimalPlaces, 3);
+    const StartupResult started = RunStartupSequence(t.app);
+    ReleaseInstanceLock();
+    EXPECT_EQ(started.outcome, StartupOutcome::Ready);
+    EXPECT_TRUE(t.app.settings.FirstRun);
+    EXPECT_EQ(t.app.settings.DrawSequence, 3);
+    EXPECT_EQ(t.app.settings.CurrencyName, "(Dollars)United States");
+    ResetSettings(t.app);
+    EXPECT_EQ(stored("ProgramDirectory"), NotCreated());
+    EXPECT_EQ(t.messages.numbers(), QList<int>{30688});
+}
+
+// The store itself tells when its file refuses a change: here the file's folder cannot be made,
+// as a file stands where it goes, which stops the superuser too.
+TEST_F(SettingsTest, RealStoreReportsAFileItCannotWrite) {
+    QFile blocker(t.path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unwritable = t.path("blocker") + "/registry.ini";
+    qputenv("QUARVELLINE_REGISTRY", unwritable.toUtf8());
+    SettingsStore store;
+    EXPECT_EQ(store.filePath(), unwritable);
+    EXPECT_FALSE(store.setValue(SettingsKey(), "ShowTips", "False"));
+
+    SetSetting(t.app, Setting::SystemTray, FlagText(true));
+    EXPECT_TRUE(t.app.settings.SystemTray);
+    ASSERT_EQ(t.messages.numbers(), QList<int>{30688});
+    EXPECT_TRUE(t.messages.last().text.contains(unwritable));
 }
