@@ -117,6 +117,24 @@ void deleteRunValue(AppState& app) {
     storeWritten(app, app.services.settingsStore->deleteValue(RunKeyPath(), RunValueName()));
 }
 
+// Whether the setting's rule takes the text; its field in memory is set only when `keep` is. A text
+// that does not convert is refused like one out of range.
+bool takeText(AppState& app, const SettingDefinition& setting, const QString& text, bool keep) {
+    const Settings settings = app.settings;
+    const Folders folders = app.folders;
+    bool taken = false;
+    try {
+        taken = setting.apply(app, text);
+    } catch (const RuntimeError&) {
+        taken = false;
+    }
+    if (!taken || !keep) {
+        app.settings = settings;
+        app.folders = folders;
+    }
+    return taken;
+}
+
 // Reads one setting through GetSetting and applies it; a value out of range counts as missing:
 // its default is written back and used.
 void loadSetting(AppState& app, const SettingDefinition& setting) {
@@ -148,18 +166,24 @@ QString SettingDefault(const QString& valueName) {
     return QString();
 }
 
-void SetSetting(AppState& app, Setting key, const QString& value) {
+bool SetSetting(AppState& app, Setting key, const QString& value) {
     const SettingDefinition& setting = SettingRow(key);
-    setting.apply(app, value);
+    if (!takeText(app, setting, value, true))
+        return false;
     storeText(app, setting, value);
+    return true;
 }
 
-void StoreSetting(AppState& app, Setting key, const QString& value) {
-    storeText(app, SettingRow(key), value);
+bool StoreSetting(AppState& app, Setting key, const QString& value) {
+    const SettingDefinition& setting = SettingRow(key);
+    if (!takeText(app, setting, value, false))
+        return false;
+    storeText(app, setting, value);
+    return true;
 }
 
-void SetLanguage(AppState& app, int languageIndex) {
-    SetSetting(app, Setting::Language, QString::number(languageIndex));
+bool SetLanguage(AppState& app, int languageIndex) {
+    return SetSetting(app, Setting::Language, QString::number(languageIndex));
 }
 
 QString FlagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }

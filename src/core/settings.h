@@ -38,8 +38,9 @@ enum class Setting {
 
 // One setting: its key, stored name, default text and the field it fills. `apply` converts the
 // stored text into its field (throwing RuntimeError 13 when it does not convert) and returns false
-// when the value is out of the field's range, which then counts as missing. "Language" and
-// "ProgramDirectory" are read apart by LoadLanguage and LoadSettings.
+// when the value is out of the field's range, which then counts as missing; a text it refuses
+// changes nothing in memory. "Language" and "ProgramDirectory" are read apart by LoadLanguage and
+// LoadSettings.
 struct SettingDefinition {
     Setting key;
     const char* name;
@@ -58,13 +59,15 @@ const SettingDefinition& SettingRow(Setting key);
 QString SettingDefault(const QString& valueName);
 
 // Sets a setting: its text goes into its field in memory (as a load would read it) and is
-// stored at once. Throws RuntimeError 13 for a text that does not convert.
-void SetSetting(AppState& app, Setting key, const QString& value);
+// stored at once. A text the setting's rule refuses (a number out of its range or no number, a
+// flag that is no flag, a damaged chart setting) changes nothing, in memory or in the store: the
+// answer is false then.
+bool SetSetting(AppState& app, Setting key, const QString& value);
 // Stores a setting's text without putting it in memory (the window that stores it puts it there
-// later).
-void StoreSetting(AppState& app, Setting key, const QString& value);
-// The program's language (0 English, 1 French), in memory and stored.
-void SetLanguage(AppState& app, int languageIndex);
+// later); false, storing nothing, for a text the setting's rule refuses.
+bool StoreSetting(AppState& app, Setting key, const QString& value);
+// The program's language (0 English, 1 French), in memory and stored; false for another index.
+bool SetLanguage(AppState& app, int languageIndex);
 // "True" / "False".
 QString FlagText(bool flag);
 // "True"/"False" in any letter case, or a number (0 false, other true); else RuntimeError 13.
