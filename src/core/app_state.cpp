@@ -8,6 +8,7 @@
 #include "platform/message_boxes.h"
 #include "platform/printer_query.h"
 #include "platform/random_source.h"
+#include "platform/registry_store.h"
 #include "platform/shell.h"
 
 struct AppState::Defaults {
@@ -20,6 +21,7 @@ struct AppState::Defaults {
     PrinterQuery printers;
     FileSystem fileSystem;
     RandomSource random;
+    SettingsStore settingsStore;
 };
 
 AppState::AppState() : defaults_(std::make_unique<Defaults>()) {
@@ -32,6 +34,7 @@ AppState::AppState() : defaults_(std::make_unique<Defaults>()) {
     services.printers = &defaults_->printers;
     services.fileSystem = &defaults_->fileSystem;
     services.random = &defaults_->random;
+    services.settingsStore = &defaults_->settingsStore;
 }
 
 AppState::~AppState() = default;

@@ -16,6 +16,7 @@ class DiskSpace;
 class PrinterQuery;
 class FileSystem;
 class RandomSource;
+class SettingsStore;
 
 // A `DateCode` or a group of packed numbers: Windows-1252 bytes of the number alphabet.
 using PackedText = QByteArray;
@@ -149,6 +150,7 @@ struct Services {
     PrinterQuery* printers = nullptr;
     FileSystem* fileSystem = nullptr;  // every save of a file goes through it
     RandomSource* random = nullptr;    // every random pick draws from it
+    SettingsStore* settingsStore = nullptr;  // every read and write of a setting goes through it
 };
 
 // The one application-state object: everything several windows share.

@@ -65,6 +65,6 @@ void DefaultPreferences(AppState& app) {
 
 void RestoreStoredCurrency(AppState& app) {
     const SettingDefinition& row = SettingRow(Setting::Currency);
-    const QString stored = GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), QLatin1String(row.name));
+    const QString stored = app.services.settingsStore->value(SettingsKey(), QLatin1String(row.name));
     row.apply(app, stored.isEmpty() || stored == NotCreated() ? QLatin1String(row.defaultValue) : stored);
 }

@@ -99,12 +99,48 @@ const QList<SettingDefinition> kSettings = {
 const QString kNtOwnerKey = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion");
 const QString kOwnerKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion");
 
+// A store whose file cannot be written is named once a run; the program goes on with its settings
+// in memory.
+void storeWritten(AppState& app, bool written) {
+    SettingsStore& store = *app.services.settingsStore;
+    if (written || store.failureShown)
+        return;
+    store.failureShown = true;
+    ShowMessage(app, 30688, 3, store.filePath());
+}
+
+void storeText(AppState& app, const SettingDefinition& setting, const QString& text) {
+    storeWritten(app, app.services.settingsStore->setValue(SettingsKey(), QLatin1String(setting.name), text));
+}
+
+void deleteRunValue(AppState& app) {
+    storeWritten(app, app.services.settingsStore->deleteValue(RunKeyPath(), RunValueName()));
+}
+
+// Whether the setting's rule takes the text; its field in memory is set only when `keep` is. A text
+// that does not convert is refused like one out of range.
+bool takeText(AppState& app, const SettingDefinition& setting, const QString& text, bool keep) {
+    const Settings settings = app.settings;
+    const Folders folders = app.folders;
+    bool taken = false;
+    try {
+        taken = setting.apply(app, text);
+    } catch (const RuntimeError&) {
+        taken = false;
+    }
+    if (!taken || !keep) {
+        app.settings = settings;
+        app.folders = folders;
+    }
+    return taken;
+}
+
 // Reads one setting through GetSetting and applies it; a value out of range counts as missing:
 // its default is written back and used.
 void loadSetting(AppState& app, const SettingDefinition& setting) {
-    const QString text = GetSetting(SettingsKey(), QLatin1String(setting.name), QLatin1String(setting.defaultValue));
+    const QString text = GetSetting(app, SettingsKey(), QLatin1String(setting.name), QLatin1String(setting.defaultValue));
     if (!setting.apply(app, text)) {
-        WriteSetting(setting.key, QLatin1String(setting.defaultValue));
+        storeText(app, setting, QLatin1String(setting.defaultValue));
         setting.apply(app, QLatin1String(setting.defaultValue));
     }
 }
@@ -130,17 +166,24 @@ QString SettingDefault(const QString& valueName) {
     return QString();
 }
 
-void WriteSetting(Setting key, const QString& value) {
-    SetRegValue(RegistryRoot::LocalMachine, SettingsKey(), QLatin1String(SettingRow(key).name), value);
+bool SetSetting(AppState& app, Setting key, const QString& value) {
+    const SettingDefinition& setting = SettingRow(key);
+    if (!takeText(app, setting, value, true))
+        return false;
+    storeText(app, setting, value);
+    return true;
 }
 
-void SetSetting(AppState& app, Setting key, const QString& value) {
-    SettingRow(key).apply(app, value);
-    WriteSetting(key, value);
+bool StoreSetting(AppState& app, Setting key, const QString& value) {
+    const SettingDefinition& setting = SettingRow(key);
+    if (!takeText(app, setting, value, false))
+        return false;
+    storeText(app, setting, value);
+    return true;
 }
 
-void SetLanguage(AppState& app, int languageIndex) {
-    SetSetting(app, Setting::Language, QString::number(languageIndex));
+bool SetLanguage(AppState& app, int languageIndex) {
+    return SetSetting(app, Setting::Language, QString::number(languageIndex));
 }
 
 QString FlagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -157,10 +200,11 @@ bool TextToFlag(const QString& text) {
     return *value != 0;
 }
 
-QString GetSetting(const QString& keyPath, const QString& valueName, const QString& defaultValue) {
-    const QString value = GetRegValue(RegistryRoot::LocalMachine, keyPath, valueName);
+QString GetSetting(AppState& app, const QString& keyPath, const QString& valueName, const QString& defaultValue) {
+    SettingsStore& store = *app.services.settingsStore;
+    const QString value = store.value(keyPath, valueName);
     if (value.isEmpty() || value == NotCreated()) {
-        SetRegValue(RegistryRoot::LocalMachine, keyPath, valueName, defaultValue);
+        storeWritten(app, store.setValue(keyPath, valueName, defaultValue));
         return defaultValue;
     }
     return value;
@@ -168,27 +212,28 @@ QString GetSetting(const QString& keyPath, const QString& valueName, const QStri
 
 void LoadLanguage(AppState& app) {
     const SettingDefinition& language = SettingRow(Setting::Language);
-    const QString text = GetSetting(SettingsKey(), QLatin1String(language.name), QLatin1String(language.defaultValue));
+    const QString text =
+        GetSetting(app, SettingsKey(), QLatin1String(language.name), QLatin1String(language.defaultValue));
     // Unlike the other numbers, a language that is not a number counts as missing too: the
     // settings reset keeps the language, so an error here would stop every later start.
     const std::optional<qint64> number = numberOf(text);
     const bool inRange = number && *number >= 0 && *number <= 1;
     const int value = inRange ? int(*number) : 0;
     if (!inRange)
-        WriteSetting(Setting::Language, QStringLiteral("0"));
+        storeText(app, language, QStringLiteral("0"));
     app.settings.LanguageIndex = inRange ? value : 0;
 }
 
 void LoadSettings(AppState& app) {
     app.settings.FirstRun = false;
-    const QString stored =
-        GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), QLatin1String(SettingRow(Setting::ProgramDirectory).name));
+    const SettingDefinition& folder = SettingRow(Setting::ProgramDirectory);
+    const QString stored = app.services.settingsStore->value(SettingsKey(), QLatin1String(folder.name));
     if (stored.isEmpty() || stored == NotCreated()) {
         app.settings.FirstRun = true;
         // The program folder is the data folder, in the case it has on disk.
         app.folders.ProgramFolder = InstalledProgramFolder();
-        WriteSetting(Setting::ProgramDirectory, app.folders.ProgramFolder);
-        DeleteRegValue(RegistryRoot::LocalMachine, RunKeyPath(), RunValueName());
+        storeText(app, folder, app.folders.ProgramFolder);
+        deleteRunValue(app);
     } else {
         applyProgramFolder(app, stored);
     }
@@ -201,9 +246,9 @@ void LoadSettings(AppState& app) {
 void ResetSettings(AppState& app) {
     for (const SettingDefinition& setting : kSettings)
         if (setting.resettable)
-            WriteSetting(setting.key, QLatin1String(setting.defaultValue));
+            storeText(app, setting, QLatin1String(setting.defaultValue));
     // Deleting a missing value is no error; this also removes the desktop's autostart entry.
-    DeleteRegValue(RegistryRoot::LocalMachine, RunKeyPath(), RunValueName());
+    deleteRunValue(app);
     UnloadLottery(app);
 }
 

@@ -5,8 +5,10 @@
 
 struct AppState;
 
-// The program's settings: text values under SettingsKey() in the registry store, read once at
-// start and written the moment they change.
+// The program's settings: text values under SettingsKey() in the settings store
+// (Services::settingsStore), read once at start and written the moment they change. A store whose
+// file cannot be written is named in message 30688 once a run; the program goes on with its
+// settings in memory.
 
 // "Software\\Ostrafeld\\Quarvelline\\Version 3.x\\Settings" and its parent key.
 QString SettingsKey();
@@ -36,8 +38,9 @@ enum class Setting {
 
 // One setting: its key, stored name, default text and the field it fills. `apply` converts the
 // stored text into its field (throwing RuntimeError 13 when it does not convert) and returns false
-// when the value is out of the field's range, which then counts as missing. "Language" and
-// "ProgramDirectory" are read apart by LoadLanguage and LoadSettings.
+// when the value is out of the field's range, which then counts as missing; a text it refuses
+// changes nothing in memory. "Language" and "ProgramDirectory" are read apart by LoadLanguage and
+// LoadSettings.
 struct SettingDefinition {
     Setting key;
     const char* name;
@@ -55,24 +58,27 @@ const SettingDefinition& SettingRow(Setting key);
 // unknown name.
 QString SettingDefault(const QString& valueName);
 
-// Writes a setting's text under the settings key; the field in memory is left alone.
-void WriteSetting(Setting key, const QString& value);
 // Sets a setting: its text goes into its field in memory (as a load would read it) and is
-// stored at once. Throws RuntimeError 13 for a text that does not convert.
-void SetSetting(AppState& app, Setting key, const QString& value);
-// The program's language (0 English, 1 French), in memory and stored.
-void SetLanguage(AppState& app, int languageIndex);
+// stored at once. A text the setting's rule refuses (a number out of its range or no number, a
+// flag that is no flag, a damaged chart setting) changes nothing, in memory or in the store: the
+// answer is false then.
+bool SetSetting(AppState& app, Setting key, const QString& value);
+// Stores a setting's text without putting it in memory (the window that stores it puts it there
+// later); false, storing nothing, for a text the setting's rule refuses.
+bool StoreSetting(AppState& app, Setting key, const QString& value);
+// The program's language (0 English, 1 French), in memory and stored; false for another index.
+bool SetLanguage(AppState& app, int languageIndex);
 // "True" / "False".
 QString FlagText(bool flag);
 // "True"/"False" in any letter case, or a number (0 false, other true); else RuntimeError 13.
 bool TextToFlag(const QString& text);
 
-// Reads a value of the registry's local-machine root; when it is empty or not created, writes the
-// default and returns it.
-QString GetSetting(const QString& keyPath, const QString& valueName, const QString& defaultValue);
+// Reads a value of the settings store; when it is empty or not created, writes the default and
+// returns it.
+QString GetSetting(AppState& app, const QString& keyPath, const QString& valueName, const QString& defaultValue);
 
-// Reads the language setting ("Language", 0 or 1) into LanguageIndex. A value out of range counts
-// as missing; a value that is not a number throws RuntimeError 13.
+// Reads the language setting ("Language", 0 or 1) into LanguageIndex. A value out of range, or
+// that is no number, counts as missing.
 void LoadLanguage(AppState& app);
 // Reads every setting but "Language" into app.settings and app.folders.ProgramFolder; on the first
 // run (no "ProgramDirectory") stores the program folder, sets FirstRun and removes the Run value.

@@ -123,14 +123,45 @@ void CreateRegKey(RegistryRoot root, const QString& keyPath) {
     store.sync();
 }
 
-void SetRegValue(RegistryRoot root, const QString& keyPath, const QString& valueName, const QString& value) {
+namespace {
+
+// Writes the store's changes to its file; whether the file holds them. QSettings keeps the first
+// error it met, so once the file has refused a change every later one reports failure.
+bool synced(QSettings& store) {
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
+bool writeValue(RegistryRoot root, const QString& keyPath, const QString& valueName, const QString& value) {
     QSettings& store = Store::writing();
     // The key is made when missing: a setting written before its key existed would be lost.
     createKey(store, root, keyPath);
     store.setValue(groupOf(root, keyPath) + QLatin1Char('/') + valueKey(valueName), value);
-    store.sync();
+    const bool written = synced(store);
     if (isRunValue(keyPath, valueName))
         WriteAutostartEntry();
+    return written;
+}
+
+bool removeValue(RegistryRoot root, const QString& keyPath, const QString& valueName) {
+    QSettings& store = Store::reading();
+    const QString key = groupOf(root, keyPath) + QLatin1Char('/') + valueKey(valueName);
+    bool written = true;
+    if (store.contains(key)) {
+        // Keep the key itself when its last value goes.
+        createKey(store, root, keyPath);
+        store.remove(key);
+        written = synced(store);
+    }
+    if (isRunValue(keyPath, valueName))
+        RemoveAutostartEntry();
+    return written;
+}
+
+}  // namespace
+
+void SetRegValue(RegistryRoot root, const QString& keyPath, const QString& valueName, const QString& value) {
+    writeValue(root, keyPath, valueName, value);
 }
 
 QString GetRegValue(RegistryRoot root, const QString& keyPath, const QString& valueName) {
@@ -141,16 +172,7 @@ QString GetRegValue(RegistryRoot root, const QString& keyPath, const QString& va
 }
 
 void DeleteRegValue(RegistryRoot root, const QString& keyPath, const QString& valueName) {
-    QSettings& store = Store::reading();
-    const QString key = groupOf(root, keyPath) + QLatin1Char('/') + valueKey(valueName);
-    if (store.contains(key)) {
-        // Keep the key itself when its last value goes.
-        createKey(store, root, keyPath);
-        store.remove(key);
-        store.sync();
-    }
-    if (isRunValue(keyPath, valueName))
-        RemoveAutostartEntry();
+    removeValue(root, keyPath, valueName);
 }
 
 void DeleteRegKey(RegistryRoot root, const QString& keyPath) {
@@ -180,3 +202,17 @@ QString KeepDamagedRegistry() {
 bool RegKeyExists(RegistryRoot root, const QString& keyPath) {
     return keyExists(Store::reading(), groupOf(root, keyPath));
 }
+
+QString SettingsStore::value(const QString& keyPath, const QString& valueName) {
+    return GetRegValue(RegistryRoot::LocalMachine, keyPath, valueName);
+}
+
+bool SettingsStore::setValue(const QString& keyPath, const QString& valueName, const QString& value) {
+    return writeValue(RegistryRoot::LocalMachine, keyPath, valueName, value);
+}
+
+bool SettingsStore::deleteValue(const QString& keyPath, const QString& valueName) {
+    return removeValue(RegistryRoot::LocalMachine, keyPath, valueName);
+}
+
+QString SettingsStore::filePath() const { return RegistryFilePath(); }

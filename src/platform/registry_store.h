@@ -31,7 +31,7 @@ QString KeepDamagedRegistry();
 
 // Creates the key (and its missing parents), or leaves an existing one as it is.
 void CreateRegKey(RegistryRoot root, const QString& keyPath);
-// Writes a text value; the key is made when missing. A write that fails leaves the old value.
+// Writes a text value; the key is made when missing.
 void SetRegValue(RegistryRoot root, const QString& keyPath, const QString& valueName, const QString& value);
 // The value's text; NotCreated() when the value or its key is missing, or when the value holds no
 // data at all. An empty valueName reads the key's default (unnamed) value.
@@ -42,3 +42,27 @@ void DeleteRegValue(RegistryRoot root, const QString& keyPath, const QString& va
 void DeleteRegKey(RegistryRoot root, const QString& keyPath);
 // Whether the key exists.
 bool RegKeyExists(RegistryRoot root, const QString& keyPath);
+
+// The program's settings in the store, behind a seam (Services::settingsStore): values of the
+// local-machine root, read and written as the functions above do it. The program uses this class
+// as it is; tests install a subclass that fails where they say. A change reports whether it
+// reached the store's file; one that did not stays in the store's memory and is tried again with
+// the next change (and once the file has refused a change, every later change reports failure
+// until the store opens another file).
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // The value's text, NotCreated() when it is missing (as GetRegValue).
+    virtual QString value(const QString& keyPath, const QString& valueName);
+    // Writes a text value (as SetRegValue); true when the file holds it.
+    virtual bool setValue(const QString& keyPath, const QString& valueName, const QString& value);
+    // Deletes a value (as DeleteRegValue); true when the file holds the change, or there was
+    // nothing to delete.
+    virtual bool deleteValue(const QString& keyPath, const QString& valueName);
+    // The file that holds the store, for a message that names it.
+    virtual QString filePath() const;
+
+    // Set by the program once it has told the user, this run, that the file cannot be written.
+    bool failureShown = false;
+};

@@ -1,10 +1,12 @@
 #include "core/folders.h"
 #include "platform/runtime_error.h"
 #include "core/settings.h"
+#include "core/startup.h"
 #include "platform/autostart.h"
 #include "platform/installation.h"
 #include "platform/printer_query.h"
 #include "platform/registry_store.h"
+#include "platform/single_instance.h"
 #include "support/config_home.h"
 #include "support/test_app.h"
 
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -292,6 +295,104 @@ TEST_F(SettingsTest, SettingASettingFillsItsFieldAndStoresIt) {
     SetLanguage(t.app, 1);
     EXPECT_EQ(t.app.settings.LanguageIndex, 1);
     EXPECT_EQ(stored("Language"), "1");
-    EXPECT_THROW(SetSetting(t.app, Setting::ShowTips, "maybe"), RuntimeError);
+    EXPECT_FALSE(SetSetting(t.app, Setting::ShowTips, "maybe"));
     EXPECT_EQ(stored("ShowTips"), NotCreated());
+}
+
+// A text the setting's rule refuses changes nothing: neither the field in memory nor the store.
+TEST_F(SettingsTest, RefusedValueIsNeitherTakenNorStored) {
+    struct Case {
+        Setting key;
+        const char* name;
+        const char* kept;  // taken first, and still there after the refusal
+        const char* refused;
+        std::function<QString(const AppState&)> field;
+    };
+    const auto number = [](int Settings::*member) {
+        return [member](const AppState& app) { return QString::number(app.settings.*member); };
+    };
+    const auto flag = [](bool Settings::*member) {
+        return [member](const AppState& app) { return FlagText(app.settings.*member); };
+    };
+    const auto text = [](QString Settings::*member) {
+        return [member](const AppState& app) { return app.settings.*member; };
+    };
+    const Case cases[] = {
+        {Setting::DrawSequence, "DrawSequence", "2", "0", number(&Settings::DrawSequence)},
+        {Setting::DrawSequence, "DrawSequence", "2", "4", number(&Settings::DrawSequence)},
+        {Setting::DrawSequence, "DrawSequence", "2", "x", number(&Settings::DrawSequence)},
+        {Setting::DecimalPlaces, "DecimalPlaces", "0", "-1", number(&Settings::DecimalPlaces)},
+        {Setting::DecimalPlaces, "DecimalPlaces", "0", "3.6", number(&Settings::DecimalPlaces)},
+        {Setting::DisplayTipsOrder, "DisplayTipsOrder", "48", "49", number(&Settings::TipOrder)},
+        {Setting::Language, "Language", "1", "2", number(&Settings::LanguageIndex)},
+        {Setting::Language, "Language", "1", "French", number(&Settings::LanguageIndex)},
+        {Setting::ShowTips, "ShowTips", "False", "yes", flag(&Settings::ShowTips)},
+        {Setting::RunQuarvelline, "RunQuarvelline", "True", "", flag(&Settings::RunAtStartup)},
+        {Setting::Stats1Setup, "Stats1Setup", "200000000000000010000000200000003", "abc",
+         text(&Settings::FrequencyChartSettings)},
+        {Setting::Stats2Setup, "Stats2Setup", "20000025500000128", "11677721599999999",
+         text(&Settings::SkipChartSettings)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + c.refused);
+        ASSERT_TRUE(SetSetting(t.app, c.key, c.kept));
+        const QString inMemory = c.field(t.app);
+        EXPECT_FALSE(SetSetting(t.app, c.key, c.refused));
+        EXPECT_FALSE(StoreSetting(t.app, c.key, c.refused));
+        EXPECT_EQ(c.field(t.app), inMemory);
+        EXPECT_EQ(stored(c.name), c.kept);
+    }
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+}
+
+// Storing alone puts the text in the store and leaves memory as it is.
+TEST_F(SettingsTest, StoringASettingLeavesItsFieldAlone) {
+    t.app.settings.CurrencyName = "(Dollars)United States";
+    EXPECT_TRUE(StoreSetting(t.app, Setting::Currency, "(Euro)France"));
+    EXPECT_EQ(stored("Currency"), "(Euro)France");
+    EXPECT_EQ(t.app.settings.CurrencyName, "(Dollars)United States");
+    EXPECT_TRUE(StoreSetting(t.app, Setting::DrawSequence, "1"));
+    EXPECT_EQ(t.app.settings.DrawSequence, 3);
+}
+
+// A store that cannot be written is named once a run, and the program goes on with its settings in
+// memory: the changes of the run, a first start that writes every default, a reset.
+TEST_F(SettingsTest, StoreThatCannotBeWrittenIsNamedOnceAndTheProgramGoesOn) {
+    t.settingsStore.failWrites = true;
+    EXPECT_TRUE(SetSetting(t.app, Setting::ShowTips, FlagText(false)));
+    EXPECT_FALSE(t.app.settings.ShowTips);
+    EXPECT_EQ(stored("ShowTips"), NotCreated());
+    ASSERT_EQ(t.messages.numbers(), QList<int>{30688});
+    EXPECT_TRUE(t.messages.last().text.contains("\n\n" + RegistryFilePath() + "\n\n"))
+        << t.messages.last().text.toStdString();
+
+    EXPECT_TRUE(SetSetting(t.app, Setting::DecimalPlaces, "3"));
+    EXPECT_EQ(t.app.settings.DecimalPlaces, 3);
+    const StartupResult started = RunStartupSequence(t.app);
+    ReleaseInstanceLock();
+    EXPECT_EQ(started.outcome, StartupOutcome::Ready);
+    EXPECT_TRUE(t.app.settings.FirstRun);
+    EXPECT_EQ(t.app.settings.DrawSequence, 3);
+    EXPECT_EQ(t.app.settings.CurrencyName, "(Dollars)United States");
+    ResetSettings(t.app);
+    EXPECT_EQ(stored("ProgramDirectory"), NotCreated());
+    EXPECT_EQ(t.messages.numbers(), QList<int>{30688});
+}
+
+// The store itself tells when its file refuses a change: here the file's folder cannot be made,
+// as a file stands where it goes, which stops the superuser too.
+TEST_F(SettingsTest, RealStoreReportsAFileItCannotWrite) {
+    QFile blocker(t.path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unwritable = t.path("blocker") + "/registry.ini";
+    qputenv("QUARVELLINE_REGISTRY", unwritable.toUtf8());
+    SettingsStore store;
+    EXPECT_EQ(store.filePath(), unwritable);
+    EXPECT_FALSE(store.setValue(SettingsKey(), "ShowTips", "False"));
+
+    EXPECT_TRUE(SetSetting(t.app, Setting::SystemTray, FlagText(true)));
+    EXPECT_TRUE(t.app.settings.SystemTray);
+    ASSERT_EQ(t.messages.numbers(), QList<int>{30688});
+    EXPECT_TRUE(t.messages.last().text.contains(unwritable));
 }

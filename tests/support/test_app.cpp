@@ -23,6 +23,10 @@ QString ScriptedMessageBoxes::askSaveFile(const QString& title, const QString& p
     return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
 }
 
+void WriteSetting(Setting key, const QString& value) {
+    SetRegValue(RegistryRoot::LocalMachine, SettingsKey(), QLatin1String(SettingRow(key).name), value);
+}
+
 QList<int> ScriptedMessageBoxes::numbers() const {
     QList<int> result;
     for (const auto& m : shown)
@@ -57,6 +61,7 @@ TestApp::TestApp() {
     app.services.shell = &shell;
     app.services.fileSystem = &fileSystem;
     app.services.random = &random;
+    app.services.settingsStore = &settingsStore;
 }
 
 TestApp::~TestApp() {

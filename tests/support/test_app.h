@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/settings.h"
 #include "core/status_bar.h"
 #include "core/window_factory.h"
 #include "platform/clock.h"
 #include "platform/disk_space.h"
 #include "platform/message_boxes.h"
 #include "platform/random_source.h"
+#include "platform/registry_store.h"
 #include "platform/shell.h"
 #include "support/faulty_file_system.h"
 
@@ -77,6 +79,23 @@ public:
     QStringList openedUrls, openedFiles, trashed;
     bool urlResult = true, fileResult = true, trashResult = true;
 };
+
+// The real settings store, made to fail where a test says: with failWrites set no change reaches
+// the file, and each one says so.
+class FaultySettingsStore : public SettingsStore {
+public:
+    bool setValue(const QString& keyPath, const QString& valueName, const QString& value) override {
+        return !failWrites && SettingsStore::setValue(keyPath, valueName, value);
+    }
+    bool deleteValue(const QString& keyPath, const QString& valueName) override {
+        return !failWrites && SettingsStore::deleteValue(keyPath, valueName);
+    }
+    bool failWrites = false;
+};
+
+// Stores a text under a setting's name as an earlier run, or a hand, left it: straight into the
+// store's file, whatever the setting's rule says of it.
+void WriteSetting(Setting key, const QString& value);
 
 // The window factory of the tests: records every window asked for and, for the windows given a
 // script, "opens" them by running the script on the application state (a chooser that makes a
@@ -163,6 +182,7 @@ public:
     RecordingShell shell;
     FaultyFileSystem fileSystem;  // no fault until a test sets one
     RandomSource random{20261218};  // the same sequence in every test; reseed to vary it
+    FaultySettingsStore settingsStore;  // no fault until a test sets one
     QTemporaryDir home;
 
     // A path inside the private home folder.

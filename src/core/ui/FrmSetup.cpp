@@ -281,7 +281,7 @@ void FrmSetup::LoadCurrencyList() {
         cboCurrency_->setCurrentIndex(0);
         cboCurrency_->setEnabled(false);
         // Only the stored setting: CurrencyName follows when the window is saved.
-        WriteSetting(Setting::Currency, entry);
+        StoreSetting(app_, Setting::Currency, entry);
         return;
     }
     // A list without a line offers the language's default entry; a currency added to it is kept.
