@@ -335,7 +335,7 @@ CheckOutcome RunCheck(AppState& app, const std::vector<CheckEntry>& entries, int
     if (outcome != CheckOutcome::Finished) {
         EraseCheckResults(app);
         if (outcome == CheckOutcome::TooManyWins)
-            ShowMessage(app, Txt(30300), 0, QString(), 0, QString(), true, 48);
+            ShowMessage(app, Txt(30300));
         return outcome;
     }
     for (int t = 1; t <= result.Columns; ++t)

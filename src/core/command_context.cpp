@@ -116,8 +116,8 @@ bool CommandContext::askKenoNumbers() {
     }
     const QString defaultAnswer = QStringLiteral("10");
     for (;;) {
-        app.chain.SelectionMode = AskText(app, 10134, 3, QString::number(lottery.MinPlay), 2,
-                                          QString::number(lottery.MaxPlay), false, 51, defaultAnswer);
+        app.chain.SelectionMode = AskText(app, 10134,
+                                          {.inBar = QString::number(lottery.MinPlay), .after = QString::number(lottery.MaxPlay), .answer = defaultAnswer});
         if (app.chain.SelectionMode.trimmed().isEmpty())
             return false;
         const std::optional<double> value = ParsePlainNumber(app.chain.SelectionMode, app.settings.DecimalSeparator);
@@ -133,7 +133,7 @@ bool CommandContext::askHighestNumber() {
     for (;;) {
         const QString defaultAnswer = app.lottery.DatabasePath.isEmpty() ? QStringLiteral("49")
                                                                          : QString::number(app.lottery.HighestNumber);
-        app.chain.SelectionMode = AskText(app, 10128, 0, QString(), 0, QString(), false, 51, defaultAnswer);
+        app.chain.SelectionMode = AskText(app, 10128, {.answer = defaultAnswer});
         if (app.chain.SelectionMode.trimmed().isEmpty())
             return false;
         const std::optional<double> value = ParsePlainNumber(app.chain.SelectionMode, app.settings.DecimalSeparator);
@@ -141,6 +141,6 @@ bool CommandContext::askHighestNumber() {
             app.chain.PickHighestNumber = int(RoundHalfEven(*value));
             return true;
         }
-        ShowMessage(app, 10129, 3, QString::number(app.files.NumbersWheeled));
+        ShowMessage(app, 10129, {.inBar = QString::number(app.files.NumbersWheeled)});
     }
 }

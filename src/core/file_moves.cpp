@@ -70,9 +70,8 @@ bool MoveOrReport(AppState& app, const QFileInfo& source, const QString& targetF
         MoveFile(*app.services.fileSystem, source, targetFolder, targetName, replace);
         return true;
     } catch (const RuntimeError& error) {
-        ShowMessage(app, 10025, 2,
-                    error.braced() + QStringLiteral(" (") + CapitalizeFirst(source.fileName()) + QLatin1Char(')'),
-                    0, QString(), true, MsgBox::IconStop);
+        ShowMessage(app, 10025,
+                    {.after = error.braced() + QStringLiteral(" (") + CapitalizeFirst(source.fileName()) + QLatin1Char(')'), .buttons = MsgBox::IconStop});
         return false;
     }
 }
@@ -91,7 +90,7 @@ QString SetAsideInTemp(AppState& app, const QFileInfo& source, const QString& na
     if (!MoveOrReport(app, source, folder, target, false))
         return QString();
     if (target != name)
-        ShowMessage(app, 30683, 3, shownName, 2, target, true, MsgBox::IconInformation);
+        ShowMessage(app, 30683, {.inBar = shownName, .after = target, .buttons = MsgBox::IconInformation});
     return target;
 }
 

@@ -74,9 +74,10 @@ bool isSafeDocument(const AppState& app, const QString& path) {
 
 void showNotFound(AppState& app, int mode, int messageNumber, const QString& argument) {
     if (mode == 0)
-        ShowMessage(app, messageNumber, 3, argument, 0, QString(), true, MsgBox::IconInformation, 51);
+        ShowMessage(app, messageNumber, {.inBar = argument, .buttons = MsgBox::IconInformation});
     else if (mode == 1)
-        ShowMessage(app, messageNumber, 3, argument, 2, app.folders.ProgramFolder, true, MsgBox::IconInformation, 51);
+        ShowMessage(app, messageNumber,
+                    {.inBar = argument, .after = app.folders.ProgramFolder, .buttons = MsgBox::IconInformation});
 }
 
 double secondsSinceMidnight(const QDateTime& moment) { return moment.time().msecsSinceStartOfDay() / 1000.0; }
@@ -90,7 +91,8 @@ bool CheckDiskSpace(AppState& app, qint64 bytesNeeded, const QString& fileName, 
     // of space leaves the file whole and is reported as an error.
     if (free < 0 || free >= bytesNeeded)
         return true;
-    ShowMessage(app, messageNumber, 3, fileName, 2, neededBytesText(app, bytesNeeded), true, MsgBox::IconStop, 51);
+    ShowMessage(app, messageNumber,
+                {.inBar = fileName, .after = neededBytesText(app, bytesNeeded), .buttons = MsgBox::IconStop});
     return false;
 }
 
@@ -99,7 +101,8 @@ bool CopyToStandby(AppState& app, const QString& driveFolder, qint64 bytesNeeded
     const QString fileName = QFileInfo(sourcePath).fileName();
     const qint64 free = app.services.disk->freeBytes(driveFolder);
     if (free >= 0 && free < bytesNeeded) {
-        ShowMessage(app, 10039, 3, fileName, 2, neededBytesText(app, bytesNeeded), true, MsgBox::IconStop, 51);
+        ShowMessage(app, 10039,
+                    {.inBar = fileName, .after = neededBytesText(app, bytesNeeded), .buttons = MsgBox::IconStop});
         return false;
     }
     QString folder = targetFolder;
@@ -171,14 +174,14 @@ void RecycleFile(AppState& app, const QString& path) {
     app.chain.RecycleDone = false;
     const QString name = QFileInfo(path).fileName();
     // The desktop's trash asks nothing, so we ask as the old shell did.
-    if (ShowMessage(app, 30050, 3, name, 0, QString(), true, MsgBox::YesNo | MsgBox::IconQuestion, 51) !=
+    if (ShowMessage(app, 30050, {.inBar = name, .buttons = MsgBox::YesNo | MsgBox::IconQuestion}) !=
         MsgBox::YesPressed)
         return;
     if (app.services.shell->moveToTrash(path)) {
         app.chain.RecycleDone = true;
         return;
     }
-    ShowMessage(app, 30051, 3, name, 0, QString(), true, MsgBox::IconStop, 51);
+    ShowMessage(app, 30051, {.inBar = name, .buttons = MsgBox::IconStop});
 }
 
 void OpenDocument(AppState& app, int mode, const QString& fileOrAddress, const QString& workingFolder,
@@ -206,8 +209,8 @@ void OpenDocument(AppState& app, int mode, const QString& fileOrAddress, const Q
     // No program of the desktop opens it: the message says which file it is and where, so that
     // the user can open it another way.
     if (!app.services.shell->openFile(document.filePath()) && (mode == 0 || mode == 1))
-        ShowMessage(app, Txt(30687), 3, document.fileName(), 2, QDir::toNativeSeparators(document.absolutePath()),
-                    true, MsgBox::IconInformation, 51);
+        ShowMessage(app, Txt(30687),
+                    {.inBar = document.fileName(), .after = QDir::toNativeSeparators(document.absolutePath()), .buttons = MsgBox::IconInformation});
 }
 
 void Pause(AppState& app, double seconds) {

@@ -20,7 +20,8 @@ void loadDatabase(CommandContext& c) {
 }
 
 void showLocation(CommandContext& c) {
-    ShowMessage(c.app, 10079, 2, c.app.folders.ProgramFolder, 0, QString(), false, MsgBox::IconInformation);
+    ShowMessage(c.app, 10079,
+                {.after = c.app.folders.ProgramFolder, .buttons = MsgBox::IconInformation, .beep = false});
 }
 
 void preferences(CommandContext& c) { c.open(Windows::FrmSetup); }
@@ -36,8 +37,8 @@ void otherProducts(CommandContext& c) { c.open(Windows::FrmProducts); }
 }  // namespace
 
 bool AskAndResetSettings(AppState& app) {
-    const int answer = ShowMessage(app, 10175, 0, QString(), 0, QString(), true,
-                                   MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2);
+    const int answer = ShowMessage(app, 10175,
+                                   {.buttons = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2});
     if (answer != MsgBox::YesPressed)
         return false;
     ResetSettings(app);

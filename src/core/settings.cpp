@@ -106,7 +106,7 @@ void storeWritten(AppState& app, bool written) {
     if (written || store.failureShown)
         return;
     store.failureShown = true;
-    ShowMessage(app, 30688, 3, store.filePath());
+    ShowMessage(app, 30688, {.inBar = store.filePath()});
 }
 
 void storeText(AppState& app, const SettingDefinition& setting, const QString& text) {

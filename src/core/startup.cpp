@@ -28,19 +28,19 @@ StartupResult RunStartupSequence(AppState& app, const StartupWindow& window) {
         DetectWindowsVersion(app);
         LoadLanguage(app);
         if (!AcquireInstanceLock(InstalledProgramFolder())) {
-            ShowMessage(app, 10001, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(app, 10001);
             return stopped(StartupOutcome::AlreadyRunning, step);
         }
         if (!InstallationEntryExists()) {
-            ShowMessage(app, 10068, 0, QString(), 0, QString(), true, MsgBox::IconStop);
+            ShowMessage(app, 10068, {.buttons = MsgBox::IconStop});
             return stopped(StartupOutcome::NotInstalled, step);
         }
         if (!InstalledProgramExists()) {
-            ShowMessage(app, 10182, 0, QString(), 0, QString(), true, MsgBox::IconStop);
+            ShowMessage(app, 10182, {.buttons = MsgBox::IconStop});
             return stopped(StartupOutcome::ProgramMissing, step);
         }
         if (!FolderTakesFiles(app, InstalledProgramFolder())) {
-            ShowMessage(app, 30680, 3, InstalledProgramFolder(), 0, QString(), true, MsgBox::IconStop);
+            ShowMessage(app, 30680, {.inBar = InstalledProgramFolder(), .buttons = MsgBox::IconStop});
             return stopped(StartupOutcome::FolderNotWritable, step);
         }
         step = 2;
@@ -71,10 +71,11 @@ StartupResult RunStartupSequence(AppState& app, const StartupWindow& window) {
     } catch (const RuntimeError& error) {
         // A store that could not be read is kept as it stands before the reset writes over it.
         const QString kept = (step == 2 || step == 3) ? KeepDamagedRegistry() : QString();
-        ShowMessage(app, 10180, 3, QString::number(step), 2, error.located(), true, MsgBox::IconStop);
+        ShowMessage(app, 10180,
+                    {.inBar = QString::number(step), .after = error.located(), .buttons = MsgBox::IconStop});
         ResetSettings(app);
         if (!kept.isEmpty())
-            ShowMessage(app, 30681, 3, kept, 0, QString(), true, MsgBox::IconInformation);
+            ShowMessage(app, 30681, {.inBar = kept, .buttons = MsgBox::IconInformation});
         return {StartupOutcome::Failed, step, error.number};
     }
 }

@@ -94,7 +94,8 @@ void replaceAtHome(AppState& app, const QFileInfo& file, const QString& homeFold
     if (!MoveOrReport(app, namesake, folder, kept, false))
         return;  // the namesake stays home, the misplaced file where it was
     if (MoveOrReport(app, file, homeFolder, file.fileName(), false))
-        ShowMessage(app, 30682, 3, CapitalizeFirst(file.fileName()), 2, kept, true, MsgBox::IconInformation);
+        ShowMessage(app, 30682,
+                    {.inBar = CapitalizeFirst(file.fileName()), .after = kept, .buttons = MsgBox::IconInformation});
 }
 
 // ---- Size rules -----------------------------------------------------------------------------
@@ -183,8 +184,8 @@ void MoveMisplacedFiles(AppState& app, const QString& pattern, const QString& so
             continue;
         }
         const QString shownName = CapitalizeFirst(file.fileName());
-        const int answer = ShowMessage(app, 10007, 3, shownName, 0, QString(), true,
-                                       MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2);
+        const int answer = ShowMessage(app, 10007,
+                                       {.inBar = shownName, .buttons = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2});
         if (answer == MsgBox::YesPressed)
             replaceAtHome(app, file, homeFolder, namesake);
         else
@@ -203,7 +204,7 @@ void CheckFileIntegrity(AppState& app, const StartupCheckProgress& progress) {
             if (isSound(kind, file))
                 continue;
             const QString shownName = CapitalizeFirst(file.fileName());
-            ShowMessage(app, 10008, 3, shownName, 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(app, 10008, {.inBar = shownName});
             SetAsideInTemp(app, file, kind.capitalizeAside ? shownName : file.fileName(), shownName);
         }
         call(progress.drawBar, 5, ++done);
@@ -226,7 +227,7 @@ void CapitalizeDatabaseNames(AppState& app, const StartupCheckProgress& progress
         if ((occupant.exists() || occupant.isSymLink()) && !sameFile(oldPath, newPath)) {
             // Another file has the name already: it keeps it, the one in hand goes to Temp.
             if (IsPlainFile(occupant)) {
-                ShowMessage(app, 30200, 3, newName, 0, QString(), true, MsgBox::IconExclamation);
+                ShowMessage(app, 30200, {.inBar = newName});
                 SetAsideInTemp(app, file, file.fileName(), file.fileName());
             }
             continue;
@@ -236,9 +237,8 @@ void CapitalizeDatabaseNames(AppState& app, const StartupCheckProgress& progress
         FileSystem& files = *app.services.fileSystem;
         const int error = occupant.exists() ? files.replace(oldPath, newPath) : files.renameNew(oldPath, newPath);
         if (error != 0) {
-            ShowMessage(app, 10025, 2,
-                        FileErrorOfErrno(error, newPath).braced() + QStringLiteral(" (") + newName + QLatin1Char(')'),
-                        0, QString(), true, MsgBox::IconStop);
+            ShowMessage(app, 10025,
+                        {.after = FileErrorOfErrno(error, newPath).braced() + QStringLiteral(" (") + newName + QLatin1Char(')'), .buttons = MsgBox::IconStop});
             continue;
         }
         LotteryFileRenamed(app, oldPath, newPath);
@@ -249,7 +249,7 @@ void AutoloadDatabase(AppState& app) {
     app.chain.SavedExtraOption = 0;
     const QString path = resolveAutoload(app);
     if (path.isEmpty()) {
-        ShowMessage(app, 10009, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app, 10009);
         SetAutoloadDatabase(app, QString());
         UnloadLottery(app);
         return;
@@ -267,7 +267,7 @@ void AutoloadDatabase(AppState& app) {
         return;
     }
     const QString shownName = CapitalizeFirst(QFileInfo(path).fileName());
-    ShowMessage(app, 10058, 3, shownName, 0, QString(), true, MsgBox::IconExclamation);
+    ShowMessage(app, 10058, {.inBar = shownName});
     SetAsideInTemp(app, QFileInfo(path), shownName, shownName);
     SetAutoloadDatabase(app, QString());
     UnloadLottery(app);

@@ -90,26 +90,48 @@ std::optional<QString> ComposeMessage(const QString& text, int firstMode, const 
     }
 }
 
-int ShowMessage(AppState& app, int textNumber, int firstMode, const QString& first, int secondMode,
-                const QString& second, bool beep, int buttons, int titleNumber) {
-    const std::optional<QString> text =
-        ComposeMessage(LoadText(app, textNumber), firstMode, first, secondMode, second);
-    if (!text)
-        return MsgBox::None;
-    return app.services.messages->showMessage(textNumber, *text, LoadText(app, titleNumber), buttons, beep);
+namespace {
+
+// The message text with its arguments placed, through the table of ComposeMessage.
+std::optional<QString> Composed(const QString& text, const std::optional<QString>& before,
+                                const std::optional<QString>& inBar, const std::optional<QString>& after) {
+    struct Placed {
+        int mode;
+        QString value;
+    };
+    QList<Placed> placed;
+    if (before)
+        placed.append({1, *before});
+    if (inBar)
+        placed.append({3, *inBar});
+    if (after)
+        placed.append({2, *after});
+    switch (placed.size()) {
+    case 0: return text;
+    case 1: return ComposeMessage(text, placed[0].mode, placed[0].value, 0, QString());
+    case 2: return ComposeMessage(text, placed[0].mode, placed[0].value, placed[1].mode, placed[1].value);
+    default: return std::nullopt;
+    }
 }
 
-QString AskText(AppState& app, int textNumber, int firstMode, const QString& first, int secondMode,
-                const QString& second, bool beep, int titleNumber, const QString& defaultAnswer) {
-    const std::optional<QString> text =
-        ComposeMessage(LoadText(app, textNumber), firstMode, first, secondMode, second);
+}  // namespace
+
+int ShowMessage(AppState& app, int textNumber, const MessageArgs& args) {
+    const std::optional<QString> text = Composed(LoadText(app, textNumber), args.before, args.inBar, args.after);
+    if (!text)
+        return MsgBox::None;
+    return app.services.messages->showMessage(textNumber, *text, LoadText(app, args.title), args.buttons, args.beep);
+}
+
+QString AskText(AppState& app, int textNumber, const AskArgs& args) {
+    const std::optional<QString> text = Composed(LoadText(app, textNumber), args.before, args.inBar, args.after);
     if (!text)
         return QString();
-    return app.services.messages->askText(textNumber, *text, LoadText(app, titleNumber), defaultAnswer, beep);
+    return app.services.messages->askText(textNumber, *text, LoadText(app, args.title), args.answer, args.beep);
 }
 
 int ShowErrorMessage(AppState& app, int textNumber, const RuntimeError& error) {
-    return ShowMessage(app, textNumber, 2, error.located(), 0, QString(), true, MsgBox::IconStop);
+    return ShowMessage(app, textNumber, {.after = error.located(), .buttons = MsgBox::IconStop});
 }
 
 int ShowFileErrorMessage(AppState& app, int textNumber, const RuntimeError& error, const QString& filePath) {

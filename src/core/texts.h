@@ -37,16 +37,40 @@ QString LoadText(const AppState& app, int number);
 std::optional<QString> ComposeMessage(const QString& text, int firstMode, const QString& first,
                                       int secondMode, const QString& second);
 
-// A modal message box of a numbered text; returns the button pressed, or 0 when the mode pair
-// shows nothing.
-int ShowMessage(AppState& app, int textNumber, int firstMode = 0, const QString& first = QString(),
-                int secondMode = 0, const QString& second = QString(), bool beep = true,
-                int buttons = 48, int titleNumber = 51);
+// What a message shows beside its numbered text, each named by the call that uses it:
+//   ShowMessage(app, 10014);
+//   ShowMessage(app, 10061, {.inBar = name});
+//   ShowMessage(app, 10023, {.inBar = low, .after = high, .buttons = MsgBox::IconStop});
+// An argument stands before the text, in place of its "|" (the text then ends at the argument
+// when it has no "|"), or after it. The pairs the messages use are before + after, before + in
+// the bar, in the bar + after; any other pair shows nothing.
+struct MessageArgs {
+    std::optional<QString> before = std::nullopt;
+    std::optional<QString> inBar = std::nullopt;
+    std::optional<QString> after = std::nullopt;
+    int buttons = 48;   // MsgBox buttons, icon and default button: the exclamation mark and OK
+    bool beep = true;
+    int title = 51;     // the text number of the title: the product's name
+};
+
+// A modal message box of a numbered text; returns the button pressed (MsgBox::Result), or 0 when
+// the arguments make no pair the messages use.
+int ShowMessage(AppState& app, int textNumber, const MessageArgs& args = {});
+
+// What an input box shows beside its numbered prompt (placed as for a message) and the answer it
+// offers.
+struct AskArgs {
+    std::optional<QString> before = std::nullopt;
+    std::optional<QString> inBar = std::nullopt;
+    std::optional<QString> after = std::nullopt;
+    QString answer = QString();  // the default answer
+    bool beep = false;
+    int title = 51;
+};
 
 // A modal input box of a numbered prompt; the typed text, or an empty text when cancelled or
-// when the mode pair shows nothing.
-QString AskText(AppState& app, int textNumber, int firstMode, const QString& first, int secondMode,
-                const QString& second, bool beep, int titleNumber, const QString& defaultAnswer);
+// when the arguments make no pair the messages use.
+QString AskText(AppState& app, int textNumber, const AskArgs& args = {});
 
 // The usual error message: text (ending in "Error found  :  ") followed by "{n} description" and,
 // for an error of a file operation, the file or folder it concerns in brackets; stop icon, beep.

@@ -15,12 +15,13 @@ namespace {
 constexpr int kDrawDaysRecord = 5;
 constexpr int kQuestion = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2;
 
-bool Asked(AppState& app, int textNumber, int firstMode = 0, const QString& first = QString()) {
-    return ShowMessage(app, textNumber, firstMode, first, 0, QString(), true, kQuestion) == MsgBox::YesPressed;
+bool Asked(AppState& app, int textNumber, MessageArgs args = {}) {
+    args.buttons = kQuestion;
+    return ShowMessage(app, textNumber, args) == MsgBox::YesPressed;
 }
 
 void Warn(AppState& app, int textNumber) {
-    ShowMessage(app, textNumber, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+    ShowMessage(app, textNumber);
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ void AcceptNewDrawDate(AppState& app, const QDate& chosen) {
         ShowErrorMessage(app, 10025, error);
         return;
     }
-    if (IsDrawDay(app.lottery.DrawDays, weekday) || !Asked(app, 10048, 3, DescribeDrawDays(app, app.lottery.DrawDays)))
+    if (IsDrawDay(app.lottery.DrawDays, weekday) || !Asked(app, 10048, {.inBar = DescribeDrawDays(app, app.lottery.DrawDays)}))
         return;
     try {
         AddDrawDay(app, weekday);

@@ -108,7 +108,7 @@ QList<ScenarioEntry> ListCallerScenarios(AppState& app, DateSetupMode mode) {
     QList<ScenarioEntry> entries;
     const Kind kind = ScenarioKind(mode);
     const auto tampered = [&app] {
-        ShowMessage(app, 10104, 0, QString(), 0, QString(), true, MsgBox::IconStop);
+        ShowMessage(app, 10104, {.buttons = MsgBox::IconStop});
     };
     QList<QByteArray> lines;
     try {
@@ -139,7 +139,7 @@ QList<ScenarioEntry> ListCallerScenarios(AppState& app, DateSetupMode mode) {
 std::optional<RecordRange> ApplyScenario(AppState& app, DateSetupMode mode, int line, const QString& name) {
     const Kind kind = ScenarioKind(mode);
     const auto unreadable = [&app, &name]() -> std::optional<RecordRange> {
-        ShowMessage(app, 10105, 2, name, 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app, 10105, {.after = name});
         return std::nullopt;
     };
     QList<QByteArray> lines;
@@ -184,7 +184,7 @@ AddOutcome AddScenario(AppState& app, DateSetupMode mode, int option, const Reco
     bool fits = true;
     const QByteArray nameBytes = ToWindows1252(name, &fits);
     if (!fits) {
-        ShowMessage(app, 30563, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app, 30563);
         return AddOutcome::BadCharacters;
     }
     const Kind kind = ScenarioKind(mode);
@@ -195,7 +195,7 @@ AddOutcome AddScenario(AppState& app, DateSetupMode mode, int option, const Reco
         const QString lowered = name.toLower();
         for (const QByteArray& line : SplitLines(content)) {
             if (FromWindows1252(ScenarioFormat::NameOf(line, kind)).toLower() == lowered) {
-                ShowMessage(app, 10081, 0, QString(), 0, QString(), false, MsgBox::IconExclamation);
+                ShowMessage(app, 10081, {.beep = false});
                 return AddOutcome::AlreadySaved;
             }
         }
@@ -223,7 +223,7 @@ bool DeleteScenario(AppState& app, DateSetupMode mode, int line, const QString& 
     try {
         const QList<QByteArray> lines = SplitLines(readScenarioFile(app, mode));
         if (line < 1 || line > lines.size() || FromWindows1252(ScenarioFormat::NameOf(lines.at(line - 1), kind)) != name) {
-            ShowMessage(app, 30564, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(app, 30564);
             return false;
         }
     } catch (const RuntimeError& error) {

@@ -360,13 +360,13 @@ SaveOutcome SaveNewDatabase(AppState& app, const LotteryDraft& draft, QString* s
         return SaveOutcome::Failed;
     }
     if (path.isEmpty()) {
-        ShowMessage(app, 30600, 3, DatabaseFileStem(draft), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app, 30600, {.inBar = DatabaseFileStem(draft)});
         return SaveOutcome::NoFreeName;
     }
     if (savedPath)
         *savedPath = path;
-    ShowMessage(app, 10032, 3, CapitalizeFirst(QFileInfo(path).fileName()), 2, app.folders.DatabaseFolder, false,
-                MsgBox::IconInformation);
+    ShowMessage(app, 10032,
+                {.inBar = CapitalizeFirst(QFileInfo(path).fileName()), .after = app.folders.DatabaseFolder, .buttons = MsgBox::IconInformation, .beep = false});
     return SaveOutcome::Saved;
 }
 

@@ -32,7 +32,7 @@ void wheelPickFromAnalysis(CommandContext& c) {
         app.chain.NumbersToPlay = app.files.NumbersWheeled;
         if (app.chain.NumbersToPlay <= kMostNumbersAnalysed)
             break;
-        ShowMessage(app, 10152, 1, QFileInfo(app.files.WheelFilePath).fileName());
+        ShowMessage(app, 10152, {.before = QFileInfo(app.files.WheelFilePath).fileName()});
     }
     app.chain.PickHighestNumber = app.lottery.HighestNumber;
     if (!c.open(Windows::FrmWSampling))

@@ -81,8 +81,8 @@ bool MakeOldPoolWorkCopy(AppState& app, const QString& oldPath) {
     const qint64 length = QFileInfo(oldPath).size();
     const qint64 free = app.services.disk->freeBytes(app.folders.ProgramFolder);
     if (free >= 0 && free < length) {
-        ShowMessage(app, 10076, 3, FormatNumber(double(length), QStringLiteral("###,###,###")), 0, QString(), true,
-                    MsgBox::IconStop, 51);
+        ShowMessage(app, 10076,
+                    {.inBar = FormatNumber(double(length), QStringLiteral("###,###,###")), .buttons = MsgBox::IconStop});
         return false;
     }
     SaveCopy(*app.services.fileSystem, oldPath, OldPoolWorkPath(app));
@@ -249,20 +249,20 @@ std::optional<QString> ChooseConvertedPoolName(AppState& app, const QString& pro
     QString name = proposed.trimmed();
     if (name.isEmpty()) {
         // The old pool has no name: ".bpl" alone would make a hidden, nameless file.
-        name = AskText(app, 30462, 0, QString(), 0, QString(), true, 51, QString()).trimmed();
+        name = AskText(app, 30462, {.beep = true}).trimmed();
         if (name.isEmpty())
             return std::nullopt;
     }
     for (;;) {
         while (!IsAcceptablePoolName(name)) {
-            name = AskText(app, 10059, 0, QString(), 0, QString(), true, 51, name).trimmed();
+            name = AskText(app, 10059, {.answer = name, .beep = true}).trimmed();
             if (name.isEmpty())
                 return std::nullopt;
         }
         const QString existing = ExistingNamesake(app.folders.PoolFolder, name + QStringLiteral(".bpl"));
         if (existing.isEmpty())
             return name;
-        name = AskText(app, 10061, 0, QString(), 0, QString(), true, 51, existing.left(existing.size() - 4)).trimmed();
+        name = AskText(app, 10061, {.answer = existing.left(existing.size() - 4), .beep = true}).trimmed();
         if (name.isEmpty())
             return std::nullopt;
     }

@@ -13,7 +13,7 @@ namespace {
 bool poolHasPlayers(CommandContext& c) {
     if (c.app.files.PlayerCount != 0)
         return true;
-    ShowMessage(c.app, 10013, 1, QFileInfo(c.app.files.BetPoolFilePath).fileName());
+    ShowMessage(c.app, 10013, {.before = QFileInfo(c.app.files.BetPoolFilePath).fileName()});
     return false;
 }
 

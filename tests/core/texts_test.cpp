@@ -70,7 +70,8 @@ TEST(Texts, ComposeMessageTable) {
 TEST(Texts, ShowMessageRecordsNumberTitleAndButtons) {
     TestApp t;
     t.messages.answers.enqueue(MsgBox::YesPressed);
-    EXPECT_EQ(ShowMessage(t.app, 10025, 2, "{53} File not found", 0, "", false, 292), MsgBox::YesPressed);
+    EXPECT_EQ(ShowMessage(t.app, 10025,
+                          {.after = "{53} File not found", .buttons = 292, .beep = false}), MsgBox::YesPressed);
     ASSERT_EQ(t.messages.shown.size(), 1);
     EXPECT_EQ(t.messages.last().number, 10025);
     EXPECT_EQ(t.messages.last().title, "Quarvelline");
@@ -79,20 +80,32 @@ TEST(Texts, ShowMessageRecordsNumberTitleAndButtons) {
     EXPECT_FALSE(t.messages.last().beep);
 }
 
+// Three arguments make no pair of the table: nothing is shown.
 TEST(Texts, UnknownModePairShowsNothing) {
     TestApp t;
-    EXPECT_EQ(ShowMessage(t.app, 51, 2, "a", 2, "b"), 0);
-    EXPECT_TRUE(AskText(t.app, 51, 2, "a", 2, "b", false, 51, "x").isEmpty());
+    EXPECT_EQ(ShowMessage(t.app, 51, {.before = "a", .inBar = "b", .after = "c"}), 0);
+    EXPECT_TRUE(AskText(t.app, 51, {.before = "a", .inBar = "b", .after = "c", .answer = "x"}).isEmpty());
     EXPECT_TRUE(t.messages.shown.isEmpty());
+}
+
+// Each named place gives the composition of its mode in the table.
+TEST(Texts, NamedArgumentsTakeTheirPlaces) {
+    TestApp t;
+    ShowMessage(t.app, 10025, {.before = "A", .after = "B"});
+    ShowMessage(t.app, 10061, {.inBar = "A"});
+    const QString text10025 = LoadText(t.app, 10025), text10061 = LoadText(t.app, 10061);
+    ASSERT_EQ(t.messages.shown.size(), 2);
+    EXPECT_EQ(t.messages.shown[0].text, "A" + text10025 + "B");
+    EXPECT_EQ(t.messages.shown[1].text, ComposeMessage(text10061, 3, "A", 0, QString()).value());
 }
 
 TEST(Texts, AskTextCancelledGivesEmptyText) {
     TestApp t;
-    EXPECT_TRUE(AskText(t.app, 51, 0, "", 0, "", false, 51, "10").isEmpty());
+    EXPECT_TRUE(AskText(t.app, 51, {.answer = "10"}).isEmpty());
     ASSERT_EQ(t.messages.shown.size(), 1);
     EXPECT_EQ(t.messages.last().defaultAnswer, "10");
     t.messages.inputAnswers.enqueue("5");
-    EXPECT_EQ(AskText(t.app, 51, 0, "", 0, "", false, 51, "10"), "5");
+    EXPECT_EQ(AskText(t.app, 51, {.answer = "10"}), "5");
 }
 
 // Every text number written in the code exists in English and in French.

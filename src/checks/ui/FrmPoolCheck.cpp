@@ -196,7 +196,7 @@ void FrmPoolCheck::choose(QListWidgetItem* item) {
         if (!info.exists())
             throw RuntimeError(RuntimeError::FileNotFound);
         if (info.size() % BetPoolRecord::Length != 0) {
-            ShowMessage(app_, 10008, 3, CapitalizeFirst(fileName), 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(app_, 10008, {.inBar = CapitalizeFirst(fileName)});
             setAside(path);
             return;
         }
@@ -269,7 +269,7 @@ void FrmPoolCheck::setupRange() {
 
 void FrmPoolCheck::deletePool() {
     if (app_.files.BetPoolFilePath.isEmpty()) {
-        ShowMessage(app_, 10093, 0, QString(), 0, QString(), true, MsgBox::IconInformation);
+        ShowMessage(app_, 10093, {.buttons = MsgBox::IconInformation});
         return;
     }
     RecycleFile(app_, app_.files.BetPoolFilePath);
@@ -279,7 +279,7 @@ void FrmPoolCheck::deletePool() {
 
 void FrmPoolCheck::editPool() {
     if (app_.files.BetPoolFilePath.isEmpty()) {
-        ShowMessage(app_, 10093, 0, QString(), 0, QString(), true, MsgBox::IconInformation);
+        ShowMessage(app_, 10093, {.buttons = MsgBox::IconInformation});
         return;
     }
     // The pool stays current: the chain opens the member editor once this window has closed.
@@ -303,11 +303,11 @@ void FrmPoolCheck::showRunning(bool running, bool stoppable) {
 
 void FrmPoolCheck::startCheck() {
     if (app_.files.BetPoolFilePath.isEmpty()) {
-        ShowMessage(app_, 10093, 0, QString(), 0, QString(), true, MsgBox::IconInformation);
+        ShowMessage(app_, 10093, {.buttons = MsgBox::IconInformation});
         return;
     }
     if (!(app_.pool.ActiveWagerTotal > 0)) {
-        ShowMessage(app_, 10014, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10014);
         return;
     }
     ResetCheckResults(app_, app_.files.PlayerCount);
@@ -352,8 +352,8 @@ bool FrmPoolCheck::stopAsked() {
         return true;
     if (!StopRequested)
         return false;
-    if (ShowMessage(app_, 10094, 0, QString(), 0, QString(), true,
-                    MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2) == MsgBox::YesPressed)
+    if (ShowMessage(app_, 10094,
+                    {.buttons = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2}) == MsgBox::YesPressed)
         return true;
     StopRequested = false;
     return false;
@@ -397,8 +397,8 @@ void FrmPoolCheck::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (closeAfterCheck_)
         return;
-    if (ShowMessage(app_, 10094, 0, QString(), 0, QString(), true,
-                    MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2) == MsgBox::YesPressed) {
+    if (ShowMessage(app_, 10094,
+                    {.buttons = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2}) == MsgBox::YesPressed) {
         stopConfirmed_ = true;
         closeAfterCheck_ = true;
     }

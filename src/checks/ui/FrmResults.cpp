@@ -371,7 +371,7 @@ void FrmResults::LstResults_Click(int line) {
 }
 
 void FrmResults::Img_Click(int index) {
-    const auto refuse = [this](int message) { ShowMessage(app_, message, 0, QString(), 0, QString(), true, 48); };
+    const auto refuse = [this](int message) { ShowMessage(app_, message); };
     const auto open = [this](const auto& key) {
         SetHourglass();
         QCoreApplication::processEvents();

@@ -365,7 +365,7 @@ bool FrmSngCheck::ValidateTicket(int row) {
     }
     const TicketProblem& problem = ticket.problem;
     if (problem.message == 10023)
-        ShowMessage(app_, 10023, 3, problem.low, 2, problem.high);
+        ShowMessage(app_, 10023, {.inBar = problem.low, .after = problem.high});
     else
         ShowMessage(app_, problem.message);
     QLineEdit* focus = problem.box < 0 ? Pb[row] : N[row][problem.box + 1];

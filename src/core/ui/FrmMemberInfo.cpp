@@ -108,7 +108,7 @@ FrmMemberInfo::FrmMemberInfo(AppState& app, QWidget* parent)
 
 void FrmMemberInfo::refuse(QLabel* label, QLineEdit* box, const QString& value) {
     // The field's name is its caption without the "  :" at its end.
-    ShowMessage(app_, 10029, 3, label->text().chopped(3));
+    ShowMessage(app_, 10029, {.inBar = label->text().chopped(3)});
     box->setText(ShownMemberText(value));
     box->selectAll();
     box->setFocus();

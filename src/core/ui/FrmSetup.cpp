@@ -344,12 +344,12 @@ void FrmSetup::CmdDefault_Click() {
 }
 
 void FrmSetup::CmdNewCurrency_Click() {
-    const QString country = AskText(app_, 617, 0, QString(), 0, QString(), false, 618, QString()).trimmed();
+    const QString country = AskText(app_, 617, {.title = 618}).trimmed();
     if (country.isEmpty()) {
         QApplication::beep();
         return;
     }
-    const QString currency = AskText(app_, 619, 0, QString(), 0, QString(), false, 618, QString()).trimmed();
+    const QString currency = AskText(app_, 619, {.title = 618}).trimmed();
     if (currency.isEmpty()) {
         QApplication::beep();
         return;

@@ -186,7 +186,7 @@ void PrintDialog::showEvent(QShowEvent* event) {
 
 void PrintDialog::Text2_Change(const QString& text) {
     if (!AllDigits(text)) {
-        ShowMessage(app_, 10021, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10021);
         Text2->setText(lastCopies_);
         return;
     }
@@ -209,7 +209,7 @@ void PrintDialog::PrintCopies() {
     // An empty box counts as no copy, as "0" does.
     const int copies = Text2->text().isEmpty() ? 0 : Text2->text().toInt();
     if (copies < 1) {
-        ShowMessage(app_, 10022, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10022);
         Text2->setText(QStringLiteral("1"));
         lastCopies_ = Text2->text();
         Text2->setFocus();
@@ -247,7 +247,7 @@ void PrintDialog::PrintCopies() {
             if (!surface) {
                 setPrinting(false);
                 SetDefaultPointer();
-                ShowMessage(app_, 10176, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+                ShowMessage(app_, 10176);
                 closeDialog(false);
                 return;
             }

@@ -11,7 +11,7 @@ std::unique_ptr<PrinterSurface> OpenProgramPrinter(AppState& app) {
     if (!name.isEmpty() && name != LoadText(app, 16))
         surface = std::make_unique<PrinterSurface>(name);
     if (!surface || !surface->isValid()) {
-        ShowMessage(app, 10176, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app, 10176);
         return nullptr;
     }
     return surface;

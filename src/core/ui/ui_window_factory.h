@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <type_traits>
 
@@ -25,15 +26,29 @@ public:
             return std::any(Result(opener(app, parent, typed ? *typed : Argument())));
         });
     }
+    // Registers a window class under its key, in one line: factory.addWindow<FrmX>(Windows::FrmX).
+    // The window is made from (app, parent), or from (app, argument, parent) when its key takes an
+    // argument, run modally and deleted once closed. A key that gives a result back reads it from
+    // the window's windowResult(), whose type must be the key's result type.
+    template <typename Window, typename Argument, typename Result>
+    void addWindow(const WindowKey<Argument, Result>& key) {
+        add(key, [](AppState& app, QWidget* parent, const Argument& argument) -> Result {
+            std::unique_ptr<Window> window = makeWindow<Window>(app, parent, argument);
+            window->exec();
+            if constexpr (std::is_same_v<Result, NoResult>) {
+                return NoResult();
+            } else {
+                static_assert(std::is_same_v<std::decay_t<decltype(window->windowResult())>, Result>,
+                              "the window's windowResult() gives its key's result type");
+                return window->windowResult();
+            }
+        });
+    }
     // Registers a dialog made from (app, parent) that takes nothing and gives nothing back: it is
     // run modally and deleted afterwards.
     template <typename Dialog>
     void addDialog(const WindowKey<>& key) {
-        add(key, [](AppState& app, QWidget* parent, const NoArgument&) {
-            Dialog dialog(app, parent);
-            dialog.exec();
-            return NoResult();
-        });
+        addWindow<Dialog>(key);
     }
 
     // Registers a window shown without waiting: opener(app, parent, argument) makes it and shows it;
@@ -56,6 +71,20 @@ public:
     std::unique_ptr<ModelessWindow> showModeless(const QString& name, AppState& app, const std::any& argument) override;
 
 private:
+    template <typename Window, typename Argument>
+    static std::unique_ptr<Window> makeWindow(AppState& app, QWidget* parent, const Argument& argument) {
+        if constexpr (std::is_same_v<Argument, NoArgument>) {
+            (void)argument;
+            static_assert(std::is_constructible_v<Window, AppState&, QWidget*>,
+                          "a window whose key takes nothing is made from (app, parent)");
+            return std::make_unique<Window>(app, parent);
+        } else {
+            static_assert(std::is_constructible_v<Window, AppState&, const Argument&, QWidget*>,
+                          "a window is made from (app, its key's argument, parent)");
+            return std::make_unique<Window>(app, argument, parent);
+        }
+    }
+
     using Erased = std::function<std::any(AppState& app, QWidget* parent, const std::any& argument)>;
     using ModelessErased = std::function<QWidget*(AppState& app, QWidget* parent, const std::any& argument)>;
     void addErased(const QString& name, Erased opener);

@@ -298,8 +298,8 @@ void FrmAddEntry::numberTyped(const QString& text) {
     const std::optional<DrawEntry::Refusal> refusal = entry_.enter(digits.toInt());
     if (refusal) {
         if (refusal->message == 10137)
-            ShowMessage(app_, 10137, 3, QString::number(refusal->lowest), 2,
-                        QString::number(refusal->highest) + QStringLiteral(" !"));
+            ShowMessage(app_, 10137,
+                        {.inBar = QString::number(refusal->lowest), .after = QString::number(refusal->highest) + QStringLiteral(" !")});
         else
             ShowMessage(app_, refusal->message);
         ++refusals_;

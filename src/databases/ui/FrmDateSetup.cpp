@@ -321,7 +321,7 @@ void FrmDateSetup::CmdProceed_Click() {
     app_.range.RangeLastRecord = range->RangeLastRecord;
     if (mode_ == DateSetupMode::Stats && range->RangeLastRecord - range->RangeFirstRecord < 9) {
         app_.range.RangeFirstRecord = 0;
-        ShowMessage(app_, 10038, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10038);
         return;
     }
     app_.range.RangeFirstRecord = range->RangeFirstRecord;
@@ -365,8 +365,8 @@ void FrmDateSetup::CmdDelete_Click() {
     if (index >= 0) {
         const QString name = CboScenario->itemText(index);
         const int line = CboScenario->itemData(index, kLineRole).toInt();
-        if (ShowMessage(app_, 10098, 3, name, 0, QString(), true,
-                        MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2) == MsgBox::YesPressed) {
+        if (ShowMessage(app_, 10098,
+                        {.inBar = name, .buttons = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2}) == MsgBox::YesPressed) {
             DeleteScenario(app_, mode_, line, name);
             ListSavedScenarios();
         }

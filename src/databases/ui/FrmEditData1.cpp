@@ -185,7 +185,7 @@ void FrmEditData1::runStep(int step) {
 
 void FrmEditData1::CheckLotteryName() {
     if (TxtName->text().isEmpty()) {
-        ShowMessage(app_, 10029, 3, LoadText(app_, 871), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10029, {.inBar = LoadText(app_, 871)});
         TxtName->setText(TrimSpaces(draft_.header.LotteryName));
         TxtName->selectAll();
         TxtName->setFocus();
@@ -215,7 +215,7 @@ void FrmEditData1::CheckEditedParameters() {
 }
 
 void FrmEditData1::refuseKey(QLineEdit* box) {
-    ShowMessage(app_, 10021, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+    ShowMessage(app_, 10021);
     // The boxes of a single value show the lottery's value again; the play limits keep their text.
     const LotteryHeader& h = draft_.header;
     if (box == TxtHighest)

@@ -71,7 +71,7 @@ void FrmEditData2::CollectPrizeFlags() {
     default: break;
     }
     if (message) {
-        ShowMessage(app_, *message, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, *message);
         refuse();
         return;
     }

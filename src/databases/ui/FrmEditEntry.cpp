@@ -464,7 +464,8 @@ bool FrmEditEntry::refuse(int group, const std::optional<BoxRefusal>& refusal) {
     if (!refusal)
         return false;
     if (refusal->message == 10023)
-        ShowMessage(app_, 10023, 3, QString::number(refusal->lowest), 2, QString::number(refusal->highest));
+        ShowMessage(app_, 10023,
+                    {.inBar = QString::number(refusal->lowest), .after = QString::number(refusal->highest)});
     else
         ShowMessage(app_, refusal->message);
     if (QLineEdit* b = box(group, refusal->box + 1)) {
@@ -506,8 +507,8 @@ void FrmEditEntry::DeleteDraw() {
         ShowMessage(app_, 10051);
         return;
     }
-    const int answer = ShowMessage(app_, 10052, 3, selectedDateText_, 0, QString(), true,
-                                   MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2);
+    const int answer = ShowMessage(app_, 10052,
+                                   {.inBar = selectedDateText_, .buttons = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2});
     if (answer != MsgBox::YesPressed) {
         if (box(Reg1, 1)->isEnabled())
             box(Reg1, 1)->setFocus();

@@ -248,7 +248,7 @@ void FrmLoad::selectLoadedDatabase() {
             return;
         }
     }
-    ShowMessage(app_, 10020, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+    ShowMessage(app_, 10020);
     ChkLoad->setChecked(false);
     app_.lottery.SelectedDatabasePath.clear();
     UnloadLottery(app_);
@@ -325,10 +325,10 @@ void FrmLoad::setAsideDamaged(const QString& path) {
         const QString target = TempNameFor(app_, file.fileName());
         const std::optional<QString> where = ComposeMessage(LoadText(app_, 30690), 3, file.fileName(), 2,
                                                             app_.folders.TempFolder + target);
-        ShowMessage(app_, 10026, 2, where.value_or(QString()), 0, QString(), true, MsgBox::IconStop);
+        ShowMessage(app_, 10026, {.after = where.value_or(QString()), .buttons = MsgBox::IconStop});
         moved = MoveOrReport(app_, file, app_.folders.TempFolder, target, false);
     } else {
-        ShowMessage(app_, 10026, 0, QString(), 0, QString(), true, MsgBox::IconStop);
+        ShowMessage(app_, 10026, {.buttons = MsgBox::IconStop});
     }
     app_.lottery.SelectedDatabasePath.clear();
     if (loaded && moved)

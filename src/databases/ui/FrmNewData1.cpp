@@ -221,7 +221,7 @@ void FrmNewData1::runStep(int step) {
 bool FrmNewData1::refuseEmpty(QLineEdit* box, int labelText) {
     if (!box->text().isEmpty())
         return false;
-    ShowMessage(app_, 10029, 3, LoadText(app_, labelText), 0, QString(), true, MsgBox::IconExclamation);
+    ShowMessage(app_, 10029, {.inBar = LoadText(app_, labelText)});
     box->selectAll();
     box->setFocus();
     refuse();

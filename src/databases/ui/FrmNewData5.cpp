@@ -154,7 +154,7 @@ void FrmNewData5::ShowLotterySummary() {
         if (Weekday[day]->isChecked())
             h.DrawDays[day - 1] = QLatin1Char('1');
     if (h.DrawDays == QLatin1String("0000000")) {
-        ShowMessage(app_, 10030, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10030);
         Weekday[1]->setFocus();
         refuse();
         return;

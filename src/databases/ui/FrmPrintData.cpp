@@ -281,8 +281,8 @@ bool FrmPrintData::prepareReport() {
     report_.fromDate = dates_.value(CboFrom->currentIndex());
     report_.toDate = dates_.value(CboTo->currentIndex());
     if (report_.PrintLastRecord - report_.PrintFirstRecord + 1 >= kManyDraws &&
-        ShowMessage(app_, 10027, 0, QString(), 0, QString(), true,
-                    MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2) != MsgBox::YesPressed)
+        ShowMessage(app_, 10027,
+                    {.buttons = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2}) != MsgBox::YesPressed)
         return false;
     return true;
 }

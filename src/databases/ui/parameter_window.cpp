@@ -71,12 +71,12 @@ QLabel* MakeHint(QWidget* parent, const QString& name, const QString& text, QLin
 void ShowParameterRefusal(AppState& app, const ParameterRefusal& refusal, QLineEdit* box) {
     switch (refusal.message) {
     case 10029:
-        ShowMessage(app, 10029, 3, refusal.first, 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app, 10029, {.inBar = refusal.first});
         break;
     case 10023:
-        ShowMessage(app, 10023, 3, refusal.first, 2, refusal.second, true, MsgBox::IconExclamation);
+        ShowMessage(app, 10023, {.inBar = refusal.first, .after = refusal.second});
         break;
-    default: ShowMessage(app, refusal.message, 0, QString(), 0, QString(), true, MsgBox::IconExclamation); break;
+    default: ShowMessage(app, refusal.message); break;
     }
     if (!box)
         return;
@@ -170,7 +170,7 @@ void ParameterWindow::acceptParameters() {
 
 void ParameterWindow::collect() {
     if (const std::optional<int> message = collectFlags()) {
-        ShowMessage(app_, *message, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, *message);
         refuse();
         return;
     }
@@ -187,7 +187,7 @@ bool ParameterWindow::eventFilter(QObject* watched, QEvent* event) {
             switch (ClassifyNumberKey(static_cast<QKeyEvent*>(event))) {
             case NumberKey::MoveOn: focusNextChild(); return true;
             case NumberKey::Refused:
-                ShowMessage(app_, 10021, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+                ShowMessage(app_, 10021);
                 b->setFocus(Qt::OtherFocusReason);
                 return true;
             case NumberKey::Pass: break;

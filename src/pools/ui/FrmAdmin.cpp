@@ -188,14 +188,14 @@ void FrmAdmin::CmdAdmin_Click() {
         return;
     }
     if (*fee > HighestAdministratorFee) {
-        ShowMessage(app_, 10088, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10088);
         Fee->setText(FeeBoxText(app_, app_.pool.AdministratorFee));
         Fee->setFocus();
         return;
     }
     // Pasted or put-in text passes no key filter: the whole name is checked before anything is copied.
     if (!IsStorableName(PAdminName->text().trimmed())) {
-        ShowMessage(app_, 30563, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 30563);
         PAdminName->setFocus();
         return;
     }
@@ -246,7 +246,7 @@ bool FrmAdmin::feeKey(QKeyEvent* key) {
     if (verdict.action == WagerKeyVerdict::Accept)
         return false;
     if (verdict.action == WagerKeyVerdict::Refuse) {
-        ShowMessage(app_, verdict.message, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, verdict.message);
         if (Fee->text().isEmpty())
             Fee->setText(FeeBoxText(app_, app_.pool.AdministratorFee));
         Fee->setFocus();

@@ -282,8 +282,8 @@ void FrmBPAdd::Img_Click(int command) {
     switch (command) {
     case Reset:
         if (EnteredSetCount != 0 &&
-            ShowMessage(app_, 10170, 0, QString(), 0, QString(), true,
-                        MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2) != MsgBox::YesPressed)
+            ShowMessage(app_, 10170,
+                        {.buttons = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2}) != MsgBox::YesPressed)
             return;
         ResetNewPlayer();
         break;
@@ -292,7 +292,7 @@ void FrmBPAdd::Img_Click(int command) {
         break;
     case Random:
         if (entry_->PN->text().trimmed().isEmpty()) {
-            ShowMessage(app_, 10083, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(app_, 10083);
             entry_->PN->setFocus();
             return;
         }
@@ -312,11 +312,11 @@ void FrmBPAdd::AddBetPlayer() {
         return;
     }
     if (app_.files.PlayerCount >= BetPoolLayout::MaxPlayers) {
-        ShowMessage(app_, 10066, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10066);
         return;
     }
     if (entry_->PN->text().trimmed().isEmpty()) {
-        ShowMessage(app_, 10083, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10083);
         entry_->PN->setFocus();
         return;
     }
@@ -346,7 +346,7 @@ void FrmBPAdd::AddBetPlayer() {
 void FrmBPAdd::finish() {
     // No nameless player reaches the file: the name is checked again as it stands now.
     if (entry_->PN->text().trimmed().isEmpty()) {
-        ShowMessage(app_, 10083, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10083);
         entry_->PN->setFocus();
         return;
     }
@@ -399,8 +399,8 @@ void FrmBPAdd::ResetNewPlayer() {
 bool FrmBPAdd::mayClose() {
     if (EnteredSetCount == 0)
         return true;
-    return ShowMessage(app_, 10171, 0, QString(), 0, QString(), true,
-                       MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2) == MsgBox::YesPressed;
+    return ShowMessage(app_, 10171,
+                       {.buttons = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2}) == MsgBox::YesPressed;
 }
 
 void FrmBPAdd::closeEvent(QCloseEvent* event) {

@@ -182,7 +182,7 @@ void FrmBPConvert::pointPickerAt(const QString& folder) {
 void FrmBPConvert::Dir1_Change(const QString& folder) {
     const QString chosen = withoutTrailingSlash(folder);
     if (!IsReadableFolder(chosen)) {
-        ShowMessage(app_, 10075, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10075);
         const QString home = withoutTrailingSlash(app_.folders.ProgramFolder);
         if (chosen != home && IsReadableFolder(home)) {
             pointPickerAt(home);
@@ -312,7 +312,7 @@ void FrmBPConvert::CmdOK_Click() {
                                            CboPool->itemData(chosen, kSectionRole).toInt());
         const OldPoolRefusal refusal = CheckOldPool(pool);
         if (refusal.message != 0) {
-            ShowMessage(app_, refusal.message, 3, refusal.argument, 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(app_, refusal.message, {.inBar = refusal.argument});
             return;
         }
         const QByteArray bytes = ConvertedPoolBytes(app_, pool);
@@ -327,7 +327,7 @@ void FrmBPConvert::CmdOK_Click() {
         ResetConverter();
         return;
     }
-    ShowMessage(app_, 10078, 1, CapitalizeFirst(fileName), 0, QString(), false, MsgBox::IconInformation);
+    ShowMessage(app_, 10078, {.before = CapitalizeFirst(fileName), .buttons = MsgBox::IconInformation, .beep = false});
 
     EventsArmed = false;
     CboPool->removeItem(chosen);

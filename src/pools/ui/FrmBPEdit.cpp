@@ -312,11 +312,11 @@ void FrmBPEdit::Img_Click(int index) {
 
 void FrmBPEdit::RandomCommand() {
     if (SelectedPlayer == 0) {
-        ShowMessage(app_, 10040, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10040);
         return;
     }
     if (SelectedSet == 0) {
-        ShowMessage(app_, 10085, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10085);
         return;
     }
     app_.chain.EventsArmed = false;
@@ -327,11 +327,11 @@ void FrmBPEdit::RandomCommand() {
 void FrmBPEdit::UpdateBetPlayer() {
     const int p = SelectedPlayer;
     if (p == 0) {
-        ShowMessage(app_, 10040, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10040);
         return;
     }
     if (entry_->PN->text().trimmed().isEmpty()) {
-        ShowMessage(app_, 10083, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10083);
         entry_->PN->setFocus();
         return;
     }
@@ -361,8 +361,8 @@ void FrmBPEdit::UpdateBetPlayer() {
         // A player made inactive takes all his sets with him; made active, he gives his status to
         // his sets only when the user agrees.
         statusToSets = status == 0 ||
-                       ShowMessage(app_, 10107, 3, entry_->PN->text(), 0, QString(), true,
-                                   MsgBox::YesNo | MsgBox::IconQuestion) == MsgBox::YesPressed;
+                       ShowMessage(app_, 10107,
+                                   {.inBar = entry_->PN->text(), .buttons = MsgBox::YesNo | MsgBox::IconQuestion}) == MsgBox::YesPressed;
     }
     SetHourglass();
     const QString path = app_.files.BetPoolFilePath;
@@ -387,12 +387,12 @@ void FrmBPEdit::WriteSetRecord(QByteArray& content, const QByteArray& record) co
 void FrmBPEdit::DeleteCommand() {
     const int p = SelectedPlayer;
     if (p == 0) {
-        ShowMessage(app_, 10040, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10040);
         return;
     }
     const int buttons = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2;
     if (SelectedSet != 0) {
-        if (ShowMessage(app_, 10087, 0, QString(), 0, QString(), true, buttons) != MsgBox::YesPressed)
+        if (ShowMessage(app_, 10087, {.buttons = buttons}) != MsgBox::YesPressed)
             return;
         // A player's only set goes with the player.
         if (LstNumbers->count() > 1)
@@ -401,7 +401,7 @@ void FrmBPEdit::DeleteCommand() {
             DeleteBetPlayer();
         return;
     }
-    if (ShowMessage(app_, 10073, 3, app_.pool.PlayerNames.value(p - 1), 0, QString(), true, buttons) ==
+    if (ShowMessage(app_, 10073, {.inBar = app_.pool.PlayerNames.value(p - 1), .buttons = buttons}) ==
         MsgBox::YesPressed)
         DeleteBetPlayer();
 }

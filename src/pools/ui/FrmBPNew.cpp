@@ -247,36 +247,36 @@ bool FrmBPNew::CheckNamePage() {
         return false;
     };
     if (TxtName->text().trimmed().isEmpty()) {
-        ShowMessage(app_, 10060, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10060);
         TxtName->setText(LoadText(app_, 1502));
         return refuse();
     }
     if (TxtDay->text().trimmed().isEmpty() || TxtMonth->text().trimmed().isEmpty() || TxtYear->text().trimmed().isEmpty()) {
-        ShowMessage(app_, 10012, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10012);
         putToday(true, true, true);
         return false;
     }
     const std::optional<QDate> date = CreationDate(TxtYear->text(), TxtMonth->text(), TxtDay->text());
     if (!date) {
-        ShowMessage(app_, 10012, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10012);
         return false;
     }
     TxtYear->setText(QString::number(date->year()));
     const QString name = WithoutPoolExtension(TxtName->text());
     if (name.isEmpty()) {
         // ".bpl" alone would make the hidden file ".bpl".
-        ShowMessage(app_, 10060, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10060);
         TxtName->setText(LoadText(app_, 1502));
         return refuse();
     }
     // The whole name, pasted text included: nothing that reaches another folder or hides a file.
     if (!IsAcceptablePoolName(name)) {
-        ShowMessage(app_, 10059, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10059);
         return refuse();
     }
     const QString fileName = CapitalizeFirst(name) + QStringLiteral(".bpl");
     if (!ExistingNamesake(app_.folders.PoolFolder, fileName).isEmpty()) {
-        ShowMessage(app_, 10061, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10061);
         return refuse();
     }
     PoolPath = app_.folders.PoolFolder + fileName;
@@ -316,15 +316,14 @@ bool FrmBPNew::CheckNamePage() {
 bool FrmBPNew::checkBox(QLineEdit* box, QLabel* name, const QString& fallback, int low, int high,
                         const QString& lowShown) {
     if (box->text().trimmed().isEmpty()) {
-        ShowMessage(app_, 10029, 3, name->text(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10029, {.inBar = name->text()});
         box->setText(fallback);
         box->setFocus();
         return false;
     }
     const int value = box->text().trimmed().toInt();
     if (value < low || value > high) {
-        ShowMessage(app_, 10023, 3, lowShown, 2, QString::number(high) + QStringLiteral(" !"),
-                    true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10023, {.inBar = lowShown, .after = QString::number(high) + QStringLiteral(" !")});
         box->selectAll();
         box->setFocus();
         return false;
@@ -380,8 +379,8 @@ bool FrmBPNew::CheckSetupPage() {
 
 void FrmBPNew::WriteNewBetPool(const QByteArray& bytes) {
     CreateBetPoolFile(app_, PoolPath, bytes);
-    ShowMessage(app_, 10063, 1, CapitalizeFirst(QFileInfo(PoolPath).fileName()), 0, QString(), false,
-                MsgBox::IconInformation);
+    ShowMessage(app_, 10063,
+                {.before = CapitalizeFirst(QFileInfo(PoolPath).fileName()), .buttons = MsgBox::IconInformation, .beep = false});
     accept();
 }
 
@@ -411,7 +410,7 @@ bool FrmBPNew::eventFilter(QObject* watched, QEvent* event) {
         const QString text = key->text();
         if (box == TxtName) {
             if (!text.isEmpty() && IsForbiddenNameCharacter(text.at(0))) {
-                ShowMessage(app_, 10059, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+                ShowMessage(app_, 10059);
                 return true;
             }
             return QDialog::eventFilter(watched, event);
@@ -423,7 +422,7 @@ bool FrmBPNew::eventFilter(QObject* watched, QEvent* event) {
         if (text.isEmpty() || key->key() == Qt::Key_Backspace || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return QDialog::eventFilter(watched, event);
         if (!text.at(0).isDigit() || text.at(0).unicode() > 0x7F) {
-            ShowMessage(app_, 10062, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(app_, 10062);
             putToday(box == TxtDay, box == TxtMonth, box == TxtYear);
             box->setFocus();
             return true;

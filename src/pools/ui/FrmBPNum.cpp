@@ -214,7 +214,7 @@ void FrmBPNum::Img_Click(int index) {
         return;
     case Random:
         if (SelectedPlayer == 0) {
-            ShowMessage(app_, 10040, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(app_, 10040);
             return;
         }
         entry_->pickRandomSet();
@@ -229,13 +229,13 @@ void FrmBPNum::Img_Click(int index) {
 
 void FrmBPNum::AddPlayerSet() {
     if (SelectedPlayer == 0) {
-        ShowMessage(app_, 10040, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10040);
         return;
     }
     const int p = SelectedPlayer;
     const int s = app_.pool.PlayerSetCount.value(p - 1) + 1;
     if (s > CurrentPool::MaxSets) {
-        ShowMessage(app_, 10084, 1, PN->text(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10084, {.before = PN->text()});
         ClearPlayerChoice();
         return;
     }

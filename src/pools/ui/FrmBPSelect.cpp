@@ -69,8 +69,7 @@ void FrmBPSelect::ClearBetPoolSummary() {
 
 void FrmBPSelect::printPool() {
     if (app().files.PlayerCount <= 0) {
-        ShowMessage(app(), 10089, 1, QFileInfo(app().files.BetPoolFilePath).fileName(), 0, QString(), true,
-                    MsgBox::IconExclamation);
+        ShowMessage(app(), 10089, {.before = QFileInfo(app().files.BetPoolFilePath).fileName()});
         return;
     }
     ForgetWheelOrPool(app());

@@ -146,7 +146,7 @@ void FrmWPAdd::AddWheelPlayer() {
         return;
     entry_->applyNameRule();
     if (app_.files.PlayerCount >= WheelPoolLayout::MaxPlayers) {
-        ShowMessage(app_, 10108, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10108);
         return;
     }
     SetHourglass();

@@ -263,7 +263,7 @@ void FrmWPEdit::LstEdit_Click(int row) {
 int FrmWPEdit::CheckCreationDate() {
     if (TxtYear->text().trimmed().isEmpty() || TxtMonth->text().trimmed().isEmpty() ||
         TxtDay->text().trimmed().isEmpty()) {
-        ShowMessage(app_, 10012, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10012);
         const QDate today = app_.services.clock->today();
         TxtDay->setText(QStringLiteral("%1").arg(today.day(), 2, 10, QLatin1Char('0')));
         TxtMonth->setText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
@@ -273,7 +273,7 @@ int FrmWPEdit::CheckCreationDate() {
     // A three-digit year is refused too: a date code cannot keep it.
     const std::optional<QDate> date = CreationDate(TxtYear->text(), TxtMonth->text(), TxtDay->text());
     if (!date) {
-        ShowMessage(app_, 10012, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10012);
         return -1;
     }
     TxtYear->setText(QString::number(date->year()));
@@ -310,8 +310,8 @@ void FrmWPEdit::CmdDelete_Click() {
     if (SelectedPlayer < 1)
         return;
     const QString name = app_.pool.PlayerNames.value(SelectedPlayer - 1);
-    if (ShowMessage(app_, 10109, 3, name, 0, QString(), true,
-                    MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2) == MsgBox::NoPressed)
+    if (ShowMessage(app_, 10109,
+                    {.inBar = name, .buttons = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2}) == MsgBox::NoPressed)
         return;
     DeleteWheelPlayer();
 }
@@ -325,8 +325,8 @@ void FrmWPEdit::DeleteWheelPlayer() {
 }
 
 void FrmWPEdit::CmdAll_Click() {
-    if (ShowMessage(app_, 10166, 0, QString(), 0, QString(), true,
-                    MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2) != MsgBox::NoPressed) {
+    if (ShowMessage(app_, 10166,
+                    {.buttons = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2}) != MsgBox::NoPressed) {
         const QString path = app_.files.WheelPoolFilePath;
         SetHourglass();
         const bool written = RewriteWithStandby(app_, path, [&] { SetAllWheelPlayersActive(app_, path); });
@@ -386,7 +386,7 @@ bool FrmWPEdit::eventFilter(QObject* watched, QEvent* event) {
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             break;
         if (text.at(0) < QLatin1Char('0') || text.at(0) > QLatin1Char('9')) {
-            ShowMessage(app_, 10062, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(app_, 10062);
             box->setFocus();
             return true;
         }

@@ -83,7 +83,7 @@ void FrmWPSelect::ClearWheelPoolSummary() {
 
 void FrmWPSelect::printPool() {
     if (app().files.PlayerCount <= 0) {
-        ShowMessage(app(), 10042, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app(), 10042);
         return;
     }
     app().files.BetPoolFilePath.clear();  // the printout then prints the wheel pool
@@ -101,17 +101,17 @@ void FrmWPSelect::CreateWheelPool() {
     AppState& a = app();
     QString path;
     for (;;) {
-        const QString answer = AskText(a, 10072, 0, QString(), 0, QString(), false, 51, LoadText(a, 2510));
+        const QString answer = AskText(a, 10072, {.answer = LoadText(a, 2510)});
         if (answer.trimmed().isEmpty())
             return;
         // The whole name, pasted text included: nothing that reaches another folder or hides.
         if (!IsAcceptablePoolName(answer)) {
-            ShowMessage(a, 10059, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(a, 10059);
             continue;
         }
         const QString fileName = CapitalizeFirst(answer.trimmed()) + extension();
         if (!ExistingNamesake(folder(), fileName).isEmpty()) {
-            ShowMessage(a, 10074, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(a, 10074);
             continue;
         }
         path = folder() + fileName;
@@ -120,7 +120,7 @@ void FrmWPSelect::CreateWheelPool() {
             CreateBetPoolFile(a, path, NewWheelPoolContent(a, a.services.clock->today()));
         } catch (const RuntimeError& error) {
             if (error.number == RuntimeError::FileAlreadyExists) {
-                ShowMessage(a, 10074, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+                ShowMessage(a, 10074);
                 continue;
             }
             ShowErrorMessage(a, 10025, error);

@@ -159,7 +159,7 @@ void PoolChooser::choose(QListWidgetItem* item) {
         if (!info.exists())
             throw RuntimeError(RuntimeError::FileNotFound);
         if (info.size() % recordLength() != 0) {
-            ShowMessage(app_, 10008, 3, CapitalizeFirst(fileName), 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(app_, 10008, {.inBar = CapitalizeFirst(fileName)});
             setAside(path);
             return;
         }
@@ -194,7 +194,7 @@ void PoolChooser::Img_Click(int index) {
         return;
     }
     if (chosenPath().isEmpty()) {
-        ShowMessage(app_, noChoiceMessage(), 0, QString(), 0, QString(), true, MsgBox::IconInformation);
+        ShowMessage(app_, noChoiceMessage(), {.buttons = MsgBox::IconInformation});
         return;
     }
     switch (command) {
@@ -225,24 +225,24 @@ void PoolChooser::renamePool() {
     const QString oldBase = oldName.left(oldName.size() - extension().size());
     FileSystem& files = app_.services.fileSystem ? *app_.services.fileSystem : RealFileSystem();
     for (;;) {
-        const QString answer = AskText(app_, 10071, 3, oldBase, 0, QString(), false, 51, oldBase);
+        const QString answer = AskText(app_, 10071, {.inBar = oldBase, .answer = oldBase});
         if (answer.trimmed().isEmpty())
             return;
         // The whole name, pasted text included: nothing that reaches another folder or hides.
         if (!IsAcceptablePoolName(answer)) {
-            ShowMessage(app_, 10059, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(app_, 10059);
             continue;
         }
         const QString newName = CapitalizeFirst(answer.trimmed()) + extension();
         const bool sameButCase = newName.compare(oldName, Qt::CaseInsensitive) == 0;
         if (!sameButCase && !ExistingNamesake(folder(), newName).isEmpty()) {
-            ShowMessage(app_, 10061, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(app_, 10061);
             continue;
         }
         if (newName != oldName) {
             const int error = files.renameNew(folder() + oldName, folder() + newName);
             if (error == EEXIST) {
-                ShowMessage(app_, 10061, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+                ShowMessage(app_, 10061);
                 continue;
             }
             if (error != 0) {

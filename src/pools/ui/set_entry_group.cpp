@@ -77,7 +77,7 @@ void SetEntryGroup::clearNumbers(bool withPowerball) {
 void SetEntryGroup::numberEdited(QLineEdit* box) {
     const QString text = box->text();
     if (!digitsOnly(text)) {
-        ShowMessage(app_, 10021, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10021);
         QString digits;
         for (const QChar c : text)
             if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
@@ -125,9 +125,9 @@ bool SetEntryGroup::validateSet() {
     }
     if (!check.ok) {
         if (check.message == 10023)
-            ShowMessage(app_, 10023, 3, check.low, 2, check.high, true, MsgBox::IconExclamation);
+            ShowMessage(app_, 10023, {.inBar = check.low, .after = check.high});
         else
-            ShowMessage(app_, check.message, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+            ShowMessage(app_, check.message);
         focusBox(check.focusBox);
         return false;
     }
@@ -141,8 +141,8 @@ bool SetEntryGroup::validateSet() {
 int SetEntryGroup::findDuplicateSet() {
     if (!ChkExist->isChecked() || !SetExistsInPool(app_.pool, PackedSet, PackedPowerball))
         return 0;
-    const int answer = ShowMessage(app_, 10069, 0, QString(), 0, QString(), true,
-                                   MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2);
+    const int answer = ShowMessage(app_, 10069,
+                                   {.buttons = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2});
     return answer == MsgBox::YesPressed ? 0 : -1;
 }
 
@@ -159,7 +159,7 @@ void SetEntryGroup::pickRandomSet() {
 std::optional<double> SetEntryGroup::applyWagerDefault() {
     const WagerReading reading = ReadWager(app_, PW->text());
     if (!reading.value) {
-        ShowMessage(app_, reading.message, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, reading.message);
         PW->setFocus();
         PW->selectAll();
         return std::nullopt;
@@ -198,7 +198,7 @@ bool SetEntryGroup::eventFilter(QObject* watched, QEvent* event) {
             if (verdict.action == WagerKeyVerdict::Swallow)
                 return true;
             if (verdict.action == WagerKeyVerdict::Refuse) {
-                ShowMessage(app_, verdict.message, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+                ShowMessage(app_, verdict.message);
                 PW->setFocus();
                 return true;
             }

@@ -41,7 +41,7 @@ bool WheelPlayerBoxes::checkName() {
     if (!name.trimmed().isEmpty() && IsStorableName(name) &&
         IsStorableName(StoredWheelPlayerName(name, ChkFormat->isChecked())))
         return true;
-    ShowMessage(app_, 10083, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+    ShowMessage(app_, 10083);
     PN->setFocus();
     return false;
 }
@@ -51,7 +51,7 @@ void WheelPlayerBoxes::applyNameRule() { PN->setText(StoredWheelPlayerName(PN->t
 std::optional<QString> WheelPlayerBoxes::readWager() {
     const WheelWagerReading reading = ReadWheelWager(app_, PW->text());
     if (!reading.stored) {
-        ShowMessage(app_, reading.message, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, reading.message);
         PW->setFocus();
         PW->selectAll();
         return std::nullopt;
@@ -65,8 +65,8 @@ int WheelPlayerBoxes::playerExists() {
         return 0;
     if (FindWheelPlayer(app_.pool, StoredWheelPlayerName(PN->text(), ChkFormat->isChecked())) == 0)
         return 0;
-    const int answer = ShowMessage(app_, 10086, 0, QString(), 0, QString(), true,
-                                   MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2);
+    const int answer = ShowMessage(app_, 10086,
+                                   {.buttons = MsgBox::YesNo | MsgBox::IconQuestion | MsgBox::DefaultButton2});
     return answer == MsgBox::YesPressed ? 0 : -1;
 }
 
@@ -94,7 +94,7 @@ bool WheelPlayerBoxes::eventFilter(QObject* watched, QEvent* event) {
             if (verdict.action == WagerKeyVerdict::Swallow)
                 return true;
             if (verdict.action == WagerKeyVerdict::Refuse) {
-                ShowMessage(app_, verdict.message, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+                ShowMessage(app_, verdict.message);
                 PW->setFocus();
                 return true;
             }

@@ -285,7 +285,7 @@ void FrmSelStats::setup() {
 
 void FrmSelStats::load() {
     if (!SampleAccepted(sample_) || app_.lottery.LastRecord < FirstDrawRecord) {
-        ShowMessage(app_, 10038, 0, QString(), 0, QString(), true, MsgBox::IconExclamation);
+        ShowMessage(app_, 10038);
         return;
     }
     app_.range.RangeFirstRecord = sample_.RangeFirstRecord;

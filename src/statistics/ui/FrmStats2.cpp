@@ -209,7 +209,7 @@ void FrmStats2::N_Click(int n) {
     // The click has already turned the cell over: a cell now marked is a new mark.
     if (cell->isChecked() && SelectedCount() > app_.lottery.BallsDrawn) {
         setCell(n, false);
-        ShowMessage(app_, 10135, 3, QString::number(app_.lottery.BallsDrawn));
+        ShowMessage(app_, 10135, {.inBar = QString::number(app_.lottery.BallsDrawn)});
     }
 }
 
