@@ -2,6 +2,7 @@
 
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/clock.h"
 
@@ -81,6 +82,7 @@ FrmPDetailed::FrmPDetailed(AppState& app, QWidget* parent)
     const int levels = std::max<int>(14, int(list_.columns.size()));
     width_ = kLevelsLeft + levels * kLevelPitch + 360;
     setFixedSize(TwipsToPixels(width_), TwipsToPixels(kListTop + kListHeight + 240));
+    FitWindowTexts(this);
 
     Label3 = TwipsLabel(this, "Label3", 120, 90, width_ - 240, 270);
     Line2 = new QFrame(this);

@@ -8,6 +8,7 @@
 #include "core/number_codes.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "databases/database_commands.h"
 #include "databases/database_windows.h"
@@ -82,7 +83,7 @@ FrmLoad::FrmLoad(AppState& app, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmLoad"));
-    setFixedSize(TwipsToPixels(6240), TwipsToPixels(5895));
+    SetFixedTwipsSize(this, 6240, 5895);
     SetWindowColours(this);
     setMouseTracking(true);
 

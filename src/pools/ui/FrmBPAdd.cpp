@@ -6,6 +6,7 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/link_button.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/clock.h"
@@ -70,7 +71,7 @@ FrmBPAdd::FrmBPAdd(AppState& app, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmBPAdd"));
-    setFixedSize(TwipsToPixels(8040), TwipsToPixels(5760));
+    SetFixedTwipsSize(this, 8040, 5760);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.BetPoolFilePath));

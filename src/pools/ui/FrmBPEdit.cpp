@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "core/ui/link_button.h"
 #include "core/ui/list_tab_stops.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/file_system.h"
@@ -70,7 +71,7 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmBPEdit"));
-    setFixedSize(TwipsToPixels(8160), TwipsToPixels(6000));
+    SetFixedTwipsSize(this, 8160, 6000);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.BetPoolFilePath));

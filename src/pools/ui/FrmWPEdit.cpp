@@ -7,6 +7,7 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/link_button.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/clock.h"
@@ -73,7 +74,7 @@ FrmWPEdit::FrmWPEdit(AppState& app, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmWPEdit"));
-    setFixedSize(TwipsToPixels(8310), TwipsToPixels(4890));
+    SetFixedTwipsSize(this, 8310, 4890);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.WheelPoolFilePath));

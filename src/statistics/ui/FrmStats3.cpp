@@ -2,6 +2,7 @@
 
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/runtime_error.h"
 #include "statistics/chart_setup.h"
@@ -102,7 +103,7 @@ FrmStats3::FrmStats3(AppState& app, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmStats3"));
-    setFixedSize(TwipsToPixels(10140), TwipsToPixels(4500));
+    SetFixedTwipsSize(this, 10140, 4500);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));
