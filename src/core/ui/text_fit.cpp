@@ -3,7 +3,9 @@
 #include "core/ui/link_button.h"
 #include "platform/ui/screen_units.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -30,6 +32,8 @@ namespace {
 constexpr int kGap = 6;
 // The least room kept between what a container holds and its edge once it had to grow.
 constexpr int kEdge = 8;
+// Controls placed at one left (top) stand in one column (row) when no more than this apart.
+constexpr int kStack = 10;
 // Two controls are on one row (or in one column) when they overlap by more than this.
 constexpr int kOverlap = 2;
 // The least room between a text and the control it pushed clear of it.
@@ -37,8 +41,13 @@ constexpr int kMinGap = 4;
 // Room on each side of a push button's text, inside its frame.
 constexpr int kButtonPadding = 2;
 
+// The property that holds the room SetTextRoom asked for, and the one of a list fitted to its lines.
+constexpr const char* kAskedRoom = "textFitRoom";
+constexpr const char* kFitsLines = "textFitLines";
+
 bool isFitted(const QWidget* widget) {
-    return widget->property(FitsOwnTexts).toBool() || qobject_cast<const QLabel*>(widget) || qobject_cast<const QPushButton*>(widget) ||
+    return widget->property(FitsOwnTexts).toBool() || widget->property(kAskedRoom).isValid() ||
+           widget->property(kFitsLines).toBool() || qobject_cast<const QLabel*>(widget) || qobject_cast<const QPushButton*>(widget) ||
            qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget) ||
            qobject_cast<const LinkButton*>(widget);
 }
@@ -148,7 +157,8 @@ public:
         }
         const int leftward = std::clamp(wanted, 0, freeRoomLeft(control));
         control->setGeometry(before.x() - leftward, before.y(), before.width() + extra, before.height());
-        pushRight(control, {control});
+        // A text grown to the edge of its room keeps a few pixels from what follows it.
+        pushRight(control, {control}, kMinGap);
     }
 
     // Makes `control` taller by `extra`, downwards, and moves what stands under it down.
@@ -168,8 +178,7 @@ public:
             const QRect o = other->geometry();
             if (other == control || !sameRow(placed, was) || placed.x() <= was.x() + kOverlap || o.x() >= end.x())
                 continue;
-            other->move(end.x() + kMinGap, o.y());
-            pushRight(other, {control, other});
+            moveRight(other, end.x() + kMinGap, {control});
         }
         for (QWidget* other : children_) {
             const QRect placed = placed_.value(other);
@@ -177,8 +186,7 @@ public:
             if (other == control || !sameColumn(placed, was) || placed.y() <= was.y() + kOverlap || o.y() >= end.y() ||
                 sameRow(placed, was))
                 continue;
-            other->move(o.x(), end.y() + kMinGap);
-            pushDown(other, {control, other});
+            moveDown(other, end.y() + kMinGap, {control});
         }
     }
 
@@ -194,10 +202,11 @@ private:
         return std::max(0, at.x() - limit);
     }
 
-    // What stood right of `moved` on its row as placed, moves right as far as `moved`'s right
-    // edge now (and the gap as placed, up to kGap) asks; each thing moved moves what stood right of
-    // it in turn. Things placed one over the other (a pane over a list) never push each other.
-    void pushRight(QWidget* moved, QSet<QWidget*> chain) {
+    // What stood right of `moved` on its row as placed moves right as far as `moved`'s right edge
+    // now and the gap as placed (at least leastGap, at most kGap) ask; each thing moved moves what
+    // stood right of it in turn. Things placed one over the other (a pane over a list) never push
+    // each other.
+    void pushRight(QWidget* moved, QSet<QWidget*> chain, int leastGap = 0) {
         const QRect now = moved->geometry();
         const QRect was = placed_.value(moved);
         const int newRight = now.x() + now.width(), oldRight = was.x() + was.width();
@@ -206,14 +215,11 @@ private:
             if (chain.contains(other) || placed.x() < oldRight - kOverlap || !sameRow(placed, was))
                 continue;
             const QRect o = other->geometry();
-            const int gap = std::clamp(placed.x() - oldRight, 0, kGap);
+            const int gap = std::clamp(placed.x() - oldRight, leastGap, std::max(leastGap, kGap));
             const int shift = newRight + gap - o.x();
             if (shift <= 0)
                 continue;
-            other->move(o.x() + shift, o.y());
-            QSet<QWidget*> next = chain;
-            next.insert(other);
-            pushRight(other, next);
+            moveRight(other, o.x() + shift, chain);
         }
     }
 
@@ -230,11 +236,57 @@ private:
             const int shift = newBottom + gap - o.y();
             if (shift <= 0)
                 continue;
-            other->move(o.x(), o.y() + shift);
-            QSet<QWidget*> next = chain;
-            next.insert(other);
-            pushDown(other, next);
+            moveDown(other, o.y() + shift, chain);
         }
+    }
+
+    // The controls placed in one column with `first` (the same left, one under the other) or in
+    // one row with it (the same top, one beside the other), `first` included.
+    QList<QWidget*> alignedWith(QWidget* first, bool column) const {
+        QList<QWidget*> group{first};
+        for (int i = 0; i < group.size(); ++i) {
+            const QRect g = placed_.value(group[i]);
+            for (QWidget* other : children_) {
+                const QRect o = placed_.value(other);
+                const bool aligned =
+                    column ? std::abs(o.x() - g.x()) <= 1 && o.y() <= g.y() + g.height() + kStack &&
+                                 o.y() + o.height() >= g.y() - kStack
+                           : std::abs(o.y() - g.y()) <= 1 && o.x() <= g.x() + g.width() + kStack &&
+                                 o.x() + o.width() >= g.x() - kStack;
+                if (aligned && !group.contains(other))
+                    group << other;
+            }
+        }
+        return group;
+    }
+
+    // Moves `first` right to `x`, with the column it stands in (a column of values stays one),
+    // and pushes along what stands right of each control moved.
+    void moveRight(QWidget* first, int x, QSet<QWidget*> chain) {
+        QList<QWidget*> moved;
+        for (QWidget* member : alignedWith(first, true)) {
+            if ((member != first && chain.contains(member)) || member->x() >= x)
+                continue;
+            member->move(x, member->y());
+            moved << member;
+            chain.insert(member);
+        }
+        for (QWidget* member : std::as_const(moved))
+            pushRight(member, chain);
+    }
+
+    // Moves `first` down to `y`, with the row it stands in, and pushes down what stands under.
+    void moveDown(QWidget* first, int y, QSet<QWidget*> chain) {
+        QList<QWidget*> moved;
+        for (QWidget* member : alignedWith(first, false)) {
+            if ((member != first && chain.contains(member)) || member->y() >= y)
+                continue;
+            member->move(member->x(), y);
+            moved << member;
+            chain.insert(member);
+        }
+        for (QWidget* member : std::as_const(moved))
+            pushDown(member, chain);
     }
 
     QList<QWidget*> children_;
@@ -325,7 +377,9 @@ private:
         for (QWidget* child : children)
             if (child->isVisibleTo(window_))
                 shown << child;
-        const QRect before = bounds(children);
+        // A hidden child moves with what it stands by, but the container grows for it only once
+        // it is shown (and fits again).
+        const QRect before = bounds(shown);
         QHash<QWidget*, QSize> room;
         for (QWidget* child : shown) {
             if (isFitted(child))
@@ -352,14 +406,15 @@ private:
         std::stable_sort(order.begin(), order.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
         for (QWidget* child : order) {
             const QSize need = room.value(child);
-            if (!need.isValid() || !isFitted(child) || child->property(FitsOwnTexts).toBool())
+            if (!need.isValid() || !isFitted(child) || child->property(FitsOwnTexts).toBool() ||
+                child->property(kAskedRoom).isValid() || child->property(kFitsLines).toBool())
                 continue;
             const QPoint end = textEnd(child, need);
             fit.clearText(child, end);
             textsEnd = QPoint(std::max(textsEnd.x(), end.x()), std::max(textsEnd.y(), end.y()));
         }
         QSize size = container->size();
-        const QRect after = bounds(children);
+        const QRect after = bounds(shown);
         const int beforeRight = before.x() + before.width(), beforeBottom = before.y() + before.height();
         const int right = after.x() + after.width(), bottom = after.y() + after.height();
         if (right > beforeRight)
@@ -385,6 +440,14 @@ private:
 }  // namespace
 
 QSize TextRoom(const QWidget* control) {
+    if (const QVariant asked = control->property(kAskedRoom); asked.isValid())
+        return asked.toSize();
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(control); list && control->property(kFitsLines).toBool()) {
+        const int lines = list->model() && list->model()->rowCount() > 0 ? list->sizeHintForColumn(0) : 0;
+        const int chrome =
+            2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2;
+        return QSize(lines + chrome, list->height());
+    }
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         if (label->text().isEmpty())
             return QSize();
@@ -404,6 +467,35 @@ QSize TextRoom(const QWidget* control) {
     if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control))
         return QSize(button->sizeHint().width(), button->fontMetrics().height());
     return button->sizeHint();
+}
+
+void SetTextRoom(QWidget* control, const QSize& room) {
+    if (control->property(kAskedRoom).toSize() == room)
+        return;
+    control->setProperty(kAskedRoom, room);
+    for (QWidget* window = control->parentWidget(); window; window = window->parentWidget())
+        if (QObject* fitter = window->findChild<QObject*>(QStringLiteral("TextFitter"), Qt::FindDirectChildrenOnly)) {
+            static_cast<TextFitter*>(fitter)->fit();
+            break;
+        }
+}
+
+void FitListToLines(QAbstractItemView* list) {
+    if (list->property(kFitsLines).toBool() || !list->model())
+        return;
+    list->setProperty(kFitsLines, true);
+    // A change of lines asks the list's container to fit again (one request, however many lines).
+    const auto changed = [list] {
+        if (QWidget* parent = list->parentWidget())
+            QCoreApplication::postEvent(parent, new QEvent(QEvent::LayoutRequest));
+    };
+    QAbstractItemModel* model = list->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, list, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, list, changed);
+    QObject::connect(model, &QAbstractItemModel::modelReset, list, changed);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, list, changed);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, list, changed);
+    changed();
 }
 
 void SetFixedTwipsSize(QWidget* window, int widthTwips, int heightTwips) {

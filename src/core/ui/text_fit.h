@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+class QAbstractItemView;
 class QWidget;
 
 // Texts that fit and are heard. A window places its controls at twip rectangles; such a rectangle
@@ -30,6 +31,18 @@ void SetFixedTwipsSize(QWidget* window, int widthTwips, int heightTwips);
 // itself (a row of picture buttons): the fitting leaves its inside alone.
 inline constexpr const char* FitsOwnTexts = "fitsOwnTexts";
 
+// Asks the fitting for at least `room` for a control whose texts it cannot measure itself (a list
+// sized from its lines): the control grows to it as a text would, what stands beside it moving
+// along, and its window fits again at once.
+void SetTextRoom(QWidget* control, const QSize& room);
+
+// Keeps a list as wide as its widest line needs (drawn at its tab stops, with its frame and its
+// vertical scroll bar), so that no line hides its end: the fitting measures the lines whenever the
+// list's lines change.
+void FitListToLines(QAbstractItemView* list);
+
 // The room a control needs for its text in its font (labels, push buttons, check boxes, option
-// buttons and link buttons); an invalid size for any other widget, and for a label without text.
+// buttons and link buttons, a widget that fits its own texts, a list fitted to its lines, one given
+// a room by SetTextRoom); an
+// invalid size for any other widget, and for a label without text.
 QSize TextRoom(const QWidget* control);

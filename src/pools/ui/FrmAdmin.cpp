@@ -61,6 +61,7 @@ FrmAdmin::FrmAdmin(AppState& app, QWidget* parent)
     LstPlayers = new QListWidget(this);
     LstPlayers->setObjectName(QStringLiteral("LstPlayers"));
     PlaceTwips(LstPlayers, 180, 360, 2760, 1500);
+    FitListToLines(LstPlayers);
     LstPlayers->setFont(arial());
     LstPlayers->setCursor(Qt::PointingHandCursor);
     LstPlayers->setAccessibleName(label2->text());

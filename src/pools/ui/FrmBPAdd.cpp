@@ -140,6 +140,7 @@ FrmBPAdd::FrmBPAdd(AppState& app, QWidget* parent)
     LstEdit->setObjectName(QStringLiteral("LstEdit"));
     LstEdit->setAccessibleName(contentLabel->text());
     PlaceTwips(LstEdit, 4560, 360, 3360, 3600);
+    FitListToLines(LstEdit);
     HideLst = new QFrame(this);
     HideLst->setObjectName(QStringLiteral("HideLst"));
     HideLst->setFrameShape(QFrame::Box);

@@ -147,6 +147,7 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     PlaceTwips(LstNumbers, 4680, 3120, 3360, 2640);
     for (QListWidget* list : {LstEdit, LstNumbers}) {
         SetListTabStops(list, {13, 25, 40});
+        FitListToLines(list);
         list->installEventFilter(this);
     }
     // A click, or the arrow keys moving the selection, chooses the line. The current line that a

@@ -84,6 +84,7 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
     LstEdit->setCursor(Qt::PointingHandCursor);
     SetListTabStops(LstEdit, {13, 25, 40});
     PlaceTwips(LstEdit, 4560, 360, 3300, 3480);
+    FitListToLines(LstEdit);
     LstEdit->installEventFilter(this);
     connect(LstEdit, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) { LstEdit_Click(LstEdit->row(item)); });
     connect(LstEdit, &QListWidget::currentRowChanged, this, [this](int row) {

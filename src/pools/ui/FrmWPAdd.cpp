@@ -71,6 +71,7 @@ FrmWPAdd::FrmWPAdd(AppState& app, QWidget* parent)
     LstPlayer->setAccessibleName(contentLabel->text());
     LstPlayer->setFont(QFont(QStringLiteral("Arial"), 8));
     PlaceTwips(LstPlayer, 4140, 540, 3900, 2300);
+    FitListToLines(LstPlayer);
     LstPlayer->viewport()->setMouseTracking(true);
     LstPlayer->viewport()->installEventFilter(this);
     connect(LstPlayer, &QListWidget::itemClicked, this, [this] {

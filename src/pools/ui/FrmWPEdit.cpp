@@ -141,6 +141,7 @@ FrmWPEdit::FrmWPEdit(AppState& app, QWidget* parent)
     LstEdit->setFont(QFont(QStringLiteral("Arial"), 8));
     LstEdit->setCursor(Qt::PointingHandCursor);
     PlaceTwips(LstEdit, 4140, 540, 3855, 2730);
+    FitListToLines(LstEdit);
     connect(LstEdit, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { LstEdit_Click(LstEdit->row(item)); });
     // The arrow keys choose a player as a click does.
     connect(LstEdit, &QListWidget::itemSelectionChanged, this, [this] {

@@ -3,6 +3,8 @@
 // named by its caption is heard.
 #include "core/ui/text_fit.h"
 
+#include "core/ui/info_pane.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -143,4 +145,34 @@ TEST(FitWindowTexts, AValueNamedByItsCaptionIsHeardAndRefitsWhenItChanges) {
     EXPECT_EQ(value->width(), value->sizeHint().width());
     EXPECT_GE(after->x(), Right(value));
     EXPECT_GE(window->width(), Right(after));
+}
+
+// An information pane puts its values clear of its longest label and grows to hold its longest
+// value, as painted.
+TEST(FitWindowTexts, AnInformationPaneShowsItsValuesWholeAndClearOfItsLabels) {
+    auto window = Window(300, 120);
+    auto* pane = new InfoPaneView(window.get());
+    pane->setGeometry(10, 10, 160, 60);
+    pane->setColumns(80, 1200);
+    const QString value = QStringLiteral("Wilhelmina Montgomery");
+    pane->setLines({{QStringLiteral("Administrateur du groupe  :"), value}});
+    FitWindowTexts(window.get());
+
+    const QImage image = pane->grab().toImage();
+    int labelRight = -1, valueLeft = image.width(), valueRight = -1;
+    for (int y = 2; y < 17; ++y)
+        for (int x = 1; x < image.width() - 1; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() > 600)
+                continue;  // the white ground
+            if (c.blue() - c.red() > 30) {
+                valueLeft = std::min(valueLeft, x);
+                valueRight = std::max(valueRight, x);
+            } else if (std::abs(c.blue() - c.red()) < 15) {
+                labelRight = std::max(labelRight, x);
+            }
+        }
+    EXPECT_LT(labelRight + 3, valueLeft);
+    EXPECT_GE(valueRight - valueLeft + 4, pane->fontMetrics().horizontalAdvance(value));
+    EXPECT_LE(pane->geometry().right(), window->width());
 }

@@ -54,6 +54,8 @@ QString Longest(int length, const QString& seed = QStringLiteral("Wilhelmina Mon
 struct LongestValues : TestApp {
     explicit LongestValues(int language) {
         app.settings.LanguageIndex = language;
+        // The longest name of the shipped currency lists.
+        app.settings.CurrencyName = QStringLiteral("(Couronnes)République tchèque");
         app.folders.ProgramFolder = path("Quarvelline/");
         MakeFolders(app);
         LotteryFixture lottery;
@@ -83,6 +85,16 @@ struct LongestValues : TestApp {
             pool.player(QStringLiteral("Player %1").arg(i), {{{i + 1, i + 2, i + 3, i + 4, i + 5, i + 6}}});
         betPoolPath = pool.write(app.folders.PoolFolder + Longest(50, QStringLiteral("Wednesday Club ")) + ".bpl");
 
+        // A Keno pool: the longest sets a pool holds.
+        BetPoolFixture keno = pool;
+        keno.type = 1;
+        keno.numbersPerSet = 10;
+        keno.highestNumber = 80;
+        for (FixturePlayer& player : keno.players)
+            for (FixtureSet& set : player.sets)
+                set.numbers = {71, 72, 73, 74, 75, 76, 77, 78, 79, 80};
+        kenoPoolPath = keno.write(app.folders.PoolFolder + Longest(50, QStringLiteral("Keno Club ")) + ".bpl");
+
         WheelPoolFixture wheel;
         wheel.administrator = Longest(32);
         wheel.fee = "99.99";
@@ -100,12 +112,17 @@ struct LongestValues : TestApp {
         app.files.BetPoolFilePath = betPoolPath;
         LoadBetPool(app);
     }
+    void useKenoPool() {
+        app.files.WheelPoolFilePath.clear();
+        app.files.BetPoolFilePath = kenoPoolPath;
+        LoadBetPool(app);
+    }
     void useWheelPool() {
         app.files.BetPoolFilePath.clear();
         app.files.WheelPoolFilePath = wheelPoolPath;
         LoadWheelPool(app);
     }
-    QString betPoolPath, wheelPoolPath;
+    QString betPoolPath, kenoPoolPath, wheelPoolPath;
 };
 
 // What a window needs besides the common state: its argument and changes to the state.
@@ -119,6 +136,9 @@ QHash<QString, WindowCase> Cases() {
     const auto wheel = [](LongestValues& t) { t.useWheelPool(); };
     cases["FrmWPAdd"].prepare = wheel;
     cases["FrmWPEdit"].prepare = wheel;
+    const auto keno = [](LongestValues& t) { t.useKenoPool(); };
+    for (const char* name : {"FrmBPAdd", "FrmBPNum", "FrmBPEdit", "FrmPrintPool", "FrmAdmin"})
+        cases[name].prepare = keno;
     cases["FrmDate"].argument = [](LongestValues&) { return std::any(PickerMode::Add); };
     cases["FrmDateSetup"].argument = [](LongestValues&) { return std::any(DateSetupMode::NoStats); };
     cases["FrmPrintData"].argument = [](LongestValues& t) { return std::any(t.app.lottery.DatabasePath); };
