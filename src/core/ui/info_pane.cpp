@@ -3,6 +3,7 @@
 #include "core/ui/text_fit.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStringList>
 #include <algorithm>
 
@@ -79,12 +80,19 @@ QSize InfoPaneView::sizeHint() const {
     const QFontMetrics metrics(font());
     int right = 0;
     InfoPane pane = columns_;
+    const QList<QWidget*> pictures = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (const Line& line : lines_) {
         pane.InfoLineY += line.extraTop;
         const InfoPane place = placeOf(line, pane);
         const QString value = shown(line.value);
-        right = std::max(right, value.isEmpty() ? labelEnd(line, pane)
-                                                : place.InfoValueX + PixelsToTwips(metrics.horizontalAdvance(value)));
+        const int end = value.isEmpty() ? labelEnd(line, pane)
+                                        : place.InfoValueX + PixelsToTwips(metrics.horizontalAdvance(value));
+        right = std::max(right, end);
+        // A line beside a picture ends before it: the picture stands as far from the right edge.
+        const QRect band(0, TwipsToPixels(pane.InfoLineY), 1, metrics.height());
+        for (const QWidget* picture : pictures)
+            if (picture->geometry().top() < band.bottom() && picture->geometry().bottom() > band.top())
+                right = std::max(right, end + kValueGap + PixelsToTwips(width() - picture->x()) - kMargin);
         pane.InfoLineY += pane.InfoLineStep;
     }
     const int bottom = lines_.isEmpty() ? 0 : pane.InfoLineY - pane.InfoLineStep + PixelsToTwips(metrics.height());
@@ -98,6 +106,14 @@ QString InfoPaneView::text() const {
         text << (value.isEmpty() ? line.label : line.label + QLatin1Char(' ') + value);
     }
     return text.join(QLatin1Char('\n'));
+}
+
+void InfoPaneView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int wider = event->oldSize().width() >= 0 ? event->size().width() - event->oldSize().width() : 0;
+    if (wider != 0)
+        for (QWidget* picture : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            picture->move(picture->x() + wider, picture->y());
 }
 
 void InfoPaneView::paintEvent(QPaintEvent*) {

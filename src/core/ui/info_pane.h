@@ -9,7 +9,8 @@
 // An information pane: label and value lines painted on white as the old panes were, and the
 // same lines given to a screen reader as the pane's description. The values stand in their column
 // or, where a label is longer, clear of the longest label; the pane asks through its size hint for
-// the room of its longest value and of its lines, and its window's fitting gives it that room.
+// the room of its longest value and of its lines, and its window's fitting gives it that room. A
+// picture placed on the pane keeps its place from the pane's right edge, and no line runs under it.
 class InfoPaneView : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The line as painted: its columns and the fonts of its label.

@@ -38,8 +38,6 @@ constexpr int kStack = 10;
 constexpr int kOverlap = 2;
 // The least room between a text and the control it pushed clear of it.
 constexpr int kMinGap = 4;
-// Room on each side of a push button's text, inside its frame.
-constexpr int kButtonPadding = 2;
 
 // The property that holds the room SetTextRoom asked for, and the one of a list fitted to its lines.
 constexpr const char* kAskedRoom = "textFitRoom";
@@ -98,7 +96,9 @@ QSize pushButtonRoom(const QPushButton* button) {
         text.rwidth() += button->iconSize().width() + 4;
         text.setHeight(std::max(text.height(), button->iconSize().height()));
     }
-    return QSize(text.width() + option.rect.width() - contents.width() + 2 * kButtonPadding,
+    // The style's margin around the text inside the frame, as its own size hints count it.
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+    return QSize(text.width() + option.rect.width() - contents.width() + margin,
                  text.height() + option.rect.height() - contents.height());
 }
 
@@ -240,34 +240,43 @@ private:
         }
     }
 
-    // The controls placed in one column with `first` (the same left, one under the other) or in
-    // one row with it (the same top, one beside the other), `first` included.
+    // The controls that belong with `first` when it moves across: those placed in one column with
+    // it, one under the other no more than kStack apart, each starting at the same left or lying
+    // within the breadth of the one it stands by (a heading over a list); when it moves down, those
+    // placed in one row with it alike (a caption beside its box). `first` included.
     QList<QWidget*> alignedWith(QWidget* first, bool column) const {
         QList<QWidget*> group{first};
         for (int i = 0; i < group.size(); ++i) {
             const QRect g = placed_.value(group[i]);
             for (QWidget* other : children_) {
+                if (group.contains(other))
+                    continue;
                 const QRect o = placed_.value(other);
+                const bool stacked = column ? o.y() <= g.y() + g.height() + kStack &&
+                                                  o.y() + o.height() >= g.y() - kStack && !sameRow(o, g)
+                                            : o.x() <= g.x() + g.width() + kStack &&
+                                                  o.x() + o.width() >= g.x() - kStack && !sameColumn(o, g);
                 const bool aligned =
-                    column ? std::abs(o.x() - g.x()) <= 1 && o.y() <= g.y() + g.height() + kStack &&
-                                 o.y() + o.height() >= g.y() - kStack
-                           : std::abs(o.y() - g.y()) <= 1 && o.x() <= g.x() + g.width() + kStack &&
-                                 o.x() + o.width() >= g.x() - kStack;
-                if (aligned && !group.contains(other))
+                    column ? std::abs(o.x() - g.x()) <= 1 || (o.x() >= g.x() && o.x() + o.width() <= g.x() + g.width())
+                           : std::abs(o.y() - g.y()) <= 1 ||
+                                 (o.y() >= g.y() && o.y() + o.height() <= g.y() + g.height());
+                if (stacked && aligned)
                     group << other;
             }
         }
         return group;
     }
 
-    // Moves `first` right to `x`, with the column it stands in (a column of values stays one),
-    // and pushes along what stands right of each control moved.
+    // Moves `first` right to `x`, with what belongs with it (a column of values stays one, a
+    // heading stays over its list), and pushes along what stands right of each control moved.
     void moveRight(QWidget* first, int x, QSet<QWidget*> chain) {
+        const int shift = x - placed_.value(first).x();
         QList<QWidget*> moved;
         for (QWidget* member : alignedWith(first, true)) {
-            if ((member != first && chain.contains(member)) || member->x() >= x)
+            const int to = placed_.value(member).x() + shift;
+            if ((member != first && chain.contains(member)) || member->x() >= to)
                 continue;
-            member->move(x, member->y());
+            member->move(to, member->y());
             moved << member;
             chain.insert(member);
         }
@@ -275,13 +284,15 @@ private:
             pushRight(member, chain);
     }
 
-    // Moves `first` down to `y`, with the row it stands in, and pushes down what stands under.
+    // Moves `first` down to `y`, with what belongs with it, and pushes down what stands under.
     void moveDown(QWidget* first, int y, QSet<QWidget*> chain) {
+        const int shift = y - placed_.value(first).y();
         QList<QWidget*> moved;
         for (QWidget* member : alignedWith(first, false)) {
-            if ((member != first && chain.contains(member)) || member->y() >= y)
+            const int to = placed_.value(member).y() + shift;
+            if ((member != first && chain.contains(member)) || member->y() >= to)
                 continue;
-            member->move(member->x(), y);
+            member->move(member->x(), to);
             moved << member;
             chain.insert(member);
         }

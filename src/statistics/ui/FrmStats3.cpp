@@ -109,7 +109,11 @@ FrmStats3::FrmStats3(AppState& app, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));
     CentreForm(this);
 
+    // The instruction stays over the board, on a second line where the language needs one: the
+    // chart's scale stands right of it.
     auto* label3 = TwipsLabel(this, "Label3", kBoardLeft, 120, kListWidth, 255);
+    label3->setWordWrap(true);
+    label3->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     label3->setText(LoadText(app_, 3502));
     const int highest = app_.lottery.HighestNumber;
     for (int n = 1; n <= 99; ++n) {

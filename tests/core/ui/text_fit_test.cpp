@@ -90,6 +90,26 @@ TEST(FitWindowTexts, ARightAlignedOrCentredTextTakesTheFreeRoomOnItsLeftFirst) {
     }
 }
 
+TEST(FitWindowTexts, WhatMovesTakesAlongItsColumnAndTheHeadingsOverIt) {
+    auto window = Window(300, 200);
+    Place<QLabel>(window.get(), "From", {10, 10, 80, 16}, QStringLiteral("From :"));
+    auto* first = Place<QLabel>(window.get(), "First", {100, 10, 60, 16}, QStringLiteral("01/04/2003"));
+    auto* total = Place<QLabel>(window.get(), "Total", {10, 30, 80, 16}, kLong);
+    auto* count = Place<QLabel>(window.get(), "Count", {100, 30, 60, 16}, QStringLiteral("12"));
+    auto* caption = Place<QLabel>(window.get(), "Caption", {10, 110, 80, 16}, kLong);
+    auto* heading = Place<QLabel>(window.get(), "Heading", {140, 82, 40, 16}, QStringLiteral("Skips"));
+    auto* list = Place<QListWidget>(window.get(), "List", {100, 100, 100, 60});
+    auto* apart = Place<QLineEdit>(window.get(), "Apart", {100, 172, 100, 16});
+    FitWindowTexts(window.get());
+    // The design's gap of 10 pixels closes to 6; the column of values stays one.
+    EXPECT_EQ(count->x(), total->x() + total->width() + 6);
+    EXPECT_EQ(first->x(), count->x());
+    // The heading stays over its list, 40 pixels in.
+    EXPECT_EQ(list->x(), caption->x() + caption->width() + 6);
+    EXPECT_EQ(heading->x() - list->x(), 40);
+    EXPECT_EQ(apart->x(), 100);  // more than ten pixels under the list: another part of the window
+}
+
 TEST(FitWindowTexts, AWrappedTextGrowsDownAndMovesWhatStandsUnder) {
     auto window = Window(300, 100);
     auto* note = Place<QLabel>(window.get(), "Note", {10, 10, 120, 16}, kLong + QLatin1Char(' ') + kLong);

@@ -198,8 +198,8 @@ bool IsTextControl(const QWidget* w) {
     return w->inherits("LinkButton");
 }
 
-// The room the text of a control needs: its size hint, for a push button its text and the frame
-// its style draws around it, for a word-wrapped label the height of its text at its width.
+// The room the text of a control needs: its size hint, for a push button its text, the frame its
+// style draws around it and the style's margin inside that frame, for a word-wrapped label the height of its text at its width.
 QSize Needed(const QWidget* w) {
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
         if (label->wordWrap())
@@ -214,7 +214,8 @@ QSize Needed(const QWidget* w) {
             option.features |= QStyleOptionButton::AutoDefaultButton;
         const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-        return QSize(text.width() + 100 - inside.width(), text.height() + 100 - inside.height());
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        return QSize(text.width() + 100 - inside.width() + margin, text.height() + 100 - inside.height());
     }
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
         return QSize(w->sizeHint().width(), w->fontMetrics().height());
