@@ -107,8 +107,8 @@ FrmPDetailed::FrmPDetailed(AppState& app, QWidget* parent)
     Line2->setFrameShape(QFrame::HLine);
     PlaceTwips(Line2, 120, 390, width_ - 240, 30);
     Label1 = TwipsLabel(this, "Label1", kListLeft + 60, kHeadingTop, kDateWidth - 60, 240);
-    Label2 = TwipsLabel(this, "Label2", kListLeft + kDateWidth + 60, kHeadingTop, levelsLeft_ - kListLeft - kDateWidth - 60,
-                        240);
+    Label2 = TwipsLabel(this, "Label2", kListLeft + kDateWidth + 60, kHeadingTop,
+                        levelsLeft_ - kListLeft - kDateWidth - 60, 240);
     for (int i = 0; i < levels; ++i) {
         QLabel* heading = TwipsLabel(this, "", levelsLeft_ + i * levelPitch_, kHeadingTop, levelPitch_, 240,
                                      LookColor::DarkBlue);

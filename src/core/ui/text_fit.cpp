@@ -5,11 +5,11 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
-#include <QCoreApplication>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
@@ -22,7 +22,6 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <algorithm>
 
 namespace {
@@ -43,26 +42,25 @@ constexpr int kMinGap = 4;
 constexpr const char* kAskedRoom = "textFitRoom";
 constexpr const char* kFitsLines = "textFitLines";
 
+// A control the fitting gives the room of its texts.
 bool isFitted(const QWidget* widget) {
     return widget->property(FitsOwnTexts).toBool() || widget->property(kAskedRoom).isValid() ||
-           widget->property(kFitsLines).toBool() || qobject_cast<const QLabel*>(widget) || qobject_cast<const QPushButton*>(widget) ||
-           qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget) ||
-           qobject_cast<const LinkButton*>(widget);
+           widget->property(kFitsLines).toBool() || qobject_cast<const QLabel*>(widget) ||
+           qobject_cast<const QPushButton*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
+           qobject_cast<const QRadioButton*>(widget) || qobject_cast<const LinkButton*>(widget);
 }
 
 // A widget of its own kind (a text box, a list, a picture button, a widget that fits its own
 // texts...): what it holds is its own.
 bool isControl(const QWidget* widget) {
-    return isFitted(widget) || widget->property(FitsOwnTexts).toBool() || qobject_cast<const QAbstractButton*>(widget) ||
+    return isFitted(widget) || qobject_cast<const QAbstractButton*>(widget) ||
            qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
            qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
            qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QProgressBar*>(widget);
 }
 
 // A widget whose children stand at places of their own (no layout places them).
-bool isContainer(const QWidget* widget) {
-    return !isControl(widget) && !widget->layout();
-}
+bool isContainer(const QWidget* widget) { return !isControl(widget) && !widget->layout(); }
 
 QString plainText(QString text) {
     // A single ampersand marks the mnemonic and is not shown; a double one shows one.
@@ -257,9 +255,9 @@ private:
                                             : o.x() <= g.x() + g.width() + kStack &&
                                                   o.x() + o.width() >= g.x() - kStack && !sameColumn(o, g);
                 const bool aligned =
-                    column ? std::abs(o.x() - g.x()) <= 1 || (o.x() >= g.x() && o.x() + o.width() <= g.x() + g.width())
-                           : std::abs(o.y() - g.y()) <= 1 ||
-                                 (o.y() >= g.y() && o.y() + o.height() <= g.y() + g.height());
+                    column
+                        ? std::abs(o.x() - g.x()) <= 1 || (o.x() >= g.x() && o.x() + o.width() <= g.x() + g.width())
+                        : std::abs(o.y() - g.y()) <= 1 || (o.y() >= g.y() && o.y() + o.height() <= g.y() + g.height());
                 if (stacked && aligned)
                     group << other;
             }
@@ -374,8 +372,8 @@ private:
             window_->resize(needed);
         if (window_->isWindow()) {
             // The window grows about its centre, as it was placed.
-            window_->move(window_->pos() - QPoint((needed.width() - before.width()) / 2,
-                                                  (needed.height() - before.height()) / 2));
+            window_->move(window_->pos() -
+                          QPoint((needed.width() - before.width()) / 2, (needed.height() - before.height()) / 2));
         }
     }
 
@@ -400,13 +398,15 @@ private:
         }
         ContainerFit fit(children);
         QList<QWidget*> order = shown;
-        std::stable_sort(order.begin(), order.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
         for (QWidget* child : order) {
             const QSize need = room.value(child);
             if (need.isValid() && need.width() > child->width())
                 fit.widen(child, need.width() - child->width());
         }
-        std::stable_sort(order.begin(), order.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
         for (QWidget* child : order) {
             const QSize need = room.value(child);
             if (need.isValid() && need.height() > child->height())
@@ -414,7 +414,8 @@ private:
         }
         // Texts whose room ran under the next control push it clear, left to right.
         QPoint textsEnd;
-        std::stable_sort(order.begin(), order.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
         for (QWidget* child : order) {
             const QSize need = room.value(child);
             if (!need.isValid() || !isFitted(child) || child->property(FitsOwnTexts).toBool() ||
@@ -453,7 +454,8 @@ private:
 QSize TextRoom(const QWidget* control) {
     if (const QVariant asked = control->property(kAskedRoom); asked.isValid())
         return asked.toSize();
-    if (const auto* list = qobject_cast<const QAbstractItemView*>(control); list && control->property(kFitsLines).toBool()) {
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(control);
+        list && control->property(kFitsLines).toBool()) {
         const int lines = list->model() && list->model()->rowCount() > 0 ? list->sizeHintForColumn(0) : 0;
         const int chrome =
             2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2;
@@ -517,8 +519,8 @@ void SetFixedTwipsSize(QWidget* window, int widthTwips, int heightTwips) {
 void FitWindowTexts(QWidget* window) {
     if (!window)
         return;
-    auto* fitter = static_cast<TextFitter*>(
-        window->findChild<QObject*>(QStringLiteral("TextFitter"), Qt::FindDirectChildrenOnly));
+    auto* fitter =
+        static_cast<TextFitter*>(window->findChild<QObject*>(QStringLiteral("TextFitter"), Qt::FindDirectChildrenOnly));
     if (!fitter)
         fitter = new TextFitter(window);
     fitter->fit();

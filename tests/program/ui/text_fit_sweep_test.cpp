@@ -132,7 +132,8 @@ QHash<QString, WindowCase> Cases() {
     cases["FrmDateSetup"].argument = [](LongestValues&) { return std::any(DateSetupMode::NoStats); };
     cases["FrmPrintData"].argument = [](LongestValues& t) { return std::any(t.app.lottery.DatabasePath); };
     cases["FrmShowUpdate"].argument = [](LongestValues&) {
-        return std::any(DrawPreview{{PackGroup({1, 2, 3, 4, 5, 6}), PackGroup({49}), {}, {}}, DateCode(QDate(2026, 9, 30))});
+        return std::any(
+            DrawPreview{{PackGroup({1, 2, 3, 4, 5, 6}), PackGroup({49}), {}, {}}, DateCode(QDate(2026, 9, 30))});
     };
     const auto draft = [](LongestValues& t) {
         LotteryDraft draft;
@@ -141,7 +142,8 @@ QHash<QString, WindowCase> Cases() {
         draft.StateCode = QStringLiteral("on");
         return std::any(draft);
     };
-    for (const char* name : {"FrmNewData2", "FrmNewData3", "FrmNewData4", "FrmNewData5", "FrmEditData2", "FrmEditData3"})
+    for (const char* name :
+         {"FrmNewData2", "FrmNewData3", "FrmNewData4", "FrmNewData5", "FrmEditData2", "FrmEditData3"})
         cases[name].argument = draft;
     cases["FrmPoints"].argument = [](LongestValues& t) {
         return std::any(ComputePointsTable(t.app.lottery, t.app.chain.NumbersToPlay));
@@ -171,9 +173,7 @@ std::vector<std::string> RegisteredWindows() {
     return names;
 }
 
-QString Scale() {
-    return QString::number(qApp->devicePixelRatio());
-}
+QString Scale() { return QString::number(qApp->devicePixelRatio()); }
 
 class EveryWindow : public ::testing::TestWithParam<std::string> {};
 
@@ -203,8 +203,12 @@ TEST_P(EveryWindow, ShowsEveryTextWholeApartAndHeard) {
                 const QSize framed = window->frameGeometry().size().grownBy(QMargins(4, 30, 4, 4));
                 const QSize room = FrmMDI::WindowRoom();
                 if (framed.width() > room.width() || framed.height() > room.height())
-                    faults << QStringLiteral("in its frame, %1x%2 is more than the main window's room for windows (%3x%4)")
-                                  .arg(framed.width()).arg(framed.height()).arg(room.width()).arg(room.height());
+                    faults << QStringLiteral(
+                                  "in its frame, %1x%2 is more than the main window's room for windows (%3x%4)")
+                                  .arg(framed.width())
+                                  .arg(framed.height())
+                                  .arg(room.width())
+                                  .arg(room.height());
                 if (auto* dialog = qobject_cast<QDialog*>(window.data()))
                     dialog->reject();
                 else

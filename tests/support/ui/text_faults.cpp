@@ -41,7 +41,8 @@ bool IsTextControl(const QWidget* w) {
 }
 
 // The room the text of a control needs: its size hint, for a push button its text, the frame its
-// style draws around it and the style's margin inside that frame, for a word-wrapped label the height of its text at its width.
+// style draws around it and the style's margin inside that frame, for a word-wrapped label the height of its text at
+// its width.
 QSize Needed(const QWidget* w) {
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
         if (label->wordWrap())
@@ -74,8 +75,11 @@ QRect UsedRect(const QWidget* w, const QWidget* window) {
         Qt::Alignment align = Qt::AlignLeft;
         if (const auto* label = qobject_cast<const QLabel*>(w))
             align = label->wordWrap() ? Qt::AlignLeft : label->alignment();
-        const int x = align & Qt::AlignRight ? used.width() - width : align & Qt::AlignHCenter ? (used.width() - width) / 2 : 0;
-        used = QRect(x, 0, qobject_cast<const QLabel*>(w) && static_cast<const QLabel*>(w)->wordWrap() ? used.width() : width,
+        const int x = align & Qt::AlignRight     ? used.width() - width
+                      : align & Qt::AlignHCenter ? (used.width() - width) / 2
+                                                 : 0;
+        used = QRect(x, 0,
+                     qobject_cast<const QLabel*>(w) && static_cast<const QLabel*>(w)->wordWrap() ? used.width() : width,
                      used.height());
     }
     return used.translated(w->mapTo(window, QPoint(0, 0)));
@@ -94,7 +98,8 @@ void Collect(QWidget* parent, QList<QWidget*>& controls) {
         if (child->isWindow() || !child->isVisible())
             continue;
         if (IsControl(child)) {
-            if (!qobject_cast<QLabel*>(child) || !TextOf(child).isEmpty() || !static_cast<QLabel*>(child)->pixmap().isNull())
+            if (!qobject_cast<QLabel*>(child) || !TextOf(child).isEmpty() ||
+                !static_cast<QLabel*>(child)->pixmap().isNull())
                 controls << child;
         } else {
             Collect(child, controls);
@@ -123,16 +128,24 @@ QStringList TextFaults(QWidget* window) {
             continue;
         const QSize need = Needed(w);
         if (need.width() > w->width())
-            faults << QStringLiteral("%1 \"%2\" needs %3 px across, has %4").arg(Name(w), text).arg(need.width()).arg(w->width());
+            faults << QStringLiteral("%1 \"%2\" needs %3 px across, has %4")
+                          .arg(Name(w), text)
+                          .arg(need.width())
+                          .arg(w->width());
         if (need.height() > w->height())
-            faults << QStringLiteral("%1 \"%2\" needs %3 px down, has %4").arg(Name(w), text).arg(need.height()).arg(w->height());
+            faults << QStringLiteral("%1 \"%2\" needs %3 px down, has %4")
+                          .arg(Name(w), text)
+                          .arg(need.height())
+                          .arg(w->height());
         const QRect used = UsedRect(w, w->parentWidget());
         if (!w->parentWidget()->rect().contains(used))
-            faults << QStringLiteral("%1 \"%2\" runs out of its container %3").arg(Name(w), text, Name(w->parentWidget()));
+            faults
+                << QStringLiteral("%1 \"%2\" runs out of its container %3").arg(Name(w), text, Name(w->parentWidget()));
         if (qobject_cast<QLabel*>(w)) {
             QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(w);
-            const QString said = heard ? heard->text(QAccessible::Name) + QLatin1Char('\n') + heard->text(QAccessible::Description)
-                                       : QString();
+            const QString said =
+                heard ? heard->text(QAccessible::Name) + QLatin1Char('\n') + heard->text(QAccessible::Description)
+                      : QString();
             if (!said.contains(text.trimmed()))
                 faults << QStringLiteral("%1 shows \"%2\" but is heard as \"%3\"").arg(Name(w), text, said);
         }
@@ -148,9 +161,9 @@ QStringList TextFaults(QWidget* window) {
                 continue;
             const QRect common = UsedRect(a, window) & UsedRect(b, window);
             if (common.width() > 1 && common.height() > 1)
-                faults << QStringLiteral("%1 \"%2\" overlaps %3 \"%4\" at %5").arg(Name(a), TextOf(a), Name(b), TextOf(b), Where(common));
+                faults << QStringLiteral("%1 \"%2\" overlaps %3 \"%4\" at %5")
+                              .arg(Name(a), TextOf(a), Name(b), TextOf(b), Where(common));
         }
     }
     return faults;
 }
-
