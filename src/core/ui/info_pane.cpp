@@ -22,6 +22,17 @@ QString shown(const QString& text) {
 constexpr int kValueGap = 120;
 constexpr int kMargin = 80;
 
+// How far a picture placed on a pane stands from the pane's right edge (pixels), as it was first
+// seen there.
+int fromRightEdge(QWidget* picture) {
+    QVariant kept = picture->property("paneRightOffset");
+    if (!kept.isValid()) {
+        kept = picture->parentWidget()->width() - picture->x();
+        picture->setProperty("paneRightOffset", kept);
+    }
+    return kept.toInt();
+}
+
 }  // namespace
 
 InfoPaneView::InfoPaneView(QWidget* parent) : QWidget(parent) {
@@ -90,9 +101,9 @@ QSize InfoPaneView::sizeHint() const {
         right = std::max(right, end);
         // A line beside a picture ends before it: the picture stands as far from the right edge.
         const QRect band(0, TwipsToPixels(pane.InfoLineY), 1, metrics.height());
-        for (const QWidget* picture : pictures)
+        for (QWidget* picture : pictures)
             if (picture->geometry().top() < band.bottom() && picture->geometry().bottom() > band.top())
-                right = std::max(right, end + kValueGap + PixelsToTwips(width() - picture->x()) - kMargin);
+                right = std::max(right, end + kValueGap + PixelsToTwips(fromRightEdge(picture)) - kMargin);
         pane.InfoLineY += pane.InfoLineStep;
     }
     const int bottom = lines_.isEmpty() ? 0 : pane.InfoLineY - pane.InfoLineStep + PixelsToTwips(metrics.height());
@@ -110,10 +121,9 @@ QString InfoPaneView::text() const {
 
 void InfoPaneView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const int wider = event->oldSize().width() >= 0 ? event->size().width() - event->oldSize().width() : 0;
-    if (wider != 0)
-        for (QWidget* picture : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            picture->move(picture->x() + wider, picture->y());
+    for (QWidget* picture : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (const QVariant kept = picture->property("paneRightOffset"); kept.isValid())
+            picture->move(width() - kept.toInt(), picture->y());
 }
 
 void InfoPaneView::paintEvent(QPaintEvent*) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -168,7 +169,8 @@ TEST(FitWindowTexts, AValueNamedByItsCaptionIsHeardAndRefitsWhenItChanges) {
 }
 
 // An information pane puts its values clear of its longest label and grows to hold its longest
-// value, as painted.
+// value, as painted; a picture on it keeps its place from the pane's right edge, clear of the
+// lines beside it.
 TEST(FitWindowTexts, AnInformationPaneShowsItsValuesWholeAndClearOfItsLabels) {
     auto window = Window(300, 120);
     auto* pane = new InfoPaneView(window.get());
@@ -176,6 +178,11 @@ TEST(FitWindowTexts, AnInformationPaneShowsItsValuesWholeAndClearOfItsLabels) {
     pane->setColumns(80, 1200);
     const QString value = QStringLiteral("Wilhelmina Montgomery");
     pane->setLines({{QStringLiteral("Administrateur du groupe  :"), value}});
+    auto* picture = new QLabel(pane);
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    picture->setPixmap(red);
+    picture->setGeometry(160 - 40, 2, 16, 16);
     FitWindowTexts(window.get());
 
     const QImage image = pane->grab().toImage();
@@ -183,8 +190,8 @@ TEST(FitWindowTexts, AnInformationPaneShowsItsValuesWholeAndClearOfItsLabels) {
     for (int y = 2; y < 17; ++y)
         for (int x = 1; x < image.width() - 1; ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (c.red() + c.green() + c.blue() > 600)
-                continue;  // the white ground
+            if (c.red() + c.green() + c.blue() > 600 || c == QColor(Qt::red))
+                continue;  // the white ground, the picture
             if (c.blue() - c.red() > 30) {
                 valueLeft = std::min(valueLeft, x);
                 valueRight = std::max(valueRight, x);
@@ -194,5 +201,7 @@ TEST(FitWindowTexts, AnInformationPaneShowsItsValuesWholeAndClearOfItsLabels) {
         }
     EXPECT_LT(labelRight + 3, valueLeft);
     EXPECT_GE(valueRight - valueLeft + 4, pane->fontMetrics().horizontalAdvance(value));
+    EXPECT_LT(valueRight, picture->x());
+    EXPECT_EQ(pane->width() - picture->x(), 40);
     EXPECT_LE(pane->geometry().right(), window->width());
 }
