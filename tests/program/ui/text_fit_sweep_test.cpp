@@ -190,13 +190,12 @@ TEST_P(EveryWindow, ShowsEveryTextWholeApartAndHeard) {
         bool checked = false;
         factory.whenNextShown([&] {
             QPointer<QWidget> window = QApplication::activeModalWidget();
-            // Checked once what the window does at once when shown has run.
-            QTimer::singleShot(0, qApp, [&, window] {
+            if (!window)
+                return;
+            // Checked once what the window does at once when shown has run (never, when the window
+            // is gone by then).
+            QTimer::singleShot(0, window, [&, window] {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                if (!window) {
-                    faults << QStringLiteral("the window closed before it could be seen");
-                    return;
-                }
                 checked = true;
                 faults << TextFaults(window);
                 // The main window opens with a work area that holds it in a desktop's frame.
