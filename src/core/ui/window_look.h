@@ -245,7 +245,7 @@ private:
     AppState& app_;
     ButtonRowLayout design_;
     ButtonRowLayout layout_;
-    QPoint originTwips_;  // the row's top-left in its window, twips
+    QPoint originTwips_;  // the twips of the window where the row's top-left stands under its layout
     QSize fittedSize_;
     bool placed_ = false;
     QList<PictureButton*> buttons_;
