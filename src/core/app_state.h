@@ -4,6 +4,7 @@
 #include "core/current_pool.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -75,6 +76,7 @@ struct Settings {
     bool MaximizeWindow = false;
     bool RunAtStartup = false;
     int TipOrder = 0;
+    QSize MainWindowSize;           // as the main window was last closed; none stored: invalid
     bool FirstRun = false;
     bool WindowsNTFamily = true;
     QString WindowsOwner;

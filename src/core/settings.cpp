@@ -11,6 +11,7 @@
 #include "platform/runtime_error.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <optional>
 #include <stdexcept>
 
@@ -68,6 +69,22 @@ bool applyDatePattern(AppState& app, const QString& text) {
     return true;
 }
 
+// "width,height" in pixels, each from 1 to 100000; empty: none stored.
+bool applyWindowSize(AppState& app, const QString& text) {
+    if (text.trimmed().isEmpty()) {
+        app.settings.MainWindowSize = QSize();
+        return true;
+    }
+    const QStringList parts = text.split(QLatin1Char(','));
+    bool wide = false, tall = false;
+    const int width = parts.size() == 2 ? parts[0].trimmed().toInt(&wide) : 0;
+    const int height = parts.size() == 2 ? parts[1].trimmed().toInt(&tall) : 0;
+    if (!wide || !tall || width < 1 || height < 1 || width > 100000 || height > 100000)
+        return false;
+    app.settings.MainWindowSize = QSize(width, height);
+    return true;
+}
+
 bool applyProgramFolder(AppState& app, const QString& text) {
     app.folders.ProgramFolder = text.endsWith(QLatin1Char('/')) ? text : text + QLatin1Char('/');
     return true;
@@ -94,6 +111,7 @@ const QList<SettingDefinition> kSettings = {
     {S::MaximizeWindow, "MaximizeWindow", "False", true, true, &applyFlag<&Settings::MaximizeWindow>},
     {S::RunQuarvelline, "RunQuarvelline", "False", true, true, &applyFlag<&Settings::RunAtStartup>},
     {S::DisplayTipsOrder, "DisplayTipsOrder", "0", true, true, &applyNumber<0, 48, &Settings::TipOrder>},
+    {S::WindowSize, "WindowSize", "", true, true, &applyWindowSize},
 };
 
 const QString kNtOwnerKey = QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion");
@@ -187,6 +205,10 @@ bool SetLanguage(AppState& app, int languageIndex) {
 }
 
 QString FlagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
+
+QString WindowSizeText(const QSize& size) {
+    return QStringLiteral("%1,%2").arg(size.width()).arg(size.height());
+}
 
 bool TextToFlag(const QString& text) {
     const QString trimmed = text.trimmed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
 #include <QString>
 
 struct AppState;
@@ -34,6 +35,7 @@ enum class Setting {
     MaximizeWindow,
     RunQuarvelline,
     DisplayTipsOrder,
+    WindowSize,
 };
 
 // One setting: its key, stored name, default text and the field it fills. `apply` converts the
@@ -70,6 +72,8 @@ bool StoreSetting(AppState& app, Setting key, const QString& value);
 bool SetLanguage(AppState& app, int languageIndex);
 // "True" / "False".
 QString FlagText(bool flag);
+// The main window's size as "WindowSize" stores it: "width,height" in pixels.
+QString WindowSizeText(const QSize& size);
 // "True"/"False" in any letter case, or a number (0 false, other true); else RuntimeError 13.
 bool TextToFlag(const QString& text);
 

@@ -136,6 +136,22 @@ TEST_F(SettingsTest, NumberOutOfRangeFallsBackToItsDefault) {
     EXPECT_EQ(t.app.settings.LanguageIndex, 1);
 }
 
+// The main window's size: two whole numbers; anything else counts as missing (no size stored).
+TEST_F(SettingsTest, TheMainWindowSizeIsReadOrCountsAsMissing) {
+    const std::pair<const char*, QSize> cases[] = {
+        {"900,540", QSize(900, 540)}, {" 1024 , 700 ", QSize(1024, 700)}, {"900", QSize()},
+        {"900,-5", QSize()},          {"wide,tall", QSize()},             {"1,2,3", QSize()},
+    };
+    for (const auto& [value, size] : cases) {
+        storeRaw("WindowSize", value);
+        t.app.settings.MainWindowSize = QSize(1, 1);
+        LoadSettings(t.app);
+        EXPECT_EQ(t.app.settings.MainWindowSize, size) << value;
+        EXPECT_EQ(stored("WindowSize"), size.isValid() ? QString(value) : QString()) << value;
+    }
+    EXPECT_EQ(WindowSizeText(QSize(920, 560)), "920,560");
+}
+
 TEST_F(SettingsTest, ValueThatIsNoNumberOrFlagRaisesTypeMismatch) {
     const std::pair<const char*, const char*> cases[] = {
         {"DrawSequence", "x"}, {"DecimalPlaces", "2a"}, {"DisplayTipsOrder", "nan"}, {"ShowTips", "yes"},

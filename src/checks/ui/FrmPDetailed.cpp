@@ -2,6 +2,7 @@
 
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/clock.h"
 
@@ -61,7 +62,7 @@ namespace {
 
 constexpr int kListLeft = 120;
 constexpr int kDateWidth = 1300;
-constexpr int kLevelsLeft = 2835;  // the first level column, in the window
+constexpr int kLevelsLeft = 2835;  // the first level column, in the window, for names that fit the design
 constexpr int kLevelPitch = 405;
 constexpr int kHeadingTop = 540;
 constexpr int kListTop = 840;
@@ -79,8 +80,26 @@ FrmPDetailed::FrmPDetailed(AppState& app, QWidget* parent)
     // than fourteen.
     list_.columns = ::SetLevelHeadings(app_.lottery, app_.chain.NumbersToPlay);
     const int levels = std::max<int>(14, int(list_.columns.size()));
-    width_ = kLevelsLeft + levels * kLevelPitch + 360;
+    // The player column holds the pool's longest name whole: the level columns stand after it, in
+    // the room the unused ones leave, and the window widens only when that is not enough.
+    QFont small = font();
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() - 1));
+    int widestName = 0;
+    for (const QString& name : std::as_const(app_.pool.PlayerNames))
+        widestName = std::max(widestName, QFontMetrics(small).horizontalAdvance(name));
+    levelsLeft_ = std::max(kLevelsLeft, kListLeft + kDateWidth + PixelsToTwips(widestName + 16));
+    // The level columns as wide as their bold headings need, the list's columns under them alike.
+    QFont bold = font();
+    bold.setBold(true);
+    int widestHeading = 0;
+    for (const PrizeColumn& column : list_.columns)
+        widestHeading = std::max(widestHeading, QFontMetrics(bold).horizontalAdvance(column.heading));
+    levelPitch_ = std::max(kLevelPitch, PixelsToTwips(widestHeading + 6));
+    width_ = std::max(kLevelsLeft + levels * kLevelPitch,
+                      levelsLeft_ + int(list_.columns.size()) * levelPitch_ + PixelsToTwips(24)) +
+             360;
     setFixedSize(TwipsToPixels(width_), TwipsToPixels(kListTop + kListHeight + 240));
+    FitWindowTexts(this);
 
     Label3 = TwipsLabel(this, "Label3", 120, 90, width_ - 240, 270);
     Line2 = new QFrame(this);
@@ -88,10 +107,10 @@ FrmPDetailed::FrmPDetailed(AppState& app, QWidget* parent)
     Line2->setFrameShape(QFrame::HLine);
     PlaceTwips(Line2, 120, 390, width_ - 240, 30);
     Label1 = TwipsLabel(this, "Label1", kListLeft + 60, kHeadingTop, kDateWidth - 60, 240);
-    Label2 = TwipsLabel(this, "Label2", kListLeft + kDateWidth + 60, kHeadingTop, kLevelsLeft - kListLeft - kDateWidth - 60,
-                        240);
+    Label2 = TwipsLabel(this, "Label2", kListLeft + kDateWidth + 60, kHeadingTop,
+                        levelsLeft_ - kListLeft - kDateWidth - 60, 240);
     for (int i = 0; i < levels; ++i) {
-        QLabel* heading = TwipsLabel(this, "", kLevelsLeft + i * kLevelPitch, kHeadingTop, kLevelPitch, 240,
+        QLabel* heading = TwipsLabel(this, "", levelsLeft_ + i * levelPitch_, kHeadingTop, levelPitch_, 240,
                                      LookColor::DarkBlue);
         heading->setObjectName(QStringLiteral("Structure_%1").arg(i));
         heading->setAlignment(Qt::AlignCenter);
@@ -115,8 +134,6 @@ FrmPDetailed::FrmPDetailed(AppState& app, QWidget* parent)
     LstResults->header()->hide();
     LstResults->header()->setStretchLastSection(false);
     LstResults->setCursor(Qt::PointingHandCursor);
-    QFont small = LstResults->font();
-    small.setPointSizeF(std::max(6.0, small.pointSizeF() - 1));
     LstResults->setFont(small);
     model_ = new DetailedModel(app_, this);
     LstResults->setModel(model_);
@@ -173,9 +190,9 @@ void FrmPDetailed::fillList() {
     model_->setList(&list_);
     const int frame = LstResults->frameWidth();
     LstResults->setColumnWidth(0, TwipsToPixels(kDateWidth) - frame);
-    LstResults->setColumnWidth(1, TwipsToPixels(kLevelsLeft - kListLeft - kDateWidth));
+    LstResults->setColumnWidth(1, TwipsToPixels(levelsLeft_ - kListLeft - kDateWidth));
     for (std::size_t i = 0; i < list_.columns.size(); ++i)
-        LstResults->setColumnWidth(2 + int(i), TwipsToPixels(kLevelPitch));
+        LstResults->setColumnWidth(2 + int(i), TwipsToPixels(levelPitch_));
     if (list_.size() > 0) {
         const QModelIndex last = model_->index(list_.size() - 1, 0);
         LstResults->selectionModel()->setCurrentIndex(last, QItemSelectionModel::ClearAndSelect |

@@ -38,6 +38,8 @@ private:
     bool filled_ = false;
     bool filling_ = false;
     int width_ = 0;  // twips
+    int levelsLeft_ = 0;  // the first level column, in the window (twips)
+    int levelPitch_ = 0;  // from one level column to the next (twips)
 
     QLabel* Label1;
     QLabel* Label2;

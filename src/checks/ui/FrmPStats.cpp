@@ -4,6 +4,7 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/info_pane.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ FrmPStats::FrmPStats(AppState& app, QWidget* parent)
     setObjectName(QStringLiteral("FrmPStats"));
     setMouseTracking(true);
     SetWindowColours(this);
-    setFixedSize(TwipsToPixels(9840), TwipsToPixels(6060));
+    SetFixedTwipsSize(this, 9840, 6060);
 
     // The summary and the gaps, on the left.
     Label1 = TwipsLabel(this, "Label1", 120, 90, 4260, 240);

@@ -2,6 +2,7 @@
 
 #include "core/prize_grid.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 
 #include <QEvent>
@@ -69,7 +70,7 @@ FrmPoints::FrmPoints(AppState& app, const LevelPoints& points, QWidget* parent)
       points_(points) {
     setObjectName(QStringLiteral("FrmPoints"));
     SetWindowColours(this);
-    setFixedSize(TwipsToPixels(9360), TwipsToPixels(4200));
+    SetFixedTwipsSize(this, 9360, 4200);
 
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -11,6 +11,7 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/link_button.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "databases/database_windows.h"
@@ -65,7 +66,7 @@ FrmPoolCheck::FrmPoolCheck(AppState& app, QWidget* parent)
     setObjectName(QStringLiteral("FrmPoolCheck"));
     setMouseTracking(true);
     SetWindowColours(this);
-    setFixedSize(TwipsToPixels(8565), TwipsToPixels(4545));
+    SetFixedTwipsSize(this, 8565, 4545);
     const QString title = LoadText(app_, 2001) + QStringLiteral("  { ") + app_.lottery.LotteryName + QStringLiteral(" }");
     setWindowTitle(title);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_pool.svg")));

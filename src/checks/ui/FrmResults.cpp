@@ -4,6 +4,7 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/info_pane.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/clock.h"
@@ -87,7 +88,7 @@ FrmResults::FrmResults(AppState& app, QWidget* parent)
     setObjectName(QStringLiteral("FrmResults"));
     setMouseTracking(true);
     SetWindowColours(this);
-    setFixedSize(TwipsToPixels(9720), TwipsToPixels(6240));
+    SetFixedTwipsSize(this, 9720, 6240);
     CreateResultControls();
     SetResultCaptions();
     CentreForm(this);

@@ -10,6 +10,7 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/link_button.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "databases/database_windows.h"
@@ -74,7 +75,7 @@ FrmSngCheck::FrmSngCheck(AppState& app, QWidget* parent)
     setObjectName(QStringLiteral("FrmSngCheck"));
     setMouseTracking(true);
     SetWindowColours(this);
-    setFixedSize(TwipsToPixels(8325), TwipsToPixels(4200));
+    SetFixedTwipsSize(this, 8325, 4200);
     const QString title = LoadText(app_, 1951) + QStringLiteral("  { ") + app_.lottery.LotteryName + QStringLiteral(" }");
     setWindowTitle(title);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_check.svg")));

@@ -5,6 +5,7 @@
 #include "core/member_info.h"
 #include "core/texts.h"
 #include "core/ui/link_button.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 
@@ -101,6 +102,7 @@ FrmAbout::FrmAbout(AppState& app, QWidget* parent)
     SetTexts();
     const int width = qMax(TwipsToPixels(6015), layout->minimumSize().width());
     setFixedSize(width, qMax(TwipsToPixels(3735), layout->totalHeightForWidth(width)));
+    FitWindowTexts(this);
     CentreForm(this);
 }
 

@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/startup_check.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/clock.h"
@@ -94,6 +95,8 @@ FrmCheck::FrmCheck(AppState& app, QWidget* mainWindow)
     connect(Timer1, &QTimer::timeout, this, &FrmCheck::timer1Timer);
 
     setFixedSize(TwipsToPixels(4050) + extra, TwipsToPixels(1290));
+
+    FitWindowTexts(this);
 
     // The user cannot act on the window: it runs by itself.
     setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 
 #include <QIcon>
@@ -32,5 +33,6 @@ FrmDRX::FrmDRX(AppState& app, QWidget* parent)
     picture->setAccessibleName(label1->text());
     const int width = qMax(TwipsToPixels(4005), layout->minimumSize().width());
     setFixedSize(width, qMax(TwipsToPixels(5820), layout->totalHeightForWidth(width)));
+    FitWindowTexts(this);
     CentreForm(this);
 }

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -43,6 +45,9 @@ constexpr int kBoxTop = 15, kBoxHeight = 315;
 constexpr int kIconSize = 240, kIconTop = 45;
 // The least height of the work area in pixels, below which the window does not shrink.
 constexpr int kLeastWorkAreaHeight = 80;
+// The room the work area opens with: the largest window (the results of a pool check in French,
+// with the longest names its fields hold) in a desktop's frame.
+constexpr int kWindowRoomWidth = 13800, kWindowRoomHeight = 6900;
 
 // The proportions of the window's width at which the controls stand.
 constexpr double kPicLeft[6] = {0.0106, 0.1765, 0.3418, 0.5072, 0.6725, 0.8378};
@@ -285,6 +290,11 @@ void FrmMDI::MDIForm_Load() {
     timer1_.start();
     runStep([this] { actions_.value(QStringLiteral("mnu2y"))->setChecked(app_.settings.SystemTray); });
     runStep([this] { ApplyLanguage(); });
+    runStep([this] {
+        if (!sized_)
+            resize(openingSize());
+        sized_ = true;
+    });
     runStep([this] { CentreForm(this); });
     runStep([this] {
         show();
@@ -299,6 +309,24 @@ void FrmMDI::MDIForm_Load() {
         }
         HoverButtonIndex = -1;
     });
+}
+
+QSize FrmMDI::WindowRoom() {
+    return QSize(TwipsToPixels(kWindowRoomWidth), TwipsToPixels(kWindowRoomHeight));
+}
+
+QSize FrmMDI::openingSize() const {
+    QSize size = app_.settings.MainWindowSize;
+    if (!size.isValid()) {
+        const int bars = menuBar()->sizeHint().height() + back_->height() + picture2_->height();
+        size = QSize(std::max(TwipsToPixels(kDesignWidth), WindowRoom().width()),
+                     std::max(TwipsToPixels(kDesignHeight), WindowRoom().height() + bars));
+    }
+    if (const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QSize frame = frameGeometry().size() - this->size();
+        size = size.boundedTo(on->availableGeometry().size() - frame);
+    }
+    return size.expandedTo(minimumSize());
 }
 
 void FrmMDI::ApplyLanguage() {
@@ -472,8 +500,17 @@ void FrmMDI::setBusy() {
     });
 }
 
-void FrmMDI::setTips(const QString& text) { tipsBox_->setText(text); }
-void FrmMDI::setDisplay(const QString& text) { displayBox_->setText(text); }
+namespace {
+// A status box shows the start of a long text, and the whole of it as its tooltip.
+void showStatusText(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+    box->setToolTip(text);
+}
+}  // namespace
+
+void FrmMDI::setTips(const QString& text) { showStatusText(tipsBox_, text); }
+void FrmMDI::setDisplay(const QString& text) { showStatusText(displayBox_, text); }
 QString FrmMDI::tips() const { return tipsBox_->text(); }
 QString FrmMDI::display() const { return displayBox_->text(); }
 
@@ -545,6 +582,10 @@ void FrmMDI::showFromTray() {
 }
 
 void FrmMDI::closeEvent(QCloseEvent* event) {
+    // The size it opens at the next time (its own size when maximised or minimised).
+    const QSize kept = isMaximized() || isMinimized() ? normalGeometry().size() : size();
+    if (kept.isValid() && !kept.isEmpty())
+        runStep([this, kept] { SetSetting(app_, Setting::WindowSize, WindowSizeText(kept)); });
     tray_->remove();
     popUp_.reset();
     timer1_.stop();

@@ -33,8 +33,16 @@ public:
     FrmMDI(AppState& app, const CommandRegistry& commands, QWidget* parent = nullptr);
     ~FrmMDI() override;
 
-    // The load sequence: tray mark, language, centring, showing, the start-up file check.
+    // The load sequence: tray mark, language, size (the first time), centring, showing, the
+    // start-up file check.
     void MDIForm_Load();
+    // The room for a window, frame and title bar included, that the work area holds when the main
+    // window opens at its first size: enough for the largest of the program's windows.
+    static QSize WindowRoom();
+    // The size the main window opens at: the size it had when last closed (the "WindowSize"
+    // setting), or the first size, whose work area holds WindowRoom(); never larger than the
+    // screen's free area.
+    QSize openingSize() const;
     // Every caption, picture and cursor in the current language.
     void MeLangue();
     // Marks the language item, stores "Language", captions this window and the pop-ups.
@@ -107,6 +115,7 @@ private:
     QHash<QString, QMenu*> menus_;
     QTimer timer1_;
     bool busy_ = false;  // the busy pointer is shown
+    bool sized_ = false;  // opened at its opening size
 
     QWidget* back_ = nullptr;
     QMdiArea* workArea_ = nullptr;

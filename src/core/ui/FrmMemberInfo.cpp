@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/member_info.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/runtime_error.h"
 
@@ -103,6 +104,7 @@ FrmMemberInfo::FrmMemberInfo(AppState& app, QWidget* parent)
 
     const int width = qMax(TwipsToPixels(6315), layout->minimumSize().width());
     setFixedSize(width, qMax(TwipsToPixels(2355), layout->totalHeightForWidth(width)));
+    FitWindowTexts(this);
     CentreForm(this);
 }
 

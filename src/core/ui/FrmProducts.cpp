@@ -4,6 +4,7 @@
 #include "core/file_services.h"
 #include "core/texts.h"
 #include "core/ui/link_button.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 
 #include <QCursor>
@@ -102,6 +103,7 @@ FrmProducts::FrmProducts(AppState& app, QWidget* parent)
 
     const int width = qMax(TwipsToPixels(5760), layout->minimumSize().width());
     setFixedSize(width, qMax(TwipsToPixels(3990), layout->totalHeightForWidth(width)));
+    FitWindowTexts(this);
     CentreForm(this);
 }
 

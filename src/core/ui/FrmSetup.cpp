@@ -5,6 +5,7 @@
 #include "core/preferences.h"
 #include "core/settings.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
@@ -251,6 +252,7 @@ void FrmSetup::fitSize() {
     const int height =
         qMax(TwipsToPixels(compact ? kCompactHeight : kFullHeight), layout()->totalHeightForWidth(width));
     setFixedSize(width, height);
+    FitWindowTexts(this);
 }
 
 void FrmSetup::fillCurrencies(const QStringList& lines) {

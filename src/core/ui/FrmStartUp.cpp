@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/clock.h"
 
@@ -27,7 +28,7 @@ QFrame* rule(QWidget* parent, const QString& name, int y) {
 FrmStartUp::FrmStartUp(AppState& app, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), app_(app) {
     setObjectName(QStringLiteral("FrmStartUp"));
-    setFixedSize(TwipsToPixels(5505), TwipsToPixels(3825));
+    SetFixedTwipsSize(this, 5505, 3825);
     SetWindowColours(this);
 
     image1_ = new QLabel(this);

@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/settings.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 
 #include <QCheckBox>
@@ -33,7 +34,7 @@ FrmTip::FrmTip(AppState& app, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmTip"));
-    setFixedSize(TwipsToPixels(6300), TwipsToPixels(3780));
+    SetFixedTwipsSize(this, 6300, 3780);
     SetWindowColours(this);
 
     QFrame* picture1 = box(this, QStringLiteral("Picture1"), TwipsRect(135, 135, 6000, 2940), LookColor::White);

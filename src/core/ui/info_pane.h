@@ -7,7 +7,10 @@
 #include <QWidget>
 
 // An information pane: label and value lines painted on white as the old panes were, and the
-// same lines given to a screen reader as the pane's description.
+// same lines given to a screen reader as the pane's description. The values stand in their column
+// or, where a label is longer, clear of the longest label; the pane asks through its size hint for
+// the room of its longest value and of its lines, and its window's fitting gives it that room. A
+// picture placed on the pane keeps its place from the pane's right edge, and no line runs under it.
 class InfoPaneView : public QWidget {
     Q_OBJECT
 public:
@@ -29,11 +32,19 @@ public:
     const QList<Line>& lines() const { return lines_; }
     // The pane's lines as one text, a line each ("label value").
     QString text() const;
+    // Where the values of the lines that keep the pane's columns start (twips).
+    int valueColumn() const;
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The line as painted: its columns and the fonts of its label.
+    InfoPane placeOf(const Line& line, const InfoPane& pane) const;
+    int labelEnd(const Line& line, const InfoPane& pane) const;
+
     QList<Line> lines_;
     InfoPane columns_;
 };

@@ -1,6 +1,11 @@
 #include "core/ui/list_tab_stops.h"
 
+#include "core/ui/text_fit.h"
+
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -82,4 +87,47 @@ void SetListTabStops(QListWidget* list, const QList<int>& dialogUnits) {
 QList<qreal> ListTabStops(const QListWidget* list) {
     const auto* delegate = dynamic_cast<const TabStopDelegate*>(list->itemDelegate());
     return delegate ? delegate->stops(list->font()) : QList<qreal>();
+}
+
+namespace {
+
+// The room of a list's frame and its vertical scroll bar.
+int ListChrome(const QAbstractItemView* list) {
+    return 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2;
+}
+
+}  // namespace
+
+void FitColumnsToTexts(QTreeView* list) {
+    QAbstractItemModel* model = list->model();
+    if (!model)
+        return;
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    option.fontMetrics = list->fontMetrics();
+    int last = model->columnCount() - 1;
+    while (last >= 0 && list->isColumnHidden(last))
+        --last;
+    int total = 0;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (list->isColumnHidden(column))
+            continue;
+        int widest = 0;
+        for (int row = 0; row < model->rowCount(); ++row)
+            widest = std::max(widest, list->itemDelegateForIndex(model->index(row, column))
+                                          ->sizeHint(option, model->index(row, column))
+                                          .width());
+        if (column == 0 && list->rootIsDecorated())
+            widest += list->indentation();
+        // A last column stretched over the rest of the list takes what is left.
+        if (column == last && list->header()->stretchLastSection()) {
+            total += widest;
+            continue;
+        }
+        const int width = std::max(list->columnWidth(column), widest);
+        list->setColumnWidth(column, width);
+        total += width;
+    }
+    SetTextRoom(list, QSize(std::max(list->width(), total + ListChrome(list)), list->height()));
 }

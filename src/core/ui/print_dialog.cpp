@@ -6,6 +6,7 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/program_printer.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/message_boxes.h"
 #include "platform/print_surface.h"
@@ -52,7 +53,7 @@ PrintDialog::PrintDialog(AppState& app, const QString& name, QWidget* parent)
       makeSurface_(OpenPrintJob) {
     setObjectName(name);
     SetWindowColours(this);
-    setFixedSize(TwipsToPixels(4470), TwipsToPixels(1725));
+    SetFixedTwipsSize(this, 4470, 1725);
 
     Label1 = TwipsLabel(this, "Label1", 120, 180, 1140, 285);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/status_bar.h"
+#include "core/ui/text_fit.h"
 
 #include <QEnterEvent>
 #include <QEvent>
@@ -358,8 +359,9 @@ constexpr int kMarginBottom = 150;
 }
 
 PictureButtonRow::PictureButtonRow(AppState& app, QWidget* window, const ButtonRowLayout& layout)
-    : QWidget(window), app_(app), layout_(layout) {
+    : QWidget(window), app_(app), design_(layout), layout_(layout) {
     setObjectName(QStringLiteral("PictureButtonRow"));
+    setProperty(FitsOwnTexts, true);
     setMouseTracking(true);
     relayout();
 }
@@ -378,18 +380,51 @@ QRect PictureButtonRow::captionTwips(int index) const {
 }
 
 void PictureButtonRow::relayout() {
-    const int left = std::min(layout_.left, layout_.left + layout_.captionLeft) - kMarginLeft;
-    originTwips_ = QPoint(left, layout_.top - kMarginTop);
+    // Each caption as wide as its text, bold (as when pressed) or not, centred where it was; the
+    // buttons apart enough for their captions to stand clear of one another.
+    int widest = 0, tallest = 0;
+    for (const QLabel* caption : std::as_const(captions_)) {
+        QFont bold = caption->font();
+        bold.setBold(true);
+        widest = std::max({widest, caption->fontMetrics().horizontalAdvance(caption->text()),
+                           QFontMetrics(bold).horizontalAdvance(caption->text())});
+        tallest = std::max(tallest, caption->sizeHint().height());
+    }
+    const int textWidth = PixelsToTwips(widest + 4);
+    layout_ = design_;
+    layout_.captionWidth = std::max(design_.captionWidth, textWidth);
+    layout_.captionLeft = design_.captionLeft - (layout_.captionWidth - design_.captionWidth) / 2;
+    layout_.captionHeight = std::max(design_.captionHeight, PixelsToTwips(tallest));
+    constexpr int kCaptionGap = 60;
+    if (design_.column)
+        layout_.pitch = std::max(design_.pitch, layout_.captionTop + PixelsToTwips(tallest) + kCaptionGap);
+    else
+        layout_.pitch = std::max(design_.pitch, textWidth + kCaptionGap);
+
+    // The row's rectangle in its window (twips) under a layout: the buttons, their captions and
+    // the room of the frame and the borders.
     const int n = std::max<int>(0, buttons_.size() - 1);
-    const int across = layout_.column ? 0 : n * layout_.pitch, down = layout_.column ? n * layout_.pitch : 0;
-    const int right = std::max(layout_.left + across + layout_.imageWidth,
-                               layout_.left + across + layout_.captionLeft + layout_.captionWidth) +
-                      kMarginRight;
-    const int bottom = std::max(layout_.top + down + layout_.imageHeight,
-                                layout_.top + down + layout_.captionTop + layout_.captionHeight) +
-                       kMarginBottom;
-    setGeometry(TwipsToPixels(originTwips_.x()), TwipsToPixels(originTwips_.y()),
-                TwipsToPixels(right - originTwips_.x()), TwipsToPixels(bottom - originTwips_.y()));
+    const auto extent = [n](const ButtonRowLayout& l) {
+        const int left = std::min(l.left, l.left + l.captionLeft) - kMarginLeft;
+        const int top = l.top - kMarginTop;
+        const int across = l.column ? 0 : n * l.pitch, down = l.column ? n * l.pitch : 0;
+        const int right = std::max(l.left + across + l.imageWidth, l.left + across + l.captionLeft + l.captionWidth) +
+                          kMarginRight;
+        const int bottom =
+            std::max(l.top + down + l.imageHeight, l.top + down + l.captionTop + l.captionHeight) + kMarginBottom;
+        return QRect(left, top, right - left, bottom - top);
+    };
+    const QRect fitted = extent(layout_);
+    const QRect design = extent(design_);
+    originTwips_ = fitted.topLeft();
+    fittedSize_ = QSize(TwipsToPixels(fitted.width()), TwipsToPixels(fitted.height()));
+    // Placed at its design's twips, it keeps the place and the room its window's fitting gives it
+    // (its size hint holds its captions).
+    if (!placed_)
+        move(TwipsToPixels(design.x()), TwipsToPixels(design.y()));
+    placed_ = true;
+    resize(size().expandedTo(QSize(TwipsToPixels(design.width()), TwipsToPixels(design.height()))));
+    updateGeometry();
     for (int i = 0; i < buttons_.size(); ++i) {
         const QRect b = buttonTwips(i), c = captionTwips(i);
         if (!buttons_[i]->isPressed())
@@ -400,6 +435,10 @@ void PictureButtonRow::relayout() {
     }
     if (layout_.framed && !buttons_.isEmpty())
         DrawButtonBarFrame(this, buttons_.first(), buttons_.last(), captions_.last());
+}
+
+QSize PictureButtonRow::sizeHint() const {
+    return fittedSize_;
 }
 
 int PictureButtonRow::addButton(const QString& picture, const QString& caption, const QString& hint) {
@@ -444,6 +483,7 @@ void PictureButtonRow::setCaption(int index, const QString& caption) {
         label->setText(caption);
     if (PictureButton* button = buttons_.value(index))
         button->setText(caption);
+    relayout();
 }
 
 bool PictureButtonRow::eventFilter(QObject* watched, QEvent* event) {

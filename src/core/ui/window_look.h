@@ -190,7 +190,8 @@ struct ButtonRowLayout {
 // look (caption bold, sunken border, picture moved 15 twips right and down), and a hint per
 // button written into the main window's hint box; leaving the buttons takes the border off and
 // writes the default hint. The row widget is placed in its window so that the buttons stand
-// at the twips of its layout.
+// at the twips of its layout; it sizes its captions to their texts itself (FitsOwnTexts), asks
+// for the room they need through its size hint, and stays where its window's fitting moves it.
 class PictureButtonRow : public QWidget {
     Q_OBJECT
 public:
@@ -220,7 +221,11 @@ public:
     // and its raised border; -1 marks none.
     void markChosen(int index, bool exclusive = true);
 
+    // The geometry the row stands at: its design's, widened where a caption needs more room in its
+    // font (the captions stay centred under their buttons, which move apart as far as needed).
     const ButtonRowLayout& rowLayout() const { return layout_; }
+    // The room the row needs for its buttons and captions.
+    QSize sizeHint() const override;
 
 signals:
     void clicked(int index);
@@ -238,8 +243,11 @@ private:
     QRect captionTwips(int index) const;
 
     AppState& app_;
+    ButtonRowLayout design_;
     ButtonRowLayout layout_;
-    QPoint originTwips_;  // the row's top-left in its window, twips
+    QPoint originTwips_;  // the twips of the window where the row's top-left stands under its layout
+    QSize fittedSize_;
+    bool placed_ = false;
     QList<PictureButton*> buttons_;
     QList<QLabel*> captions_;
     QStringList hints_;

@@ -8,6 +8,7 @@
 #include "core/safe_rewrite.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "databases/database_windows.h"
 #include "databases/draw_write.h"
@@ -85,6 +86,7 @@ FrmAddEntry::FrmAddEntry(AppState& app, QWidget* parent)
     const int widen = qMax(0, keno - 4350);
     const int right = 4680 + widen / 2;  // the left half takes its share too, for long dates
     setFixedSize(TwipsToPixels(9150 + widen), TwipsToPixels(3930));
+    FitWindowTexts(this);
 
     // Upper left: the entry box and the date of the draw.
     const int leftWidth = right - 360;

@@ -4,6 +4,7 @@
 #include "core/loaded_lottery.h"
 #include "core/number_codes.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "databases/draw_date_choice.h"
 #include "platform/clock.h"
@@ -48,6 +49,7 @@ FrmDate::FrmDate(AppState& app, PickerMode mode, QWidget* parent)
     const int width = qMax(TwipsToPixels(kWidth),
                            fontMetrics().horizontalAdvance(LoadText(app_, 1352)) + TwipsToPixels(240));
     setFixedSize(width, TwipsToPixels(4065));
+    FitWindowTexts(this);
     app_.chain.DatePickerMode = mode_ == PickerMode::Add;
 
     calendar_ = new QCalendarWidget(this);

@@ -3,6 +3,7 @@
 #include "core/database_file.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "databases/draw_print.h"
 #include "platform/clock.h"
@@ -53,7 +54,7 @@ FrmDateSetup::FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent)
       mode_(mode) {
     setObjectName(QStringLiteral("FrmDateSetup"));
     SetWindowColours(this);
-    setFixedSize(TwipsToPixels(8430), TwipsToPixels(4440));
+    SetFixedTwipsSize(this, 8430, 4440);
     setMouseTracking(true);
     // No range until Proceed accepts one: a range left by another database never comes back.
     app_.range.DateSetupMode = DateSetupModeText(mode_);

@@ -7,6 +7,7 @@
 #include "core/safe_rewrite.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "databases/database_windows.h"
 #include "databases/draw_write.h"
@@ -116,7 +117,7 @@ FrmEditEntry::FrmEditEntry(AppState& app, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmEditEntry"));
-    setFixedSize(TwipsToPixels(8400), TwipsToPixels(5520));
+    SetFixedTwipsSize(this, 8400, 5520);
     SetWindowColours(this);
     setMouseTracking(true);
 

@@ -8,6 +8,8 @@
 #include "core/number_codes.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/list_tab_stops.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "databases/database_commands.h"
 #include "databases/database_windows.h"
@@ -82,7 +84,7 @@ FrmLoad::FrmLoad(AppState& app, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmLoad"));
-    setFixedSize(TwipsToPixels(6240), TwipsToPixels(5895));
+    SetFixedTwipsSize(this, 6240, 5895);
     SetWindowColours(this);
     setMouseTracking(true);
 
@@ -298,6 +300,8 @@ void FrmLoad::listDatabaseFiles(const QString& pattern) {
         item->setData(0, kPathRole, line.path);
         item->setToolTip(1, line.columns.at(1));
     }
+    // Every column whole, the list as wide as they need: it never scrolls sideways.
+    FitColumnsToTexts(LstData);
     LstData->setCurrentItem(nullptr);
     filling_ = false;
 }
@@ -401,6 +405,8 @@ void FrmLoad::ImgFlag_Click(int region) {
     app_.lottery.SelectedDatabasePath.clear();
     SetHourglass();
     QCoreApplication::processEvents();
+    HideLst->setGeometry(LstData->geometry());
+    LbStby->setGeometry(HideLst->rect());
     HideLst->show();
     HideLst->raise();
     Pause(app_, 0.2);

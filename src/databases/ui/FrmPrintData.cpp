@@ -7,6 +7,7 @@
 #include "core/safe_save.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "databases/draw_print.h"
 #include "platform/clock.h"
@@ -68,7 +69,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
 FrmPrintData::FrmPrintData(AppState& app, const QString& databasePath, QWidget* parent)
     : PrintDialog(app, QStringLiteral("FrmPrintData"), parent),
       databasePath_(databasePath.isEmpty() ? app.chain.HandOverText : databasePath) {
-    setFixedSize(TwipsToPixels(4470), TwipsToPixels(2745));
+    SetFixedTwipsSize(this, 4470, 2745);
     app_.chain.HandOverText = databasePath_;
 
     // The shared controls take this window's places.

@@ -5,6 +5,7 @@
 #include "core/loaded_lottery.h"
 #include "core/safe_rewrite.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/runtime_error.h"
 
@@ -79,6 +80,7 @@ FrmRebuild::FrmRebuild(AppState& app, const ResortArgument& argument, QWidget* p
     Label2->resize(column, qMax(Label2->height(), Label2->sizeHint().height()));
     setFixedSize(TwipsToPixels(kWidth) + column - TwipsToPixels(kLabelWidth),
                  qMax(TwipsToPixels(kHeight), Label2->geometry().bottom() + TwipsToPixels(120)));
+    FitWindowTexts(this);
 
     CentreForm(this);
     app_.chain.DialogCancelled = false;

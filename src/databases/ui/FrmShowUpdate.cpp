@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/runtime_error.h"
 
@@ -142,6 +143,7 @@ FrmShowUpdate::FrmShowUpdate(AppState& app, const DrawPreview& preview, QWidget*
     // The design size, or more where the texts need it.
     const int width = qMax(TwipsToPixels(5430), layout->minimumSize().width());
     setFixedSize(width, qMax(TwipsToPixels(3930), layout->totalHeightForWidth(width)));
+    FitWindowTexts(this);
     CentreForm(this);
     app_.chain.PreviewConfirmed = false;
     cmdUpdate_->setFocus();

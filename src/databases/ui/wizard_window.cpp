@@ -1,6 +1,7 @@
 #include "databases/ui/wizard_window.h"
 
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 
 #include <QEvent>
@@ -54,7 +55,7 @@ WizardWindow::WizardWindow(AppState& app, const LotteryDraft& draft, const QStri
       draft_(draft),
       captionsClick_(captionsClick) {
     setObjectName(name);
-    setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    SetFixedTwipsSize(this, widthTwips, heightTwips);
     SetWindowColours(this);
     setWindowIcon(QIcon(kProgramPicture));
 

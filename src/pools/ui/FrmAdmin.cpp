@@ -4,6 +4,7 @@
 #include "core/safe_rewrite.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
@@ -46,7 +47,7 @@ FrmAdmin::FrmAdmin(AppState& app, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       app_(app), kind_(AdministeredPoolOf(app.files)), path_(AdministeredPoolPath(app.files)) {
     setObjectName(QStringLiteral("FrmAdmin"));
-    setFixedSize(TwipsToPixels(7050), TwipsToPixels(2925));
+    SetFixedTwipsSize(this, 7050, 2925);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_pool.svg")));
@@ -60,6 +61,7 @@ FrmAdmin::FrmAdmin(AppState& app, QWidget* parent)
     LstPlayers = new QListWidget(this);
     LstPlayers->setObjectName(QStringLiteral("LstPlayers"));
     PlaceTwips(LstPlayers, 180, 360, 2760, 1500);
+    FitListToLines(LstPlayers);
     LstPlayers->setFont(arial());
     LstPlayers->setCursor(Qt::PointingHandCursor);
     LstPlayers->setAccessibleName(label2->text());

@@ -6,6 +6,7 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/link_button.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/clock.h"
@@ -70,7 +71,7 @@ FrmBPAdd::FrmBPAdd(AppState& app, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmBPAdd"));
-    setFixedSize(TwipsToPixels(8040), TwipsToPixels(5760));
+    SetFixedTwipsSize(this, 8040, 5760);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.BetPoolFilePath));
@@ -139,6 +140,7 @@ FrmBPAdd::FrmBPAdd(AppState& app, QWidget* parent)
     LstEdit->setObjectName(QStringLiteral("LstEdit"));
     LstEdit->setAccessibleName(contentLabel->text());
     PlaceTwips(LstEdit, 4560, 360, 3360, 3600);
+    FitListToLines(LstEdit);
     HideLst = new QFrame(this);
     HideLst->setObjectName(QStringLiteral("HideLst"));
     HideLst->setFrameShape(QFrame::Box);

@@ -5,6 +5,7 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/info_pane.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/file_system.h"
 #include "platform/message_boxes.h"
@@ -38,7 +39,7 @@ FrmBPConvert::FrmBPConvert(AppState& app, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmBPConvert"));
-    setFixedSize(TwipsToPixels(7800), TwipsToPixels(4980));
+    SetFixedTwipsSize(this, 7800, 4980);
     SetWindowColours(this);
     setWindowTitle(LoadText(app_, 1851));
     setMouseTracking(true);

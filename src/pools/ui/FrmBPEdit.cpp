@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "core/ui/link_button.h"
 #include "core/ui/list_tab_stops.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/file_system.h"
@@ -70,7 +71,7 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmBPEdit"));
-    setFixedSize(TwipsToPixels(8160), TwipsToPixels(6000));
+    SetFixedTwipsSize(this, 8160, 6000);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.BetPoolFilePath));
@@ -146,6 +147,7 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     PlaceTwips(LstNumbers, 4680, 3120, 3360, 2640);
     for (QListWidget* list : {LstEdit, LstNumbers}) {
         SetListTabStops(list, {13, 25, 40});
+        FitListToLines(list);
         list->installEventFilter(this);
     }
     // A click, or the arrow keys moving the selection, chooses the line. The current line that a

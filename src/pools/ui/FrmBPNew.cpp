@@ -2,6 +2,7 @@
 
 #include "core/file_services.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
@@ -41,7 +42,7 @@ FrmBPNew::FrmBPNew(AppState& app, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmBPNew"));
-    setFixedSize(TwipsToPixels(7500), TwipsToPixels(5400));
+    SetFixedTwipsSize(this, 7500, 5400);
     SetWindowColours(this);
     setWindowTitle(LoadText(app_, 1501));
 

@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "core/ui/link_button.h"
 #include "core/ui/list_tab_stops.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/message_boxes.h"
@@ -65,7 +66,7 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmBPNum"));
-    setFixedSize(TwipsToPixels(8040), TwipsToPixels(5520));
+    SetFixedTwipsSize(this, 8040, 5520);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.BetPoolFilePath));
@@ -83,6 +84,7 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
     LstEdit->setCursor(Qt::PointingHandCursor);
     SetListTabStops(LstEdit, {13, 25, 40});
     PlaceTwips(LstEdit, 4560, 360, 3300, 3480);
+    FitListToLines(LstEdit);
     LstEdit->installEventFilter(this);
     connect(LstEdit, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) { LstEdit_Click(LstEdit->row(item)); });
     connect(LstEdit, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -5,6 +5,7 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/link_button.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/message_boxes.h"
@@ -29,7 +30,7 @@ FrmWPAdd::FrmWPAdd(AppState& app, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmWPAdd"));
-    setFixedSize(TwipsToPixels(8310), TwipsToPixels(4170));
+    SetFixedTwipsSize(this, 8310, 4170);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.WheelPoolFilePath));
@@ -70,6 +71,7 @@ FrmWPAdd::FrmWPAdd(AppState& app, QWidget* parent)
     LstPlayer->setAccessibleName(contentLabel->text());
     LstPlayer->setFont(QFont(QStringLiteral("Arial"), 8));
     PlaceTwips(LstPlayer, 4140, 540, 3900, 2300);
+    FitListToLines(LstPlayer);
     LstPlayer->viewport()->setMouseTracking(true);
     LstPlayer->viewport()->installEventFilter(this);
     connect(LstPlayer, &QListWidget::itemClicked, this, [this] {

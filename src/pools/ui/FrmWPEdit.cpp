@@ -7,6 +7,7 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/link_button.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/clock.h"
@@ -73,7 +74,7 @@ FrmWPEdit::FrmWPEdit(AppState& app, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmWPEdit"));
-    setFixedSize(TwipsToPixels(8310), TwipsToPixels(4890));
+    SetFixedTwipsSize(this, 8310, 4890);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.WheelPoolFilePath));
@@ -140,6 +141,7 @@ FrmWPEdit::FrmWPEdit(AppState& app, QWidget* parent)
     LstEdit->setFont(QFont(QStringLiteral("Arial"), 8));
     LstEdit->setCursor(Qt::PointingHandCursor);
     PlaceTwips(LstEdit, 4140, 540, 3855, 2730);
+    FitListToLines(LstEdit);
     connect(LstEdit, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { LstEdit_Click(LstEdit->row(item)); });
     // The arrow keys choose a player as a click does.
     connect(LstEdit, &QListWidget::itemSelectionChanged, this, [this] {

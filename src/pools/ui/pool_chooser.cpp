@@ -4,6 +4,7 @@
 #include "core/file_services.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/file_errors.h"
 #include "platform/file_system.h"
@@ -44,7 +45,7 @@ PoolChooser::PoolChooser(AppState& app, const QString& name, QWidget* parent, bo
                           Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(name);
-    setFixedSize(TwipsToPixels(7260), TwipsToPixels(4560));
+    SetFixedTwipsSize(this, 7260, 4560);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(LoadText(app_, 1551));

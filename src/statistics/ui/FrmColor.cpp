@@ -1,6 +1,7 @@
 #include "statistics/ui/FrmColor.h"
 
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "statistics/chart_setup.h"
 #include "statistics/ui/colour_box.h"
@@ -14,7 +15,7 @@ FrmColor::FrmColor(AppState& app, quint32 colour, QWidget* parent)
       app_(app),
       chosen_(colour) {
     setObjectName(QStringLiteral("FrmColor"));
-    setFixedSize(TwipsToPixels(3270), TwipsToPixels(2760));
+    SetFixedTwipsSize(this, 3270, 2760);
     SetWindowColours(this);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/quarvelline.svg")));
     setWindowTitle(LoadText(app_, 3352));

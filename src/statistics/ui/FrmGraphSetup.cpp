@@ -1,6 +1,7 @@
 #include "statistics/ui/FrmGraphSetup.h"
 
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "statistics/statistics_sample.h"
 #include "statistics/ui/colour_box.h"
@@ -39,7 +40,7 @@ FrmGraphSetup::FrmGraphSetup(AppState& app, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmGraphSetup"));
-    setFixedSize(TwipsToPixels(8280), TwipsToPixels(5520));
+    SetFixedTwipsSize(this, 8280, 5520);
     SetWindowColours(this);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/quarvelline.svg")));
     setWindowTitle(LoadText(app_, 3301));

@@ -8,6 +8,7 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/link_button.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "databases/database_windows.h"
@@ -52,7 +53,7 @@ FrmSelStats::FrmSelStats(AppState& app, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmSelStats"));
-    setFixedSize(TwipsToPixels(9480), TwipsToPixels(4620));
+    SetFixedTwipsSize(this, 9480, 4620);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/quarvelline.svg")));

@@ -2,6 +2,7 @@
 
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/clock.h"
 #include "platform/runtime_error.h"
@@ -34,7 +35,7 @@ FrmStats1::FrmStats1(AppState& app, QWidget* parent)
       app_(app) {
     SetHourglass();
     setObjectName(QStringLiteral("FrmStats1"));
-    setFixedSize(TwipsToPixels(9600), TwipsToPixels(4900));
+    SetFixedTwipsSize(this, 9600, 4900);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));

@@ -3,6 +3,7 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/list_tab_stops.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/runtime_error.h"
 #include "statistics/statistics_windows.h"
@@ -69,7 +70,7 @@ FrmStats2::FrmStats2(AppState& app, QWidget* parent)
     SetHourglass();
     QCoreApplication::processEvents();
     setObjectName(QStringLiteral("FrmStats2"));
-    setFixedSize(TwipsToPixels(7800), TwipsToPixels(4380));
+    SetFixedTwipsSize(this, 7800, 4380);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));

@@ -2,6 +2,7 @@
 
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/runtime_error.h"
 #include "statistics/chart_setup.h"
@@ -102,13 +103,17 @@ FrmStats3::FrmStats3(AppState& app, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       app_(app) {
     setObjectName(QStringLiteral("FrmStats3"));
-    setFixedSize(TwipsToPixels(10140), TwipsToPixels(4500));
+    SetFixedTwipsSize(this, 10140, 4500);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));
     CentreForm(this);
 
+    // The instruction stays over the board, on a second line where the language needs one: the
+    // chart's scale stands right of it.
     auto* label3 = TwipsLabel(this, "Label3", kBoardLeft, 120, kListWidth, 255);
+    label3->setWordWrap(true);
+    label3->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     label3->setText(LoadText(app_, 3502));
     const int highest = app_.lottery.HighestNumber;
     for (int n = 1; n <= 99; ++n) {

@@ -5,6 +5,7 @@
 #include "core/formatting.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/clock.h"
 #include "platform/runtime_error.h"
@@ -43,7 +44,7 @@ FrmStats5::FrmStats5(AppState& app, QWidget* parent)
       app_(app) {
     SetHourglass();
     setObjectName(QStringLiteral("FrmStats5"));
-    setFixedSize(TwipsToPixels(9700), TwipsToPixels(4800));
+    SetFixedTwipsSize(this, 9700, 4800);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));

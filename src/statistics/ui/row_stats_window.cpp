@@ -3,6 +3,7 @@
 #include "core/formatting.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "platform/clock.h"
 #include "platform/runtime_error.h"
@@ -48,7 +49,7 @@ RowStatsWindow::RowStatsWindow(AppState& app, const char* name, Setting chart, i
       chart_(chart) {
     SetHourglass();
     setObjectName(QLatin1String(name));
-    setFixedSize(TwipsToPixels(9700), TwipsToPixels(3900));
+    SetFixedTwipsSize(this, 9700, 3900);
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));

@@ -147,6 +147,29 @@ TEST(FrmPDetailed, TwentyPrizeLevelsGetAColumnAndAHeadingEach) {
     EXPECT_LE(Label(&window, "Structure_19")->geometry().right(), window.width());
 }
 
+// A player's name of the longest a pool holds stands whole in its column, and each level heading
+// stays over its column.
+TEST(FrmPDetailed, PlayerNamesStandWholeAndHeadingsOverTheirColumns) {
+    CheckedPool t;
+    t.lottery.draw(QDate(2003, 1, 4), {1, 2, 3, 4, 5, 6}, {7});
+    const QString name = QStringLiteral("Wilhelmina Montgomery");
+    t.pool.player(name, {{{1, 2, 3, 4, 5, 7}}});
+    t.check();
+    FrmPDetailed window(t.app);
+    window.fillList();
+    auto* list = window.findChild<QTreeView*>("LstResults");
+    EXPECT_GT(list->columnWidth(1), list->fontMetrics().horizontalAdvance(name));
+    const QStringList headings = Headings(&window);
+    ASSERT_FALSE(headings.isEmpty());
+    for (int i = 0; i < headings.size(); ++i) {
+        const int column = list->viewport()->mapTo(&window, QPoint(list->columnViewportPosition(2 + i), 0)).x();
+        QLabel* heading = Label(&window, QStringLiteral("Structure_%1").arg(i));
+        EXPECT_NEAR(heading->x(), column, 1) << i;
+        EXPECT_EQ(heading->width(), list->columnWidth(2 + i)) << i;
+        EXPECT_LE(heading->geometry().right(), window.width()) << i;
+    }
+}
+
 TEST(FrmPStats, OpensWithTheSummaryAndTheGapsAndComputesThePointsOnDemand) {
     CheckedPool t;
     t.threeDraws();

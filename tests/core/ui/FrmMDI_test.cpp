@@ -15,11 +15,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -456,5 +458,48 @@ TEST(FrmMDI, LeastSizeKeepsCaptionsApartAndStatusBoxesWhole) {
             EXPECT_LE(box->geometry().bottom(), bar->height() - 1) << name;
         }
         EXPECT_EQ(bar->geometry().bottom(), t.window->centralWidget()->height() - 1);
+    }
+}
+
+// A long hint shows its start in the hint box, and the whole of it as the box's tooltip; the
+// lottery box alike.
+TEST(FrmMDI, StatusBoxesShowTheStartOfALongText) {
+    MainWindowTest t;
+    t.window->MDIForm_Load();
+    const QString text = QStringLiteral("Start of the hint ") + QString(200, QLatin1Char('x')) + QStringLiteral(" end");
+    for (const char* name : {"Tips", "Display"}) {
+        auto* box = t.child<QLineEdit>(name);
+        if (QLatin1String(name) == QLatin1String("Tips"))
+            t.window->setTips(text);
+        else
+            t.window->setDisplay(text);
+        EXPECT_LE(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 4) << name;
+        EXPECT_EQ(box->toolTip(), text) << name;
+        EXPECT_EQ(box->text(), text) << name;
+    }
+}
+
+// The first time, the work area holds the largest of the program's windows (as far as the screen
+// allows); closed, the window keeps its size for the next opening, never larger than the screen.
+TEST(FrmMDI, OpensLargeEnoughForItsWindowsAndRemembersItsSize) {
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    {
+        MainWindowTest t;
+        t.window->MDIForm_Load();
+        const QSize area = t.window->workArea()->size();
+        EXPECT_GE(area.width(), std::min(FrmMDI::WindowRoom().width(), screen.width() - 40));
+        EXPECT_GE(area.height(), std::min(FrmMDI::WindowRoom().height(), screen.height() - 200));
+        EXPECT_LE(t.window->width(), screen.width());
+        EXPECT_LE(t.window->height(), screen.height());
+        t.window->resize(700, 500);
+        t.window->close();
+        EXPECT_EQ(t.storedSetting("WindowSize"), "700,500");
+    }
+    for (const auto& [stored, expected] :
+         {std::pair{QSize(700, 500), QSize(700, 500)}, std::pair{QSize(9000, 7000), screen}}) {
+        MainWindowTest t;
+        t.app.settings.MainWindowSize = stored;
+        t.window->MDIForm_Load();
+        EXPECT_EQ(t.window->size(), expected);
     }
 }

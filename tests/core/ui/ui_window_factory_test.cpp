@@ -2,6 +2,7 @@
 #include "core/ui/ui_window_factory.h"
 #include "support/test_app.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -24,7 +25,38 @@ public:
     }
 };
 
+// A dialog that lets events run while it is being built, before it is on the screen; shown, it
+// closes itself once events run.
+class BusyDialog : public QDialog {
+public:
+    BusyDialog(AppState&, QWidget* parent) : QDialog(parent) {
+        setObjectName(QStringLiteral("BusyDialog"));
+        QCoreApplication::processEvents();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+};
+
 }  // namespace
+
+TEST(UiWindowFactory, RunsTheShownActionOnceTheWindowIsOnTheScreen) {
+    TestApp t;
+    UiWindowFactory factory;
+    factory.addDialog<BusyDialog>(FrmPlain);
+    t.app.services.windows = &factory;
+    QString seen = QStringLiteral("<nothing>");
+    OpenWindow(t.app, FrmPlain, NoArgument(), [&seen] {
+        QWidget* shown = QApplication::activeModalWidget();
+        seen = shown ? shown->objectName() : QString();
+        if (auto* dialog = qobject_cast<QDialog*>(shown))
+            dialog->reject();
+    });
+    EXPECT_EQ(seen, "BusyDialog");
+}
 
 TEST(UiWindowFactory, OpensARegisteredWindowWithItsArgumentAndGivesItsResult) {
     TestApp t;
@@ -66,11 +98,13 @@ TEST(UiWindowFactory, AModelessWaitBoxClosesOnceTheNextWindowIsShown) {
     bool waitBoxGoneWhenClosing = false;
     factory.add(FrmPlain, [&](AppState&, QWidget*, const NoArgument&) {
         QDialog dialog;
-        // The factory's action was queued before the dialog's own first event.
         QTimer::singleShot(0, &dialog, [&] {
             waitBoxUpWhileShown = dialog.isVisible();
-            waitBoxGoneWhenClosing = !waitBox || !waitBox->isVisible();
-            dialog.accept();
+            // The factory's action was queued as the dialog showed, so it runs before this.
+            QTimer::singleShot(0, &dialog, [&] {
+                waitBoxGoneWhenClosing = !waitBox || !waitBox->isVisible();
+                dialog.accept();
+            });
         });
         dialog.exec();
         return NoResult();

@@ -331,3 +331,26 @@ TEST(FrmLoad, PaneDescribesEveryKindOfLottery) {
         EXPECT_TRUE(t.messages.shown.isEmpty());
     }
 }
+
+// The longest state and lottery names a header holds stay whole in the list: each column as wide
+// as its widest text, the list as wide as its columns, nothing to scroll sideways.
+TEST(FrmLoad, TheListShowsEveryColumnWholeWithoutScrollingSideways) {
+    LoadTest t;
+    t.write("Cdon649a.db", "Wilhelmina Montgomery-Beaurega", "Mega Millions Wednesday Draw M");
+    t.write("Cdqc649a.db", "Quebec", "Lotto Max");
+    FrmLoad window(t.app);
+    window.show();
+    window.ImgFlag_Click(1);
+    QTreeWidget* list = window.LstData;
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    int columns = 0;
+    for (int c = 0; c < 3; ++c) {
+        int widest = 0;
+        for (int i = 0; i < 2; ++i)
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->topLevelItem(i)->text(c)));
+        EXPECT_GT(list->columnWidth(c), widest) << c;
+        columns += c < 2 ? list->columnWidth(c) : widest;
+    }
+    EXPECT_LE(columns, list->viewport()->width());
+    EXPECT_LE(list->geometry().right(), window.width());
+}

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -525,4 +526,24 @@ TEST(BetPoolEditChain, EditPoolOpensTheEditorOnThePoolChosen) {
     registry.run("mnu1d1c", context);
     EXPECT_EQ(shown, QStringList({"(04)  (+) Anne", "(01)  (-) Bruno", "(01)  (+) Chloe"}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A Keno pool's ten numbers and a long name stay whole in the lists: the lists widen to their
+// longest lines, and nothing needs scrolling sideways.
+TEST(FrmBPEdit, TheListsShowTheirLongestLinesWhole) {
+    BetPoolFixture keno;
+    keno.type = 1;
+    keno.numbersPerSet = 10;
+    keno.highestNumber = 80;
+    keno.player("Wilhelmina Montgomery", {{{71, 72, 73, 74, 75, 76, 77, 78, 79, 80}}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}});
+    EditTest t(keno);
+    FrmBPEdit window(t.app);
+    window.show();
+    window.LstEdit_Click(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QListWidget* list : {window.players(), window.sets()}) {
+        ASSERT_GT(list->count(), 0);
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << list->objectName().toStdString();
+        EXPECT_LE(list->geometry().right(), window.width()) << list->objectName().toStdString();
+    }
 }

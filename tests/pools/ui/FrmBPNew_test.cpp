@@ -5,7 +5,9 @@
 #include "core/number_codes.h"
 #include "support/bet_pool_fixture.h"
 #include "support/test_app.h"
+#include "support/ui/text_faults.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
@@ -198,5 +200,29 @@ TEST(FrmBPNew, AFailedWriteLeavesNoFileAndClosesTheWindow) {
         EXPECT_TRUE(window.poolPath().startsWith(t.app.folders.PoolFolder));
         EXPECT_TRUE(t.poolFiles().isEmpty());
         EXPECT_EQ(window.result(), QDialog::Accepted);
+    }
+}
+
+// Every page of the wizard shows its texts whole and apart, in both languages, with the longest
+// pool folder's path in its note.
+TEST(FrmBPNew, EveryPageShowsItsTextsWhole) {
+    for (const int language : {0, 1}) {
+        for (const bool powerball : {false, true}) {
+            NewPoolTest t;
+            t.app.settings.LanguageIndex = language;
+            t.app.folders.ProgramFolder = t.path("Quarvelline data of the Wednesday and Saturday lottery club/");
+            MakeFolders(t.app);
+            FrmBPNew window(t.app);
+            (powerball ? window.OpPBall : window.OpLotto)->setChecked(true);
+            window.show();
+            for (int page = 1; page <= 3; ++page) {
+                ASSERT_EQ(window.page(), page);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                const QStringList faults = TextFaults(&window);
+                EXPECT_TRUE(faults.isEmpty()) << "language " << language << ", page " << page << ":\n  "
+                                              << faults.join("\n  ").toStdString();
+                window.ImgNext_Click();
+            }
+        }
     }
 }

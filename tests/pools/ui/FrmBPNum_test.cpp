@@ -10,6 +10,7 @@
 #include "support/bet_pool_fixture.h"
 #include "support/test_app.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -154,4 +155,21 @@ TEST(FrmBPNum, ClearReturnsToTheListOfPlayers) {
     EXPECT_EQ(window.selectedPlayer(), 0);
     EXPECT_EQ(NumTest::lines(window), QStringList({"(03)  (+) Anne", "(01)  (-) Bruno"}));
     EXPECT_FALSE(window.entry()->N[0]->isEnabled());
+}
+
+// The chosen player's sets of a Keno pool show their ten numbers whole: the list widens to them.
+TEST(FrmBPNum, TheListShowsTheSetsNumbersWhole) {
+    BetPoolFixture keno;
+    keno.type = 1;
+    keno.numbersPerSet = 10;
+    keno.highestNumber = 80;
+    keno.player("Wilhelmina Montgomery", {{{71, 72, 73, 74, 75, 76, 77, 78, 79, 80}}});
+    NumTest t(keno);
+    FrmBPNum window(t.app);
+    window.show();
+    window.LstEdit_Click(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ASSERT_EQ(window.list()->count(), 2);
+    EXPECT_GE(window.list()->viewport()->width(), window.list()->sizeHintForColumn(0));
+    EXPECT_LE(window.list()->geometry().right(), window.width());
 }
