@@ -1,6 +1,6 @@
 #include "core/app_state.h"
-#include "core/ui/FrmMDI.h"
-#include "core/ui/FrmStartUp.h"
+#include "program/ui/FrmMDI.h"
+#include "program/ui/FrmStartUp.h"
 #include "core/ui/ui_window_factory.h"
 #include "program/program_commands.h"
 #include "program/ui/program_windows.h"

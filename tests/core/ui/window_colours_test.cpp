@@ -1,7 +1,7 @@
 // Our windows stay readable on any desktop theme: each text stands out from what it is drawn on.
 #include "core/ui/FrmCheck.h"
-#include "core/ui/FrmMDI.h"
-#include "core/ui/FrmStartUp.h"
+#include "program/ui/FrmMDI.h"
+#include "program/ui/FrmStartUp.h"
 #include "core/ui/FrmTip.h"
 #include "program/program_commands.h"
 #include "support/test_app.h"

@@ -6,7 +6,7 @@
 #include "core/startup.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
-#include "core/ui/FrmMDI.h"
+#include "program/ui/FrmMDI.h"
 #include "core/ui/ui_window_factory.h"
 #include "program/program_commands.h"
 #include "program/ui/program_windows.h"

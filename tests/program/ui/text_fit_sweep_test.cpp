@@ -9,7 +9,7 @@
 #include "core/folders.h"
 #include "core/loaded_lottery.h"
 #include "core/number_codes.h"
-#include "core/ui/FrmMDI.h"
+#include "program/ui/FrmMDI.h"
 #include "core/ui/ui_window_factory.h"
 #include "databases/database_windows.h"
 #include "pools/bet_pool_file.h"

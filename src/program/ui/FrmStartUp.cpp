@@ -1,4 +1,4 @@
-#include "core/ui/FrmStartUp.h"
+#include "program/ui/FrmStartUp.h"
 
 #include "core/app_state.h"
 #include "core/texts.h"

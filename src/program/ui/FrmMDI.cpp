@@ -1,4 +1,4 @@
-#include "core/ui/FrmMDI.h"
+#include "program/ui/FrmMDI.h"
 
 #include "core/ui/menu_builder.h"
 
@@ -8,7 +8,7 @@
 #include "core/menu_tree.h"
 #include "core/settings.h"
 #include "core/texts.h"
-#include "core/ui/FrmPopUp.h"
+#include "program/ui/FrmPopUp.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
 #include "platform/runtime_error.h"

@@ -1,5 +1,5 @@
 #include "core/settings.h"
-#include "core/ui/FrmStartUp.h"
+#include "program/ui/FrmStartUp.h"
 #include "core/ui/window_look.h"
 #include "platform/registry_store.h"
 #include "platform/installation.h"

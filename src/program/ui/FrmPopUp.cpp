@@ -1,8 +1,8 @@
-#include "core/ui/FrmPopUp.h"
+#include "program/ui/FrmPopUp.h"
 
 #include "core/menu_tree.h"
 #include "core/texts.h"
-#include "core/ui/FrmMDI.h"
+#include "program/ui/FrmMDI.h"
 #include "core/ui/menu_builder.h"
 
 #include <QAction>
