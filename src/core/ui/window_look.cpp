@@ -597,3 +597,21 @@ QLabel* TwipsLabel(QWidget* parent, const char* name, int left, int top, int wid
     SetLabelColour(label, colour);
     return label;
 }
+
+QLabel* TwipsLabel(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                   const LabelLook& look) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(look.text);
+    label->setAlignment(look.alignment);
+    label->setWordWrap(look.wordWrap);
+    if (width > 0) {
+        PlaceTwips(label, left, top, width, height);
+    } else {
+        label->move(TwipsToPixels(left), TwipsToPixels(top));
+        label->adjustSize();
+    }
+    SetLabelColour(label, look.colour);
+    return label;
+}

@@ -40,6 +40,17 @@ void SetBoxEnabled(QWidget* box, bool enabled);
 // A plain-text label named `name`, placed at a rectangle in twips, its text in `colour`.
 QLabel* TwipsLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                    quint32 colour = LookColor::Black);
+// How a label made by TwipsLabel shows its text.
+struct LabelLook {
+    QString text = QString();
+    quint32 colour = LookColor::Black;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap = false;
+};
+// The same, shown as `look` says; a width of 0 makes the label as large as its text. Every window
+// makes its plain labels through these two.
+QLabel* TwipsLabel(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                   const LabelLook& look);
 
 // A picture of the resources (SVG or bitmap) drawn at the given size in pixels; a null pixmap
 // when it cannot be read.
