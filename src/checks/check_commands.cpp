@@ -13,10 +13,11 @@ namespace {
 void ticketsCheck(CommandContext& c) {
     if (!c.guardDatabaseAndDraws(10080))
         return;
-    const bool asked = c.askKenoNumbers();
+    const std::optional<int> numbers = c.askKenoNumbers();
     c.resetToolbarLook();
-    if (!asked)
+    if (!numbers)
         return;
+    c.app.chain.NumbersToPlay = *numbers;
     c.open(Windows::FrmSngCheck);
 }
 

@@ -111,8 +111,7 @@ public:
 
         const qint64 total = qint64(ranking.byRank.size());
         for (qint64 done = 0; done < total;) {
-            NextPrintLine(app_, s_, list.x(NameColumn));
-            if (app_.chain.PageBroken)
+            if (NextPrintLine(app_, s_, list.x(NameColumn)))
                 columnTitles(list);
             list.print(s_, players[++done]);
             if (progress && !progress(done, total))

@@ -258,8 +258,7 @@ private:
 
     // Before a body line at x: a page break repeats the headings; true when it broke.
     bool nextLine(int x) {
-        NextPrintLine(app_, s_, x);
-        if (!app_.chain.PageBroken)
+        if (!NextPrintLine(app_, s_, x))
             return false;
         headings();
         s_.setCurrentX(x);

@@ -53,6 +53,9 @@ struct LotteryHeader {
 struct LoadedLottery : LotteryHeader {
     QString DatabasePath;
     QString SelectedDatabasePath;   // highlighted in the selection window, not loaded
+    // The extra-numbers option the analyses of this lottery were set to count with (chart setup),
+    // 0 while none was chosen; a load from the selection window or at start forgets it.
+    int SavedExtraOption = 0;
 };
 
 // Settings in memory (their stored names and defaults: core/settings).
@@ -127,7 +130,6 @@ struct ChainState {
     int PickHighestNumber = 0;
     bool RecycleDone = false;
     bool PageBroken = false;
-    int SavedExtraOption = 0;
     // The extra-numbers option in force in the analyses: 1 counted, 2 not counted, 3 Keno.
     int OptionOrCount = 0;
     QString HandOverText;

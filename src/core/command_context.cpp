@@ -104,43 +104,36 @@ void CommandContext::reloadAfterChain() {
     }
 }
 
-bool CommandContext::askKenoNumbers() {
+std::optional<int> CommandContext::askKenoNumbers() {
     const LoadedLottery& lottery = app.lottery;
-    if (lottery.LotteryType != 1) {
-        app.chain.NumbersToPlay = lottery.BallsDrawn;
-        return true;
-    }
-    if (lottery.MinPlay == lottery.MaxPlay) {
-        app.chain.NumbersToPlay = lottery.MaxPlay;
-        return true;
-    }
-    const QString defaultAnswer = QStringLiteral("10");
+    if (lottery.LotteryType != 1)
+        return lottery.BallsDrawn;
+    if (lottery.MinPlay == lottery.MaxPlay)
+        return lottery.MaxPlay;
     for (;;) {
-        app.chain.SelectionMode = AskText(app, 10134,
-                                          {.inBar = QString::number(lottery.MinPlay), .after = QString::number(lottery.MaxPlay), .answer = defaultAnswer});
-        if (app.chain.SelectionMode.trimmed().isEmpty())
-            return false;
-        const std::optional<double> value = ParsePlainNumber(app.chain.SelectionMode, app.settings.DecimalSeparator);
-        if (value && *value >= lottery.MinPlay && *value <= lottery.MaxPlay) {
-            app.chain.NumbersToPlay = int(RoundHalfEven(*value));
-            return true;
-        }
+        const QString answer = AskText(app, 10134,
+                                       {.inBar = QString::number(lottery.MinPlay),
+                                        .after = QString::number(lottery.MaxPlay),
+                                        .answer = QStringLiteral("10")});
+        if (answer.trimmed().isEmpty())
+            return std::nullopt;
+        const std::optional<double> value = ParsePlainNumber(answer, app.settings.DecimalSeparator);
+        if (value && *value >= lottery.MinPlay && *value <= lottery.MaxPlay)
+            return int(RoundHalfEven(*value));
         beep();
     }
 }
 
-bool CommandContext::askHighestNumber() {
+std::optional<int> CommandContext::askHighestNumber(int numbersToPlay) {
     for (;;) {
         const QString defaultAnswer = app.lottery.DatabasePath.isEmpty() ? QStringLiteral("49")
                                                                          : QString::number(app.lottery.HighestNumber);
-        app.chain.SelectionMode = AskText(app, 10128, {.answer = defaultAnswer});
-        if (app.chain.SelectionMode.trimmed().isEmpty())
-            return false;
-        const std::optional<double> value = ParsePlainNumber(app.chain.SelectionMode, app.settings.DecimalSeparator);
-        if (value && *value >= app.chain.NumbersToPlay && *value <= 99) {
-            app.chain.PickHighestNumber = int(RoundHalfEven(*value));
-            return true;
-        }
+        const QString answer = AskText(app, 10128, {.answer = defaultAnswer});
+        if (answer.trimmed().isEmpty())
+            return std::nullopt;
+        const std::optional<double> value = ParsePlainNumber(answer, app.settings.DecimalSeparator);
+        if (value && *value >= numbersToPlay && *value <= 99)
+            return int(RoundHalfEven(*value));
         ShowMessage(app, 10129, {.inBar = QString::number(app.files.NumbersWheeled)});
     }
 }

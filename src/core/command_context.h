@@ -41,13 +41,14 @@ public:
     // which then simply goes on). Returns how the window was left.
     Windows::LoadOutcome openSelectionWindow();
 
-    // C: opens a window modally; true when the chain goes on afterwards (DialogCancelled clear).
-    // A window that does not exist yet sets DialogCancelled.
+    // C: opens a window modally; true when the chain goes on afterwards: the window exists and
+    // its result does not say it was closed without a choice (ChainGoesOn).
     // whenShown runs once the window is on the screen (to close a wait box, say).
     template <typename Argument, typename Result>
     bool open(const WindowKey<Argument, Result>& window, const Argument& argument = Argument(),
               std::function<void()> whenShown = {}) {
-        return openWindow(window, argument, std::move(whenShown)).has_value() && !app.chain.DialogCancelled;
+        const std::optional<Result> result = openWindow(window, argument, std::move(whenShown));
+        return result && ChainGoesOn(*result) && !app.chain.DialogCancelled;
     }
     // The same, giving the window's result (none when it does not exist).
     template <typename Argument, typename Result>
@@ -82,11 +83,13 @@ public:
     // problem has said so).
     void reloadAfterChain();
 
-    // The question of the one-time tickets check for a Keno lottery: true when `NumbersToPlay`
-    // was set, false when the user cancelled.
-    bool askKenoNumbers();
-    // The highest number of a random wheel pick: true when `PickHighestNumber` was set.
-    bool askHighestNumber();
+    // How many numbers a one-time ticket holds (`NumbersToPlay`): the lottery's balls drawn, or for
+    // a Keno lottery whose fewest and most numbers played differ, the user's answer to the
+    // question 10134; none when the user cancelled.
+    std::optional<int> askKenoNumbers();
+    // The highest number of a random wheel pick (`PickHighestNumber`), asked with 10128 and taken
+    // from numbersToPlay to 99; none when the user cancelled.
+    std::optional<int> askHighestNumber(int numbersToPlay);
 
 private:
     friend class CommandRegistry;

@@ -170,18 +170,16 @@ void DeleteFileEntry(AppState& app, int entry, int kind) {
     files.remove(workPath);
 }
 
-void RecycleFile(AppState& app, const QString& path) {
-    app.chain.RecycleDone = false;
+bool RecycleFile(AppState& app, const QString& path) {
     const QString name = QFileInfo(path).fileName();
     // The desktop's trash asks nothing, so we ask as the old shell did.
     if (ShowMessage(app, 30050, {.inBar = name, .buttons = MsgBox::YesNo | MsgBox::IconQuestion}) !=
         MsgBox::YesPressed)
-        return;
-    if (app.services.shell->moveToTrash(path)) {
-        app.chain.RecycleDone = true;
-        return;
-    }
+        return false;
+    if (app.services.shell->moveToTrash(path))
+        return true;
     ShowMessage(app, 30051, {.inBar = name, .buttons = MsgBox::IconStop});
+    return false;
 }
 
 void OpenDocument(AppState& app, int mode, const QString& fileOrAddress, const QString& workingFolder,

@@ -39,9 +39,8 @@ bool CopyToStandby(AppState& app, const QString& driveFolder, qint64 bytesNeeded
 // the file left whole.
 void DeleteFileEntry(AppState& app, int entry, int kind);
 
-// Moves the file to the desktop trash after the user's confirmation; RecycleDone tells whether it
-// was done.
-void RecycleFile(AppState& app, const QString& path);
+// Moves the file to the desktop trash after the user's confirmation; true when it went.
+bool RecycleFile(AppState& app, const QString& path);
 
 // Opens a web or mail address (http, https, mailto) or a regular file of the program's own folders
 // with the desktop. A file that is missing, outside those folders or a script is not opened and

@@ -24,14 +24,13 @@ void PrintPageHeader(AppState& app, PrintSurface& surface, bool newPage) {
     surface.setCurrentY(PageFrame::BodyTop);
 }
 
-void NextPrintLine(AppState& app, PrintSurface& surface, int x) {
+bool NextPrintLine(AppState& app, PrintSurface& surface, int x) {
     if (surface.currentY() > surface.pageHeight() - PageFrame::BottomMargin) {
         PrintPageHeader(app, surface, true);
-        app.chain.PageBroken = true;
-    } else {
-        surface.setCurrentX(x);
-        app.chain.PageBroken = false;
+        return true;
     }
+    surface.setCurrentX(x);
+    return false;
 }
 
 void PrintAt(PrintSurface& surface, int x, const QString& text, bool bold, bool endLine) {

@@ -22,9 +22,9 @@ constexpr int Gap = 100;
 void PrintPageHeader(AppState& app, PrintSurface& surface, bool newPage);
 
 // Called before each body line: when the print position lies below page height - 1440, starts a
-// new page with its frame (x is then 720) and sets PageBroken; otherwise moves to x and clears
-// PageBroken.
-void NextPrintLine(AppState& app, PrintSurface& surface, int x);
+// new page with its frame (x is then 720) and returns true (the page broke); otherwise moves to x
+// and returns false.
+bool NextPrintLine(AppState& app, PrintSurface& surface, int x);
 
 // The lines of a report: `text` at x, in bold when asked (the type is regular again afterwards);
 // with `endLine` the print position moves to the start of the next line.

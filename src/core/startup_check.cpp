@@ -246,7 +246,7 @@ void CapitalizeDatabaseNames(AppState& app, const StartupCheckProgress& progress
 }
 
 void AutoloadDatabase(AppState& app) {
-    app.chain.SavedExtraOption = 0;
+    app.lottery.SavedExtraOption = 0;
     const QString path = resolveAutoload(app);
     if (path.isEmpty()) {
         ShowMessage(app, 10009);

@@ -13,6 +13,23 @@
 struct NoArgument {};
 struct NoResult {};
 
+// What a window gives back when all it tells is whether its chain of windows goes on: a chooser
+// left with Load, a dialog left with OK (DialogCancelled false), or closed without a choice (true).
+// A result of another type that tells the same holds a `DialogCancelled` of its own.
+struct WindowChoice {
+    bool DialogCancelled = true;
+};
+
+// Whether a window's result lets its chain go on: false when the result holds a DialogCancelled
+// that is set, true for any other result.
+template <typename Result>
+bool ChainGoesOn(const Result& result) {
+    if constexpr (requires { result.DialogCancelled; })
+        return !result.DialogCancelled;
+    else
+        return true;
+}
+
 // The name of a window opened through the factory, with the types of the argument it takes and
 // of the result it gives back. Each subsystem declares the keys of its windows in its own header
 // (core/window_names.h for those the core asks for), so that a misspelt window fails the build

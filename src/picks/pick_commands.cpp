@@ -29,13 +29,11 @@ void wheelPickFromAnalysis(CommandContext& c) {
     for (;;) {
         if (!ChooseWheel(c))
             return;
-        app.chain.NumbersToPlay = app.files.NumbersWheeled;
-        if (app.chain.NumbersToPlay <= kMostNumbersAnalysed)
+        if (app.files.NumbersWheeled <= kMostNumbersAnalysed)
             break;
         ShowMessage(app, 10152, {.before = QFileInfo(app.files.WheelFilePath).fileName()});
     }
-    app.chain.PickHighestNumber = app.lottery.HighestNumber;
-    if (!c.open(Windows::FrmWSampling))
+    if (!c.open(Windows::FrmWSampling, WheelPickNumbers{app.files.NumbersWheeled, app.lottery.HighestNumber}))
         return;
     if (!c.open(Windows::FrmWDisplay))
         return;
@@ -46,9 +44,9 @@ void randomWheelPick(CommandContext& c) {
     c.resetToolbarLook();
     if (!ChooseWheel(c))
         return;
-    c.app.chain.NumbersToPlay = c.app.files.NumbersWheeled;
-    if (c.askHighestNumber())
-        c.open(Windows::FrmWRPick);
+    const int numbers = c.app.files.NumbersWheeled;
+    if (const std::optional<int> highest = c.askHighestNumber(numbers))
+        c.open(Windows::FrmWRPick, WheelPickNumbers{numbers, *highest});
 }
 
 void betPickFromAnalysis(CommandContext& c) {

@@ -167,10 +167,9 @@ bool PrintBetPoolContent(AppState& app, PrintSurface& s, const PoolPrintProgress
         if (sets.isEmpty())
             columns.print(s, {playerLine});
         for (int set = 0; set < sets.size(); ++set) {
-            if (set > 0)
-                NextPrintLine(app, s, kSetX);
+            const bool pageBroken = set > 0 && NextPrintLine(app, s, kSetX);
             // The player's line beside his first set, and again at the top of a new page.
-            if (set == 0 || app.chain.PageBroken)
+            if (set == 0 || pageBroken)
                 columns.print(s, {playerLine, TextCell(1, sets[set])});
             else
                 columns.print(s, {TextCell(1, sets[set])});

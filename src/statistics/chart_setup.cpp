@@ -67,7 +67,7 @@ bool ExtraOptionEnabled(const LotteryHeader& lottery, int option) {
 
 void SetExtraOption(AppState& app, int option) {
     app.chain.OptionOrCount = option;
-    app.chain.SavedExtraOption = option;
+    app.lottery.SavedExtraOption = option;
 }
 
 namespace ColourPalette {

@@ -53,7 +53,7 @@ int DefaultExtraOption(const LotteryHeader& lottery) {
 void InitExtraOption(AppState& app) {
     app.chain.EventsArmed = false;
     app.chain.OptionOrCount =
-        app.chain.SavedExtraOption != 0 ? app.chain.SavedExtraOption : DefaultExtraOption(app.lottery);
+        app.lottery.SavedExtraOption != 0 ? app.lottery.SavedExtraOption : DefaultExtraOption(app.lottery);
 }
 
 bool ExtrasCounted(int lotteryType, int option) { return lotteryType != 1 && option == ExtraOption::Counted; }

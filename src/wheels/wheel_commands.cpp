@@ -17,8 +17,7 @@ void gamesCheck(CommandContext& c) {
     if (!c.guardDatabaseAndDraws(10080))
         return;
     c.resetToolbarLook();
-    c.app.chain.SelectionMode = QStringLiteral("Check");
-    if (!c.open(Windows::FrmGSelect))
+    if (!c.open(Windows::FrmGSelect, GameChooserUse::Check))
         return;
     c.open(c.app.files.GameCount <= kShortGamesCheck ? Windows::FrmGChkShort : Windows::FrmGChkLong);
 }
@@ -53,8 +52,7 @@ void gamesOfAWheel(CommandContext& c) {
 
 void addToGameFile(CommandContext& c) {
     c.resetToolbarLook();
-    c.app.chain.SelectionMode.clear();
-    if (c.open(Windows::FrmGSelect) && c.guardSpace(2, c.app.files.GameFilePath))
+    if (c.open(Windows::FrmGSelect, GameChooserUse::AddGames) && c.guardSpace(2, c.app.files.GameFilePath))
         c.open(Windows::FrmGAdd);
 }
 
@@ -64,7 +62,6 @@ bool ChooseWheel(CommandContext& context) {
     // The wait box stays up until the chooser is on the screen; the chain closes it then.
     std::shared_ptr<ModelessWindow> waitBox = OpenModeless(context.app, Windows::FrmWait);
     Pause(context.app, 0.2);
-    context.app.chain.SelectionMode.clear();
     const bool chosen = context.open(Windows::FrmWSelect, NoArgument(), [waitBox] {
         if (waitBox)
             waitBox->close();

@@ -2,17 +2,23 @@
 
 #include "core/window_factory.h"
 
+// What the game file chooser serves: the games check ("Check"), or the choice of a game file to
+// add games to.
+enum class GameChooserUse { AddGames, Check };
+
 // The windows of the wheels and games.
 namespace Windows {
 // The small wait box shown, without waiting for it, while the wheel chooser opens.
 inline constexpr WindowKey<> FrmWait{"FrmWait"};
-inline constexpr WindowKey<> FrmWSelect{"FrmWSelect"};
+// The wheel chooser: whether a wheel was chosen (its path and numbers are then current).
+inline constexpr WindowKey<NoArgument, WindowChoice> FrmWSelect{"FrmWSelect"};
 inline constexpr WindowKey<> FrmWAdd{"FrmWAdd"};
 inline constexpr WindowKey<> FrmWEdit{"FrmWEdit"};
 inline constexpr WindowKey<> FrmWWrite{"FrmWWrite"};
 inline constexpr WindowKey<> FrmWCreate{"FrmWCreate"};
 inline constexpr WindowKey<> FrmWGames{"FrmWGames"};
-inline constexpr WindowKey<> FrmGSelect{"FrmGSelect"};
+// The game file chooser: whether a game file was chosen (it is then current).
+inline constexpr WindowKey<GameChooserUse, WindowChoice> FrmGSelect{"FrmGSelect"};
 inline constexpr WindowKey<> FrmGAdd{"FrmGAdd"};
 inline constexpr WindowKey<> FrmGChkShort{"FrmGChkShort"};
 inline constexpr WindowKey<> FrmGChkLong{"FrmGChkLong"};

@@ -267,9 +267,7 @@ TEST_F(FileServicesTest, RecycleFileAsksFirstAndTellsWhetherItWasDone) {
     const QString path = t.app.folders.PoolFolder + "Club.bpl";
     writeBytes(path, records(2, 22));
 
-    t.app.chain.RecycleDone = true;
-    RecycleFile(t.app, path);  // the scripted box answers No
-    EXPECT_FALSE(t.app.chain.RecycleDone);
+    EXPECT_FALSE(RecycleFile(t.app, path));  // the scripted box answers No
     EXPECT_TRUE(shell.trashed.isEmpty());
     EXPECT_EQ(t.messages.last().number, 30050);
     EXPECT_TRUE(t.messages.last().text.contains("\"Club.bpl\""));
@@ -277,15 +275,13 @@ TEST_F(FileServicesTest, RecycleFileAsksFirstAndTellsWhetherItWasDone) {
 
     shell.trashResult = false;
     t.messages.answers.enqueue(MsgBox::YesPressed);
-    RecycleFile(t.app, path);
-    EXPECT_FALSE(t.app.chain.RecycleDone);
+    EXPECT_FALSE(RecycleFile(t.app, path));
     EXPECT_EQ(t.messages.last().number, 30051);
     EXPECT_TRUE(QFileInfo::exists(path));
 
     shell.trashResult = true;
     t.messages.answers.enqueue(MsgBox::YesPressed);
-    RecycleFile(t.app, path);
-    EXPECT_TRUE(t.app.chain.RecycleDone);
+    EXPECT_TRUE(RecycleFile(t.app, path));
     EXPECT_EQ(shell.trashed.last(), path);
     EXPECT_FALSE(QFileInfo::exists(path));
 }

@@ -49,9 +49,7 @@ TEST(PrintFrame, LineAtTheBottomLimitStaysAndTheNextBreaks) {
     for (const Case& c : cases) {
         page.log.clear();
         page.y = c.y;
-        t.app.chain.PageBroken = !c.breaks;
-        NextPrintLine(t.app, page, c.askedX);
-        EXPECT_EQ(t.app.chain.PageBroken, c.breaks) << c.y;
+        EXPECT_EQ(NextPrintLine(t.app, page, c.askedX), c.breaks) << c.y;
         EXPECT_EQ(page.x, c.x) << c.y;
         EXPECT_EQ(page.y, c.yAfter) << c.y;
         EXPECT_EQ(!page.log.isEmpty() && page.log.first() == "new page", c.breaks) << c.y;

@@ -467,7 +467,7 @@ TEST_F(StartupCheckTest, SoundAutoloadIsLoaded) {
     // Stored in lower case by an earlier version: found without regard to case and renamed.
     lottery.write(f.DatabaseFolder + "cdon649a.db");
     t.app.settings.AutoloadPath = f.DatabaseFolder + "cdon649a.db";
-    t.app.chain.SavedExtraOption = 2;
+    t.app.lottery.SavedExtraOption = 2;
 
     StartupCheck(t.app);
 
@@ -475,7 +475,7 @@ TEST_F(StartupCheckTest, SoundAutoloadIsLoaded) {
     EXPECT_EQ(t.app.lottery.DatabasePath, f.DatabaseFolder + "Cdon649a.db");
     EXPECT_EQ(t.app.lottery.LotteryName, "Lotto 6/49");
     EXPECT_EQ(t.app.lottery.LastRecord, 10);
-    EXPECT_EQ(t.app.chain.SavedExtraOption, 0);
+    EXPECT_EQ(t.app.lottery.SavedExtraOption, 0);
     EXPECT_EQ(t.statusBar.display(), "{Canada} Lotto 6/49");
     EXPECT_EQ(storedAutoload(), f.DatabaseFolder + "Cdon649a.db");
 }

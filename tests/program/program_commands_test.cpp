@@ -9,6 +9,8 @@
 #include "platform/registry_store.h"
 #include "support/lottery_fixture.h"
 #include "program/program_commands.h"
+#include "wheels/wheel_windows.h"
+#include "picks/pick_windows.h"
 #include "support/test_app.h"
 
 #include <QDir>
@@ -330,9 +332,10 @@ TEST(MenuCommands, RandomWheelPickAsksTheHighestNumber) {
     EXPECT_EQ(t.messages.numbers(), QList<int>({10128, 10129, 10128, 10129, 10128}));
     EXPECT_EQ(t.messages.shown.first().defaultAnswer, "49");
     EXPECT_TRUE(t.messages.shown.at(1).text.contains("from 12 to 99"));
-    EXPECT_EQ(t.app.chain.PickHighestNumber, 40);
-    EXPECT_EQ(t.app.chain.NumbersToPlay, 12);
     EXPECT_EQ(t.windows.opened, QStringList({"FrmWSelect", "FrmWRPick"}));
+    const auto picked = std::any_cast<WheelPickNumbers>(t.windows.arguments.last());
+    EXPECT_EQ(picked.PickHighestNumber, 40);
+    EXPECT_EQ(picked.NumbersToPlay, 12);
 
     MenuTest loaded;
     loaded.loaded(20);
@@ -347,12 +350,12 @@ TEST(MenuCommands, AnalysisWheelPickRefusesWheelsOfMoreThanThirtyNumbers) {
     MenuTest t;
     t.loaded(30);
     int choices = 0;
-    t.windows.scripts.insert("FrmWSelect", [&choices](AppState& app) {
+    t.windows.answer(Windows::FrmWSelect, [&choices](AppState& app, const NoArgument&) {
         // A wheel of 31 numbers first, then the user closes the chooser.
         ++choices;
-        app.chain.DialogCancelled = choices > 1;
         app.files.WheelFilePath = "/data/Wheel/Big.wl6";
         app.files.NumbersWheeled = 31;
+        return WindowChoice{choices > 1};
     });
     t.run("mnu1c1a");
     EXPECT_EQ(t.messages.numbers(), QList<int>({10152}));
@@ -370,8 +373,9 @@ TEST(MenuCommands, AnalysisWheelPickChainRunsToThePickWindow) {
     t.run("mnu1c1a");
     EXPECT_TRUE(t.messages.shown.isEmpty());
     EXPECT_EQ(t.windows.opened, QStringList({"FrmWSelect", "FrmWSampling", "FrmWDisplay", "FrmWDPick"}));
-    EXPECT_EQ(t.app.chain.NumbersToPlay, 10);
-    EXPECT_EQ(t.app.chain.PickHighestNumber, 45);
+    const auto numbers = std::any_cast<WheelPickNumbers>(t.windows.arguments.at(1));
+    EXPECT_EQ(numbers.NumbersToPlay, 10);
+    EXPECT_EQ(numbers.PickHighestNumber, 45);
 }
 
 TEST(MenuCommands, ChainStopsAtAWindowClosedWithoutChoice) {
@@ -393,12 +397,10 @@ TEST(MenuCommands, GamesCheckWindowDependsOnTheNumberOfGames) {
     for (const auto& [games, window] : {std::pair{100, "FrmGChkShort"}, std::pair{101, "FrmGChkLong"}}) {
         MenuTest t;
         t.loaded(30);
-        t.windows.choose("FrmGSelect", [games = games](AppState& app) {
-            EXPECT_EQ(app.chain.SelectionMode, "Check");
-            app.files.GameCount = games;
-        });
+        t.windows.choose("FrmGSelect", [games = games](AppState& app) { app.files.GameCount = games; });
         t.run("mnu1a4");
         EXPECT_EQ(t.windows.opened, QStringList({"FrmGSelect", window}));
+        EXPECT_EQ(std::any_cast<GameChooserUse>(t.windows.arguments.first()), GameChooserUse::Check);
     }
 }
 
@@ -647,7 +649,7 @@ TEST(MenuCommands, TheWheelChoiceShowsTheWaitBoxUntilTheChooserIsUp) {
             MenuTest t;
             t.windows.modeless << "FrmWait";
             if (chooserExists)
-                t.windows.scripts.insert("FrmWSelect", [](AppState& app) { app.chain.DialogCancelled = true; });
+                t.windows.cancel("FrmWSelect");
             ASSERT_TRUE(t.run(item));
             EXPECT_EQ(t.windows.openedModeless, QStringList{"FrmWait"});
             EXPECT_EQ(t.windows.opened, QStringList{"FrmWSelect"});

@@ -63,11 +63,11 @@ TEST(StatsSample, ExtraOptionFollowsTheLotteryUntilOneIsSaved) {
     for (const Case& c : {Case{1, 0, 3}, Case{2, 0, 2}, Case{2, 1, 1}, Case{3, 1, 1}}) {
         t.app.lottery.LotteryType = c.type;
         t.app.lottery.ExtraBallCount = c.extras;
-        t.app.chain.SavedExtraOption = 0;
+        t.app.lottery.SavedExtraOption = 0;
         InitExtraOption(t.app);
         EXPECT_EQ(t.app.chain.OptionOrCount, c.option) << c.type << c.extras;
         EXPECT_FALSE(t.app.chain.EventsArmed);
-        t.app.chain.SavedExtraOption = 2;
+        t.app.lottery.SavedExtraOption = 2;
         InitExtraOption(t.app);
         EXPECT_EQ(t.app.chain.OptionOrCount, 2);
     }

@@ -273,8 +273,7 @@ void FrmPoolCheck::deletePool() {
         ShowMessage(app_, 10093, {.buttons = MsgBox::IconInformation});
         return;
     }
-    RecycleFile(app_, app_.files.BetPoolFilePath);
-    if (app_.chain.RecycleDone)
+    if (RecycleFile(app_, app_.files.BetPoolFilePath))
         FillPoolList();
 }
 

@@ -454,8 +454,7 @@ void FrmLoad::remove() {
         return;
     const QString path = app_.lottery.SelectedDatabasePath;
     const QString name = fileNameOf(path);
-    RecycleFile(app_, path);
-    if (!app_.chain.RecycleDone)
+    if (!RecycleFile(app_, path))
         return;
     // No database is loaded any more, whichever file went.
     UnloadLottery(app_);
@@ -500,7 +499,7 @@ void FrmLoad::load(Windows::LoadOutcome outcome) {
         return;
     }
     SetAutoloadDatabase(app_, ChkLoad->isChecked() ? path : QString());
-    app_.chain.SavedExtraOption = 0;
+    app_.lottery.SavedExtraOption = 0;
     outcome_ = outcome;
     accept();
 }

@@ -213,8 +213,7 @@ void PoolChooser::Img_Click(int index) {
 }
 
 void PoolChooser::removePool() {
-    RecycleFile(app_, chosenPath());
-    if (app_.chain.RecycleDone)
+    if (RecycleFile(app_, chosenPath()))
         refreshList();
 }
 

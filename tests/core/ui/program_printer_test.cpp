@@ -24,8 +24,7 @@ TEST(PrinterSurface, TwoPageReportCarriesTheFrameOnEveryPage) {
     int breaks = 0;
     QList<int> firstOnPage{1};
     while (breaks == 0 || line < firstOnPage.last() + 4) {
-        NextPrintLine(t.app, *surface, 720);
-        if (t.app.chain.PageBroken) {
+        if (NextPrintLine(t.app, *surface, 720)) {
             ++breaks;
             firstOnPage << line + 1;
         }

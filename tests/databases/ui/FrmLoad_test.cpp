@@ -114,7 +114,7 @@ TEST(FrmLoad, PreviewNeverReachesTheLoadedLotteryUntilLoad) {
 TEST(FrmLoad, LoadMakesTheChosenFileTheLoadedLotteryAndTheAutomaticOne) {
     LoadTest t;
     const QString file = t.write("CdOn649a.db", "Ontario", "Lotto 6/49", 1200);  // a name in mixed case
-    t.app.chain.SavedExtraOption = 3;
+    t.app.lottery.SavedExtraOption = 3;
     FrmLoad window(t.app);
     window.ImgFlag_Click(1);
     t.choose(window, "CdOn649a.db");
@@ -128,7 +128,7 @@ TEST(FrmLoad, LoadMakesTheChosenFileTheLoadedLotteryAndTheAutomaticOne) {
     // The path as it stands on disk, never lower-cased.
     EXPECT_EQ(t.app.lottery.DatabasePath, file);
     EXPECT_EQ(GetRegValue(RegistryRoot::LocalMachine, SettingsKey(), "Autoload"), file);
-    EXPECT_EQ(t.app.chain.SavedExtraOption, 0);
+    EXPECT_EQ(t.app.lottery.SavedExtraOption, 0);
     EXPECT_EQ(t.app.lottery.LastRecord, 1209);
     EXPECT_EQ(t.statusBar.display(), "{Canada} Lotto 6/49");
 }

@@ -66,7 +66,7 @@ TEST(FrmGraphSetup, ProceedStoresOneStyleAndTheGreyBackgroundForEmbossAndTShape)
     EXPECT_EQ(Stored("Stats5Setup"), "31263225600000255");
     EXPECT_EQ(Stored("Stats2Setup"), "31263225608421376");
     EXPECT_EQ(t.app.chain.OptionOrCount, 2);
-    EXPECT_EQ(t.app.chain.SavedExtraOption, 2);
+    EXPECT_EQ(t.app.lottery.SavedExtraOption, 2);
     EXPECT_FALSE(t.app.chain.DialogCancelled);
 
     // Regular again stores the boxes' colours; the settings survive a restart.
@@ -86,7 +86,7 @@ TEST(FrmGraphSetup, ProceedStoresOneStyleAndTheGreyBackgroundForEmbossAndTShape)
 TEST(FrmGraphSetup, DefaultStoresTheDefaultsAndTheLotteryOption) {
     SetupTest t(QStringLiteral("2064900000000001"));
     SetSetting(t.app, Setting::Stats1Setup, "200000000000000010000000200000003");
-    t.app.chain.OptionOrCount = t.app.chain.SavedExtraOption = 2;
+    t.app.chain.OptionOrCount = t.app.lottery.SavedExtraOption = 2;
     FrmGraphSetup window(t.app);
     window.CmdDefault->click();
     EXPECT_EQ(Stored("Stats1Setup"), "116777215000000640003276808421376");
@@ -106,7 +106,7 @@ TEST(FrmGraphSetup, ClosedOtherwiseChangesNothing) {
     EXPECT_FALSE(window.result().applied);
     EXPECT_EQ(Stored("Stats1Setup"), before);
     EXPECT_EQ(t.app.chain.OptionOrCount, 1);
-    EXPECT_EQ(t.app.chain.SavedExtraOption, 0);
+    EXPECT_EQ(t.app.lottery.SavedExtraOption, 0);
 }
 
 TEST(FrmGraphSetup, AColourBoxTakesTheChooserColourButNotACancel) {

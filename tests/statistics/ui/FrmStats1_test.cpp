@@ -102,7 +102,7 @@ TEST(FrmStats1, SetupRedrawsOrCompilesAgainWhenTheOptionChanged) {
 
     t.windows.answer(Windows::FrmGraphSetup, [](AppState& app, const NoArgument&) {
         const int before = app.chain.OptionOrCount;
-        app.chain.OptionOrCount = app.chain.SavedExtraOption = 2;
+        app.chain.OptionOrCount = app.lottery.SavedExtraOption = 2;
         return GraphSetupResult{true, before, 2};
     });
     window.CmdSetup->click();

@@ -126,7 +126,7 @@ TEST(FrmStats3, ResetEmptiesTheDisplayAndSetupRedrawsOrWaitsForTheNextProcess) {
     t.windows.answer(Windows::FrmGraphSetup, [](AppState& app, const NoArgument&) {
         SetSetting(app, Setting::Stats2Setup, "10000000000000255");  // black background, red bars
         const int before = app.chain.OptionOrCount;
-        app.chain.OptionOrCount = app.chain.SavedExtraOption = 2;
+        app.chain.OptionOrCount = app.lottery.SavedExtraOption = 2;
         return GraphSetupResult{true, before, 2};
     });
     window.Img_Click(FrmStats3::Setup);

@@ -57,7 +57,7 @@ TEST(FrmStats4, SetupRedrawsOrReadsAgainWhenTheOptionChanged) {
     // A new option: the sample is read again with it.
     t.windows.answer(Windows::FrmGraphSetup, [](AppState& app, const NoArgument&) {
         const int before = app.chain.OptionOrCount;
-        app.chain.OptionOrCount = app.chain.SavedExtraOption = 2;
+        app.chain.OptionOrCount = app.lottery.SavedExtraOption = 2;
         return GraphSetupResult{true, before, 2};
     });
     window.CmdSetup->click();
