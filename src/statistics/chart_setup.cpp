@@ -65,11 +65,6 @@ bool ExtraOptionEnabled(const LotteryHeader& lottery, int option) {
     return option == fixed;
 }
 
-void SetExtraOption(AppState& app, int option) {
-    app.chain.OptionOrCount = option;
-    app.lottery.SavedExtraOption = option;
-}
-
 namespace ColourPalette {
 
 quint32 ColourOf(int cell) { return cell >= 1 && cell <= Cells ? kPalette[cell - 1] : 0; }

@@ -37,8 +37,6 @@ void StoreDefaultChartSetup(AppState& app);
 // Which extra-numbers options a lottery may choose: Keno only 3, Lotto without bonus balls only 2,
 // any other 1 or 2.
 bool ExtraOptionEnabled(const LotteryHeader& lottery, int option);
-// Puts an option in force and keeps it until another database is loaded.
-void SetExtraOption(AppState& app, int option);
 
 // The colour chooser's palette: 48 cells, eight to a row.
 namespace ColourPalette {

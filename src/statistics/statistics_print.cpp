@@ -144,7 +144,7 @@ int ExtraOptionText(int optionOrCount) { return optionOrCount == 1 ? 3414 : opti
 
 void PrintFrequencyHeader(AppState& app, PrintSurface& s, const StatsPrintRequest& request) {
     PrintHeaderBlock(s, kValueLeft, kValueRight, SampleLines(app) << TodayLine(app));
-    PrintTitle(app, s, 3403, FrequencyOptionText(app.chain.OptionOrCount, request.sortOption));
+    PrintTitle(app, s, 3403, FrequencyOptionText(request.extraOption, request.sortOption));
 }
 
 void PrintFrequencyBody(AppState& app, PrintSurface& s, const StatsPrintRequest& request) {
@@ -221,7 +221,7 @@ void NextColumnLine(AppState& app, PrintSurface& s, ColumnPrint& columns) {
         } else {
             columns.ColumnX = columns.columnX.value(0, kColumnX[0]);
             PrintPageHeader(app, s, true);
-            PrintTitleLines(app, s, columns.title, ExtraOptionText(app.chain.OptionOrCount), columns.heading);
+            PrintTitleLines(app, s, columns.title, columns.optionText, columns.heading);
             columns.ColumnTop = s.currentY();
         }
     }
@@ -229,19 +229,19 @@ void NextColumnLine(AppState& app, PrintSurface& s, ColumnPrint& columns) {
     s.setCurrentX(columns.ColumnX);
 }
 
-void PrintSelectionHeader(AppState& app, PrintSurface& s, const SelectionResult& selection) {
+void PrintSelectionHeader(AppState& app, PrintSurface& s, const SelectionResult& selection, int extraOption) {
     PrintHeaderBlock(s, kValueLeft, kValueRight,
                      SampleLines(app) << PrintLine{TextCell(0, LoadText(app, 2103)),
                                                    TextCell(1, SelectionNumbersText(selection.selected), true),
                                                    TextCell(2, LoadText(app, 3417)),
                                                    TextCell(3, QString::number(selection.TotalCount()), true)}
                                       << TodayLine(app));
-    PrintTitle(app, s, 3413, ExtraOptionText(app.chain.OptionOrCount), 3416);
+    PrintTitle(app, s, 3413, ExtraOptionText(extraOption), 3416);
 }
 
-bool PrintSelectionBody(AppState& app, PrintSurface& s, const SelectionResult& selection,
+bool PrintSelectionBody(AppState& app, PrintSurface& s, const SelectionResult& selection, int extraOption,
                         const StatsPrintProgress& progress) {
-    ColumnPrint columns{3413, 3416, kColumnX[0], s.currentY()};
+    ColumnPrint columns{3413, 3416, ExtraOptionText(extraOption), kColumnX[0], s.currentY()};
     QList<PrintLine> lines;
     for (const SelectionLine& line : SelectionLines(selection, app.settings.DatePattern))
         lines.append({TextCell(0, QStringLiteral(" # ") + QString::number(line.drawNumber)), TextCell(1, line.date),
@@ -259,16 +259,17 @@ bool PrintSelectionBody(AppState& app, PrintSurface& s, const SelectionResult& s
     return true;
 }
 
-void PrintSkipHeader(AppState& app, PrintSurface& s, const SkipResult& skips) {
+void PrintSkipHeader(AppState& app, PrintSurface& s, const SkipResult& skips, int extraOption) {
     PrintHeaderBlock(s, kShortValueLeft, kShortValueRight,
                      SampleLines(app) << PrintLine{TextCell(0, LoadText(app, 2103)),
                                                    TextCell(1, QString::number(skips.ChosenNumber), true),
                                                    TextCell(2, LoadText(app, 2115)), TextCell(3, TodayText(app), true)});
-    PrintTitle(app, s, 3418, ExtraOptionText(app.chain.OptionOrCount), 3419);
+    PrintTitle(app, s, 3418, ExtraOptionText(extraOption), 3419);
 }
 
-bool PrintSkipBody(AppState& app, PrintSurface& s, const SkipResult& skips, const StatsPrintProgress& progress) {
-    ColumnPrint columns{3418, 3419, kColumnX[0], s.currentY()};
+bool PrintSkipBody(AppState& app, PrintSurface& s, const SkipResult& skips, int extraOption,
+                   const StatsPrintProgress& progress) {
+    ColumnPrint columns{3418, 3419, ExtraOptionText(extraOption), kColumnX[0], s.currentY()};
     // One line per skip length 0..LongestSkip, as the window lists them; none while no skip was
     // counted. The count is centred in "000" 800 twips on, or further after a wider skip.
     QList<PrintLine> lines;
@@ -286,9 +287,9 @@ bool PrintSkipBody(AppState& app, PrintSurface& s, const SkipResult& skips, cons
     return true;
 }
 
-void PrintOddEvenHeader(AppState& app, PrintSurface& s) {
+void PrintOddEvenHeader(AppState& app, PrintSurface& s, int extraOption) {
     PrintHeaderBlock(s, kShortValueLeft, kShortValueRight, SampleLines(app) << TodayLine(app));
-    PrintTitle(app, s, 3420, ExtraOptionText(app.chain.OptionOrCount), 3421);
+    PrintTitle(app, s, 3420, ExtraOptionText(extraOption), 3421);
 }
 
 void PrintOddEvenBody(AppState&, PrintSurface& s, const OddEvenResult& result) {
@@ -307,21 +308,22 @@ void PrintOddEvenBody(AppState&, PrintSurface& s, const OddEvenResult& result) {
 namespace {
 
 // The header of reports 5 and 6, then their list lines at x 720.
-void PrintListReport(AppState& app, PrintSurface& s, int title, const QStringList& lines, const QString& tail) {
+void PrintListReport(AppState& app, PrintSurface& s, int title, int extraOption, const QStringList& lines,
+                     const QString& tail) {
     PrintHeaderBlock(s, kShortValueLeft, kShortValueRight, SampleLines(app) << TodayLine(app));
-    PrintTitle(app, s, title, ExtraOptionText(app.chain.OptionOrCount));
+    PrintTitle(app, s, title, ExtraOptionText(extraOption));
     for (const QString& line : lines)
         PrintWrapped(s, kLabelLeft, line + tail);
 }
 
 }  // namespace
 
-void PrintSizeReport(AppState& app, PrintSurface& s, const SizeResult& result) {
-    PrintListReport(app, s, 3422, SizeListLines(app, result), QString());
+void PrintSizeReport(AppState& app, PrintSurface& s, const SizeResult& result, int extraOption) {
+    PrintListReport(app, s, 3422, extraOption, SizeListLines(app, result), QString());
 }
 
-void PrintSumReport(AppState& app, PrintSurface& s, const SumResult& result) {
-    PrintListReport(app, s, 3423, SumListLines(app, result), LoadText(app, 3424));
+void PrintSumReport(AppState& app, PrintSurface& s, const SumResult& result, int extraOption) {
+    PrintListReport(app, s, 3423, extraOption, SumListLines(app, result), LoadText(app, 3424));
 }
 
 bool PrintStatistics(AppState& app, PrintSurface& surface, const StatsPrintRequest& request,
@@ -335,28 +337,28 @@ bool PrintStatistics(AppState& app, PrintSurface& surface, const StatsPrintReque
     case 2:
         if (!request.selection)
             break;
-        PrintSelectionHeader(app, surface, *request.selection);
-        return PrintSelectionBody(app, surface, *request.selection, progress);
+        PrintSelectionHeader(app, surface, *request.selection, request.extraOption);
+        return PrintSelectionBody(app, surface, *request.selection, request.extraOption, progress);
     case 3:
         if (!request.skips)
             break;
-        PrintSkipHeader(app, surface, *request.skips);
-        return PrintSkipBody(app, surface, *request.skips, progress);
+        PrintSkipHeader(app, surface, *request.skips, request.extraOption);
+        return PrintSkipBody(app, surface, *request.skips, request.extraOption, progress);
     case 4:
         if (!request.oddEven)
             break;
-        PrintOddEvenHeader(app, surface);
+        PrintOddEvenHeader(app, surface, request.extraOption);
         PrintOddEvenBody(app, surface, *request.oddEven);
         return true;
     case 5:
         if (!request.sizes)
             break;
-        PrintSizeReport(app, surface, *request.sizes);
+        PrintSizeReport(app, surface, *request.sizes, request.extraOption);
         return true;
     case 6:
         if (!request.sums)
             break;
-        PrintSumReport(app, surface, *request.sums);
+        PrintSumReport(app, surface, *request.sums, request.extraOption);
         return true;
     default:
         break;

@@ -25,7 +25,8 @@ bool StatsReportBuilt(const StatsPrintRequest& request);
 
 // The report of single-number frequencies: its header (lines on the lottery and the sample, the
 // current date, the title and the option line of the extra numbers and the list's order) and its
-// body.
+// body. The reports take the extra-numbers option of the analysis (1 counted, 2 not, 3 Keno) for
+// their option line.
 void PrintFrequencyHeader(AppState& app, PrintSurface& surface, const StatsPrintRequest& request);
 void PrintFrequencyBody(AppState& app, PrintSurface& surface, const StatsPrintRequest& request);
 
@@ -33,8 +34,9 @@ void PrintFrequencyBody(AppState& app, PrintSurface& surface, const StatsPrintRe
 // fewer when three do not fit), every column of a page starting at ColumnTop. A continuation page
 // repeats the report's title, option line and column heading.
 struct ColumnPrint {
-    int title = 0;    // text of the report's title
-    int heading = 0;  // text of its column heading
+    int title = 0;       // text of the report's title
+    int heading = 0;     // text of its column heading
+    int optionText = 0;  // text of its option line (ExtraOptionText), 0 for none
     int ColumnX = 800;
     int ColumnTop = 0;
     QList<int> columnX = {800, 4500, 8400};  // the columns of a page, left to right
@@ -50,24 +52,24 @@ int ExtraOptionText(int optionOrCount);
 // The report of a selection's matches: the header (with the selection and the number of
 // matches) and the body, one line per matching draw (" # draw", its date and its skip centred in
 // "0000" 2000 twips on). False when the progress stopped it.
-void PrintSelectionHeader(AppState& app, PrintSurface& surface, const SelectionResult& selection);
-bool PrintSelectionBody(AppState& app, PrintSurface& surface, const SelectionResult& selection,
+void PrintSelectionHeader(AppState& app, PrintSurface& surface, const SelectionResult& selection, int extraOption);
+bool PrintSelectionBody(AppState& app, PrintSurface& surface, const SelectionResult& selection, int extraOption,
                         const StatsPrintProgress& progress = {});
 
 // The report of one number's skipping habit: the header (with the number processed) and the body,
 // one line per skip length from 0 to the longest skip ("{ s }" and its count centred in "000" 800
 // twips on). False when the progress stopped it.
-void PrintSkipHeader(AppState& app, PrintSurface& surface, const SkipResult& skips);
-bool PrintSkipBody(AppState& app, PrintSurface& surface, const SkipResult& skips,
+void PrintSkipHeader(AppState& app, PrintSurface& surface, const SkipResult& skips, int extraOption);
+bool PrintSkipBody(AppState& app, PrintSurface& surface, const SkipResult& skips, int extraOption,
                    const StatsPrintProgress& progress = {});
 
 // The report of odd and even splits: the header and one line per split, from 0 odd numbers to N.
-void PrintOddEvenHeader(AppState& app, PrintSurface& surface);
+void PrintOddEvenHeader(AppState& app, PrintSurface& surface, int extraOption);
 void PrintOddEvenBody(AppState& app, PrintSurface& surface, const OddEvenResult& result);
 
 // The reports of number size and of sums: the header, then the lines of the window's list.
-void PrintSizeReport(AppState& app, PrintSurface& surface, const SizeResult& result);
-void PrintSumReport(AppState& app, PrintSurface& surface, const SumResult& result);
+void PrintSizeReport(AppState& app, PrintSurface& surface, const SizeResult& result, int extraOption);
+void PrintSumReport(AppState& app, PrintSurface& surface, const SumResult& result, int extraOption);
 
 // One copy: the page frame, then the report of the request. False when the progress stopped it.
 bool PrintStatistics(AppState& app, PrintSurface& surface, const StatsPrintRequest& request,

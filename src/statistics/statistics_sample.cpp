@@ -50,10 +50,8 @@ int DefaultExtraOption(const LotteryHeader& lottery) {
     return ExtraOption::Counted;
 }
 
-void InitExtraOption(AppState& app) {
-    app.chain.EventsArmed = false;
-    app.chain.OptionOrCount =
-        app.lottery.SavedExtraOption != 0 ? app.lottery.SavedExtraOption : DefaultExtraOption(app.lottery);
+int ExtraOptionInForce(const LoadedLottery& lottery) {
+    return lottery.SavedExtraOption != 0 ? lottery.SavedExtraOption : DefaultExtraOption(lottery);
 }
 
 bool ExtrasCounted(int lotteryType, int option) { return lotteryType != 1 && option == ExtraOption::Counted; }
@@ -63,8 +61,8 @@ QString SampleProgressText(int record, int lastRecord) {
     return QString::number(percent) + QStringLiteral(" %");
 }
 
-SampleReading SampleReadingOf(const AppState& app) {
-    return {app.lottery, app.lottery.DatabasePath, app.settings.DrawSequence, app.chain.OptionOrCount};
+SampleReading SampleReadingOf(const AppState& app, int option) {
+    return {app.lottery, app.lottery.DatabasePath, app.settings.DrawSequence, option};
 }
 
 int ReadSampleDraws(const SampleReading& reading, const StatsSample& sample, const SampleVisit& visit) {

@@ -60,9 +60,9 @@ enum : int { Counted = 1, NotCounted = 2, NotApplicable = 3 };
 }
 // The option of a lottery freshly loaded: 3 Keno, 2 Lotto without bonus balls, else 1.
 int DefaultExtraOption(const LotteryHeader& lottery);
-// Run by every analysis window as it loads: OptionOrCount = SavedExtraOption when one was chosen,
-// else the lottery's default.
-void InitExtraOption(AppState& app);
+// The option an analysis window opens with and keeps as its own (OptionOrCount): the one chosen
+// for the loaded lottery's analyses (SavedExtraOption) when there is one, else the lottery's default.
+int ExtraOptionInForce(const LoadedLottery& lottery);
 
 // Whether the extras of a draw (Lotto bonus numbers, the Powerball) are counted like regular
 // numbers: only with option 1, never for Keno. A Powerball is a number of its own, counted beside
@@ -76,7 +76,8 @@ struct SampleReading {
     int drawSequence = 3;
     int option = ExtraOption::NotCounted;
 };
-SampleReading SampleReadingOf(const AppState& app);
+// The reading of the loaded lottery with the analysis's option in force.
+SampleReading SampleReadingOf(const AppState& app, int option);
 
 // Reads the sample in one pass and hands over each draw taken, with whether its extras count, in
 // record order (the first draw of a record before its second). Returns the number of draws taken.

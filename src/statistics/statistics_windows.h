@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/window_factory.h"
+#include "statistics/statistics_sample.h"
 
-// The windows of the drawing statistics.
+// The windows of the drawing statistics. The sample dialog gives back the sample chosen, and
+// whether Load closed it.
 namespace Windows {
-inline constexpr WindowKey<> FrmSelStats{"FrmSelStats"};
+inline constexpr WindowKey<NoArgument, SampleChoice> FrmSelStats{"FrmSelStats"};
 inline constexpr WindowKey<> FrmStats1{"FrmStats1"};
 inline constexpr WindowKey<> FrmStats2{"FrmStats2"};
 inline constexpr WindowKey<> FrmStats3{"FrmStats3"};
@@ -23,13 +25,14 @@ struct SizeResult;
 struct SumResult;
 struct SkipResult;
 
-// What the chart settings window hands back: whether "Use new settings" or "Use default values"
-// ran (the settings, OptionOrCount and SavedExtraOption are then changed), the extra-numbers option
-// in force when it opened and the option in force when it closed.
+// What the chart settings window hands back: the extra-numbers option it was handed (the one in
+// force in the analysis that opened it), the option in force once it closed, and DialogCancelled,
+// false only when "Use new settings" or "Use default values" ran (the settings and
+// SavedExtraOption are then changed, and `option` is the one chosen).
 struct GraphSetupResult {
-    bool applied = false;
     int optionAtOpening = 0;
     int option = 0;
+    bool DialogCancelled = true;
 };
 
 // What the colour chooser hands back: the chosen colour, or none after Cancel.
@@ -38,10 +41,12 @@ struct ColourChoice {
     quint32 colour = 0;
 };
 
-// A statistics report to print: its number (1 to 6), the order of its list and its lines as the
-// window shows them (a label and a count each).
+// A statistics report to print: its number (1 to 6), the extra-numbers option the analysis ran with
+// (its option line), the order of its list and its lines as the window shows them (a label and a
+// count each).
 struct StatsPrintRequest {
     int report = 0;
+    int extraOption = 0;
     QString orderText;
     QStringList labels;
     QStringList counts;
@@ -55,7 +60,8 @@ struct StatsPrintRequest {
 };
 
 namespace Windows {
-inline constexpr WindowKey<NoArgument, GraphSetupResult> FrmGraphSetup{"FrmGraphSetup"};
+// Takes the extra-numbers option in force in the analysis that opens it.
+inline constexpr WindowKey<int, GraphSetupResult> FrmGraphSetup{"FrmGraphSetup"};
 inline constexpr WindowKey<quint32, ColourChoice> FrmColor{"FrmColor"};
 inline constexpr WindowKey<StatsPrintRequest, NoResult> FrmPrintStats{"FrmPrintStats"};
 }  // namespace Windows

@@ -11,6 +11,7 @@
 #include "program/program_commands.h"
 #include "wheels/wheel_windows.h"
 #include "picks/pick_windows.h"
+#include "statistics/statistics_windows.h"
 #include "support/test_app.h"
 
 #include <QDir>
@@ -150,7 +151,7 @@ TEST(MenuCommands, ADatabaseLoadedByTheGuardPassesTheRemainingGuards) {
         MenuTest t;
         t.disk.free = c.free;
         t.windows.choose("FrmLoad", [&t, &c](AppState&) { t.writeDatabase(c.draws); });
-        t.windows.choose("FrmSelStats");
+        t.windows.answer(Windows::FrmSelStats, [](AppState&, NoArgument) { return SampleChoice{{}, false}; });
         t.run(c.item);
         EXPECT_EQ(t.messages.numbers(), c.messages);
         EXPECT_EQ(t.windows.opened, c.opened);
@@ -381,7 +382,7 @@ TEST(MenuCommands, AnalysisWheelPickChainRunsToThePickWindow) {
 TEST(MenuCommands, ChainStopsAtAWindowClosedWithoutChoice) {
     MenuTest t;
     t.loaded(30);
-    t.windows.scripts.insert("FrmSelStats", [](AppState& app) { app.chain.DialogCancelled = true; });
+    t.windows.answer(Windows::FrmSelStats, [](AppState&, NoArgument) { return SampleChoice{{}, true}; });
     t.run("mnu1e2c");
     EXPECT_EQ(t.windows.opened, QStringList({"FrmSelStats"}));
     // A window not built yet stops the chain as well.

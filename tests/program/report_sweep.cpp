@@ -96,9 +96,9 @@ struct Sweep : TestApp {
     }
 
     void statistics(const QString& suffix) {
-        const SampleReading reading = SampleReadingOf(app);
+        const int option = ExtraOption::NotCounted;
+        const SampleReading reading = SampleReadingOf(app, option);
         const StatsSample sample{app.range.RangeFirstRecord, app.range.RangeLastRecord};
-        app.chain.OptionOrCount = 2;
 
         StatsPrintRequest frequencies;
         frequencies.report = 1;
@@ -124,9 +124,11 @@ struct Sweep : TestApp {
         StatsPrintRequest sums;
         sums.report = 6;
         sums.sums = std::make_shared<SumResult>(ComputeSums(reading, sample));
-        for (const StatsPrintRequest* request : {&frequencies, &selection, &skips, &oddEven, &sizes, &sums})
+        for (StatsPrintRequest* request : {&frequencies, &selection, &skips, &oddEven, &sizes, &sums}) {
+            request->extraOption = option;
             EXPECT_TRUE(PrintStatistics(app, page(QStringLiteral("statistics report %1%2").arg(request->report).arg(suffix)),
                                         *request));
+        }
     }
 
     QList<SweptReport> reports;

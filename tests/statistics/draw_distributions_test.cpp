@@ -39,8 +39,7 @@ Loaded Load(TestApp& t, const QString& parameters, const QList<FixtureDraw>& dra
     LotteryFixture fixture(parameters, QStringLiteral("1111111"), draws);
     LoadLottery(t.app, fixture.write(t.path("Test.db")));
     t.app.settings.DrawSequence = drawSequence;
-    t.app.chain.OptionOrCount = option;
-    return {SampleReadingOf(t.app), All(t)};
+    return {SampleReadingOf(t.app, option), All(t)};
 }
 
 QList<FixtureDraw> Repeat(const FixtureDraw& draw, int times) {

@@ -25,8 +25,7 @@ SampleReading Load(TestApp& t, const QString& parameters, const QList<FixtureDra
     LotteryFixture fixture(parameters, QStringLiteral("1111111"), draws);
     LoadLottery(t.app, fixture.write(t.path("Test.db")));
     t.app.settings.DrawSequence = drawSequence;
-    t.app.chain.OptionOrCount = option;
-    return SampleReadingOf(t.app);
+    return SampleReadingOf(t.app, option);
 }
 
 StatsSample All(const TestApp& t) { return {FirstDrawRecord, t.app.lottery.LastRecord}; }

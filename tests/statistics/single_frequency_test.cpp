@@ -157,9 +157,8 @@ TEST(SingleFrequency, CompilesEveryLotteryType) {
         LotteryFixture fixture(c.parameters, QStringLiteral("1111111"), c.draws);
         LoadLottery(t.app, fixture.write(t.path("Test.db")));
         t.app.settings.DrawSequence = c.drawSequence;
-        t.app.chain.OptionOrCount = c.option;
         const FrequencyResult r =
-            CompileFrequencies(SampleReadingOf(t.app), {10, t.app.lottery.LastRecord});
+            CompileFrequencies(SampleReadingOf(t.app, c.option), {10, t.app.lottery.LastRecord});
         for (const auto& [n, count] : c.expected)
             EXPECT_EQ(r.CountTable[std::size_t(n)], count) << c.name << " number " << n;
         EXPECT_EQ(r.RankNumber.size(), t.app.lottery.HighestNumber) << c.name;

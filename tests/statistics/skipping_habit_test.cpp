@@ -38,10 +38,9 @@ SkipResult Compile(TestApp& t, const QString& parameters, const QList<FixtureDra
     LotteryFixture fixture(parameters, QStringLiteral("1111111"), draws);
     LoadLottery(t.app, fixture.write(t.path("Test.db")));
     t.app.settings.DrawSequence = drawSequence;
-    t.app.chain.OptionOrCount = option;
     if (sample.RangeFirstRecord == 0)
         sample = {FirstDrawRecord, t.app.lottery.LastRecord};
-    return CompileSkips(SampleReadingOf(t.app), sample, number);
+    return CompileSkips(SampleReadingOf(t.app, option), sample, number);
 }
 
 }  // namespace
@@ -177,7 +176,7 @@ TEST(SkippingHabit, ProgressReachesTheLastRecordAndReadsAMissingFileAsAnError) {
     LotteryFixture fixture(kLottoPlain, QStringLiteral("1111111"), DrawsWith(600, {1, 2}));
     LoadLottery(t.app, fixture.write(t.path("Test.db")));
     QList<int> records;
-    CompileSkips(SampleReadingOf(t.app), {500, 600}, 7, [&records](int record) { records << record; });
+    CompileSkips(SampleReadingOf(t.app, ExtraOption::NotCounted), {500, 600}, 7, [&records](int record) { records << record; });
     ASSERT_FALSE(records.isEmpty());
     EXPECT_EQ(records.last(), 600);
     EXPECT_TRUE(std::is_sorted(records.begin(), records.end()));
@@ -186,7 +185,7 @@ TEST(SkippingHabit, ProgressReachesTheLastRecordAndReadsAMissingFileAsAnError) {
     EXPECT_EQ(SampleProgressText(1, 200), "0 %");  // a half to the even one
     EXPECT_EQ(SampleProgressText(3, 200), "2 %");
 
-    SampleReading missing = SampleReadingOf(t.app);
+    SampleReading missing = SampleReadingOf(t.app, ExtraOption::NotCounted);
     missing.path = t.path("Missing.db");
     EXPECT_THROW(CompileSkips(missing, {10, 20}, 7), RuntimeError);
 }

@@ -67,11 +67,17 @@ struct StatsPrint : TestApp {
         request.skips = result;
         return request;
     }
+    // The request with the extra-numbers option the analysis ran with.
+    StatsPrintRequest withOption(StatsPrintRequest request) const {
+        request.extraOption = extraOption;
+        return request;
+    }
     RecordingSurface print(const StatsPrintRequest& request) {
         RecordingSurface page;
-        PrintStatistics(app, page, request);
+        PrintStatistics(app, page, withOption(request));
         return page;
     }
+    int extraOption = 0;
 };
 
 }  // namespace
@@ -79,7 +85,7 @@ struct StatsPrint : TestApp {
 TEST(StatisticsPrint, FrequencyHeaderNamesTheSampleAndTheOrder) {
     StatsPrint t;
     t.app.settings.DrawSequence = 2;
-    t.app.chain.OptionOrCount = 2;
+    t.extraOption = 2;
     const RecordingSurface page = t.print(StatsPrint::Frequencies(45, 1));
     const QList<QStringList> lines = page.lines();
     ASSERT_GE(lines.size(), 8);
@@ -105,7 +111,7 @@ TEST(StatisticsPrint, FrequencyHeaderNamesTheSampleAndTheOrder) {
                           {3, 2, "( Sorted in decreasing order )"},
                           {1, 2, "( Sorted in decreasing order - extra number(s) included )"}};
     for (const Case& c : cases) {
-        t.app.chain.OptionOrCount = c.option;
+        t.extraOption = c.option;
         EXPECT_TRUE(t.print(StatsPrint::Frequencies(45, c.sort)).find(c.line)) << c.line;
     }
 }
@@ -149,7 +155,7 @@ TEST(StatisticsPrint, FrequenciesStandInColumnsOfTwentyUpToTheHighestNumber) {
 
 TEST(StatisticsPrint, SelectionReportNamesTheSelectionAndListsDrawDateAndSkip) {
     StatsPrint t;
-    t.app.chain.OptionOrCount = 1;
+    t.extraOption = 1;
     StatsPrintRequest request = StatsPrint::Selection(3);
     // A draw number past 9,999 prints whole.
     auto result = std::make_shared<SelectionResult>(*request.selection);
@@ -193,11 +199,11 @@ TEST(StatisticsPrint, SelectionReportNamesTheSelectionAndListsDrawDateAndSkip) {
 
 TEST(StatisticsPrint, SelectionRunsInThreeColumnsThenOnANewPageWithItsHeadings) {
     StatsPrint t;
-    t.app.chain.OptionOrCount = 2;
+    t.extraOption = 2;
     const int matches = 200;
     RecordingSurface page;
     qint64 lastDone = 0;
-    ASSERT_TRUE(PrintStatistics(t.app, page, StatsPrint::Selection(matches), [&](qint64 done, qint64 total) {
+    ASSERT_TRUE(PrintStatistics(t.app, page, t.withOption(StatsPrint::Selection(matches)), [&](qint64 done, qint64 total) {
         EXPECT_EQ(total, matches);
         lastDone = done;
         return true;
@@ -250,7 +256,7 @@ TEST(StatisticsPrint, SelectionRunsInThreeColumnsThenOnANewPageWithItsHeadings) 
     EXPECT_FALSE(line(matches + 1));
 
     // Without the extra-numbers option the continuation page has no option line.
-    t.app.chain.OptionOrCount = 3;
+    t.extraOption = 3;
     const RecordingSurface noOption = t.print(StatsPrint::Selection(matches));
     for (const auto& printed : noOption.printed)
         EXPECT_FALSE(printed.text.startsWith("( Extra")) << printed.text.toStdString();
@@ -269,7 +275,7 @@ TEST(StatisticsPrint, TheSelectionBodyStopsWhenTheProgressSaysSo) {
 
 TEST(StatisticsPrint, SkipReportNamesTheNumberAndListsEachSkipLength) {
     StatsPrint t;
-    t.app.chain.OptionOrCount = 2;
+    t.extraOption = 2;
     const RecordingSurface page = t.print(StatsPrint::Skips({10, 0, 3, 1234}));
     const QList<QStringList> lines = page.lines();
     ASSERT_EQ(lines.size(), 1 + 5 + 3 + 4);
@@ -309,14 +315,14 @@ TEST(StatisticsPrint, SkipReportNamesTheNumberAndListsEachSkipLength) {
 
 TEST(StatisticsPrint, ALongSkipTableRunsInThreeColumnsThenOnANewPageWithItsHeadings) {
     StatsPrint t;
-    t.app.chain.OptionOrCount = 1;
+    t.extraOption = 1;
     const int skips = 200;
     QList<qint32> counts;
     for (int s = 0; s < skips; ++s)
         counts << 1000 + s;
     RecordingSurface page;
     qint64 lastDone = 0;
-    ASSERT_TRUE(PrintStatistics(t.app, page, StatsPrint::Skips(counts), [&](qint64 done, qint64 total) {
+    ASSERT_TRUE(PrintStatistics(t.app, page, t.withOption(StatsPrint::Skips(counts)), [&](qint64 done, qint64 total) {
         EXPECT_EQ(total, skips);
         lastDone = done;
         return true;
@@ -403,7 +409,7 @@ TEST(StatisticsPrint, OddEvenReportHasALineForEachSplit) {
 
 TEST(StatisticsPrint, SizeAndSumReportsPrintTheListLines) {
     StatsPrint t;
-    t.app.chain.OptionOrCount = 1;
+    t.extraOption = 1;
     auto sizes = std::make_shared<SizeResult>();
     sizes->Blocks = MakeBlocks(45, 2);
     for (int k = 1; k <= sizes->Blocks.BlockCount(); ++k)
@@ -431,7 +437,7 @@ TEST(StatisticsPrint, SizeAndSumReportsPrintTheListLines) {
     request = StatsPrintRequest();
     request.report = 6;
     request.sums = sums;
-    t.app.chain.OptionOrCount = 3;
+    t.extraOption = 3;
     RecordingSurface sumPage = t.print(request);
     lines = sumPage.lines();
     const QStringList sumLines = SumListLines(t.app, *sums);

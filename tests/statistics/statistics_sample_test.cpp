@@ -64,12 +64,9 @@ TEST(StatsSample, ExtraOptionFollowsTheLotteryUntilOneIsSaved) {
         t.app.lottery.LotteryType = c.type;
         t.app.lottery.ExtraBallCount = c.extras;
         t.app.lottery.SavedExtraOption = 0;
-        InitExtraOption(t.app);
-        EXPECT_EQ(t.app.chain.OptionOrCount, c.option) << c.type << c.extras;
-        EXPECT_FALSE(t.app.chain.EventsArmed);
+        EXPECT_EQ(ExtraOptionInForce(t.app.lottery), c.option) << c.type << c.extras;
         t.app.lottery.SavedExtraOption = 2;
-        InitExtraOption(t.app);
-        EXPECT_EQ(t.app.chain.OptionOrCount, 2);
+        EXPECT_EQ(ExtraOptionInForce(t.app.lottery), 2);
     }
 }
 
@@ -91,7 +88,7 @@ TEST(StatsSample, ReaderHandsOverTheDrawsTakenWithTheirCountedNumbers) {
     two.draw(QDate(2026, 1, 1), {1, 2, 3, 4, 5, 6}, {7}, {11, 12, 13, 14, 15, 16}, {17});
     two.draw(QDate(2026, 1, 2), {21, 22, 23, 24, 25, 26}, {27});  // one draw that day
     LoadLottery(t.app, two.write(t.path("Two.db")));
-    SampleReading reading = SampleReadingOf(t.app);
+    SampleReading reading = SampleReadingOf(t.app, ExtraOption::NotCounted);
     const StatsSample sample{10, 11};
 
     struct Case {
@@ -129,7 +126,7 @@ TEST(StatsSample, SecondDrawsOfAOneDrawLotteryGiveNothing) {
     for (int i = 0; i < 12; ++i)
         one.draw(QDate(2026, 1, 3).addDays(7 * i), {1, 2, 3, 4, 5, 6}, {7});
     LoadLottery(t.app, one.write(t.path("One.db")));
-    SampleReading reading = SampleReadingOf(t.app);
+    SampleReading reading = SampleReadingOf(t.app, ExtraOption::NotCounted);
     reading.drawSequence = 2;
     std::array<qint32, 100> counts{};
     EXPECT_EQ(CountSampleNumbers(reading, {10, 21}, counts), 0);
@@ -147,14 +144,14 @@ TEST(StatsSample, CountsOfManyDrawsAreWhole) {
     }
     LoadLottery(t.app, keno.write(t.path("Keno.db")));
     std::array<qint32, 100> counts{};
-    EXPECT_EQ(CountSampleNumbers(SampleReadingOf(t.app), {10, 709}, counts), 700);
+    EXPECT_EQ(CountSampleNumbers(SampleReadingOf(t.app, ExtraOption::NotCounted), {10, 709}, counts), 700);
     EXPECT_EQ(counts[1], 700);
     EXPECT_EQ(counts[64], 700);
     EXPECT_EQ(counts[80], 700);
     EXPECT_EQ(counts[19], 0);
 
     LoadLottery(t.app, two.write(t.path("Two.db")));
-    SampleReading reading = SampleReadingOf(t.app);
+    SampleReading reading = SampleReadingOf(t.app, ExtraOption::NotCounted);
     reading.option = ExtraOption::Counted;
     counts = {};
     EXPECT_EQ(CountSampleNumbers(reading, {10, 709}, counts), 1400);

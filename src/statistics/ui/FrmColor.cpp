@@ -10,13 +10,7 @@
 #include <QPushButton>
 
 FrmColor::FrmColor(AppState& app, quint32 colour, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app),
-      chosen_(colour) {
-    setObjectName(QStringLiteral("FrmColor"));
-    SetFixedTwipsSize(this, 3270, 2760);
-    SetWindowColours(this);
+    : FixedWindow(parent, QStringLiteral("FrmColor"), 3270, 2760), app_(app), chosen_(colour) {
     setWindowIcon(QIcon(QStringLiteral(":/pictures/quarvelline.svg")));
     setWindowTitle(LoadText(app_, 3352));
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/fixed_window.h"
 #include "statistics/statistics_windows.h"
 
-#include <QDialog>
 #include <QList>
 
 class ColourBox;
@@ -12,12 +12,12 @@ class QPushButton;
 
 // The colour chooser: a palette of 48 colours; the colour handed in is framed when the palette
 // holds it. OK hands the framed colour back; Cancel or closing hands nothing back.
-class FrmColor : public QDialog {
+class FrmColor : public FixedWindow {
     Q_OBJECT
 public:
     FrmColor(AppState& app, quint32 colour, QWidget* parent = nullptr);
 
-    ColourChoice choice() const { return choice_; }
+    const ColourChoice& windowResult() const { return choice_; }
     // The framed cell (1..48), 0 when none is.
     int framedCell() const { return framed_; }
     void Color_Click(int cell);

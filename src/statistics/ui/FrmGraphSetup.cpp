@@ -35,13 +35,8 @@ constexpr int kStyleTexts[] = {Txt(3316), Txt(3317), Txt(3318)};
 
 }  // namespace
 
-FrmGraphSetup::FrmGraphSetup(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app) {
-    setObjectName(QStringLiteral("FrmGraphSetup"));
-    SetFixedTwipsSize(this, 8280, 5520);
-    SetWindowColours(this);
+FrmGraphSetup::FrmGraphSetup(AppState& app, int option, QWidget* parent)
+    : FixedWindow(parent, QStringLiteral("FrmGraphSetup"), 8280, 5520), app_(app) {
     setWindowIcon(QIcon(QStringLiteral(":/pictures/quarvelline.svg")));
     setWindowTitle(LoadText(app_, 3301));
 
@@ -58,9 +53,8 @@ FrmGraphSetup::FrmGraphSetup(AppState& app, QWidget* parent)
             auto* colour = new ColourBox(group);
             colour->setObjectName(QLatin1String(box.name));
             PlaceTwips(colour, 120, 300 + 300 * b, 735, 240);
-            auto* caption = new QLabel(LoadText(app_, box.caption), group);
-            caption->setObjectName(QLatin1String(box.name) + QStringLiteral("Label"));
-            PlaceTwips(caption, 960, 300 + 300 * b, places[g].width() - 1020, 240);
+            const QLabel* caption = TwipsLabel(group, QLatin1String(box.name) + QStringLiteral("Label"), 960, 300 + 300 * b,
+                                               places[g].width() - 1020, 240, {.text = LoadText(app_, box.caption)});
             colour->setAccessibleName(group->title() + QStringLiteral(": ") + caption->text());
             connect(colour, &ColourBox::clicked, this, [this, colour] { ColourBox_Click(colour); });
             chart << colour;
@@ -76,7 +70,7 @@ FrmGraphSetup::FrmGraphSetup(AppState& app, QWidget* parent)
         option->setObjectName(QStringLiteral("SCompile_%1").arg(i));
         PlaceTwips(option, 120, 300 + 300 * (i - 1), 3960, 255);
         connect(option, &QRadioButton::clicked, this, [this] {
-            if (app_.chain.EventsArmed)
+            if (events_.armed())
                 CmdProceed->setFocus();
         });
         SCompile << option;
@@ -89,16 +83,13 @@ FrmGraphSetup::FrmGraphSetup(AppState& app, QWidget* parent)
         style->setObjectName(QStringLiteral("GraphStyle_%1").arg(i));
         PlaceTwips(style, 120, 300 + 300 * (i - 1), 3480, 255);
         connect(style, &QRadioButton::clicked, this, [this] {
-            if (app_.chain.EventsArmed)
+            if (events_.armed())
                 CmdProceed->setFocus();
         });
         GraphStyle << style;
     }
 
-    auto* note = new QLabel(LoadText(app_, 3304), this);
-    note->setObjectName(QStringLiteral("Label1"));
-    note->setWordWrap(true);
-    PlaceTwips(note, 120, 3480, 8040, 480);
+    TwipsLabel(this, QStringLiteral("Label1"), 120, 3480, 8040, 480, {.text = LoadText(app_, 3304), .wordWrap = true});
 
     CmdDefault = new QPushButton(LoadText(app_, 3302), this);
     CmdDefault->setObjectName(QStringLiteral("CmdDefault"));
@@ -115,8 +106,6 @@ FrmGraphSetup::FrmGraphSetup(AppState& app, QWidget* parent)
     connect(CmdProceed, &QPushButton::clicked, this, &FrmGraphSetup::CmdProceed_Click);
 
     CentreForm(this);
-    app_.chain.EventsArmed = false;
-    const int option = app_.chain.OptionOrCount;
     if (option >= 1 && option <= 3)
         SCompile[option - 1]->setChecked(true);
     for (int i = 1; i <= 3; ++i)
@@ -126,7 +115,7 @@ FrmGraphSetup::FrmGraphSetup(AppState& app, QWidget* parent)
     result_.optionAtOpening = option;
     result_.option = option;
     showChartColours();
-    app_.chain.EventsArmed = true;
+    events_.arm();
 }
 
 ColourBox* FrmGraphSetup::box(const char* name) const { return findChild<ColourBox*>(QLatin1String(name)); }
@@ -181,15 +170,15 @@ void FrmGraphSetup::CmdDefault_Click() {
 }
 
 void FrmGraphSetup::finish(int option) {
-    SetExtraOption(app_, option);
-    app_.chain.DialogCancelled = false;
-    result_.applied = true;
+    // The option stays the one of the loaded lottery's analyses until another database is loaded.
+    app_.lottery.SavedExtraOption = option;
     result_.option = option;
+    result_.DialogCancelled = false;
     accept();
 }
 
 void FrmGraphSetup::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         SetDefaultPointer();
-    QDialog::changeEvent(event);
+    FixedWindow::changeEvent(event);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 #include "statistics/chart_setup.h"
 #include "statistics/statistics_windows.h"
 
-#include <QDialog>
 #include <QList>
 
 class ColourBox;
@@ -13,13 +14,14 @@ class QRadioButton;
 
 // The chart settings window: the colours of the five statistics charts, one bar style for all of
 // them and the extra-numbers option of the analyses. "Use new settings" stores what is shown, "Use
-// default values" the defaults; closed any other way it changes nothing.
-class FrmGraphSetup : public QDialog {
+// default values" the defaults; closed any other way it changes nothing. It opens with the
+// extra-numbers option of the analysis that opened it and gives back the option chosen.
+class FrmGraphSetup : public FixedWindow {
     Q_OBJECT
 public:
-    FrmGraphSetup(AppState& app, QWidget* parent = nullptr);
+    FrmGraphSetup(AppState& app, int option, QWidget* parent = nullptr);
 
-    GraphSetupResult result() const { return result_; }
+    const GraphSetupResult& windowResult() const { return result_; }
 
     void CmdProceed_Click();
     void CmdDefault_Click();
@@ -44,6 +46,7 @@ private:
     void finish(int option);
 
     AppState& app_;
+    EventGuard events_;
     QList<QList<ColourBox*>> boxes_;  // per chart: background, then its bars
     GraphSetupResult result_;
 };

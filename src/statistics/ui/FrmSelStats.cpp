@@ -39,33 +39,21 @@ enum { Help, Reset, Setup, Load };
 
 constexpr int kLineRole = Qt::UserRole;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
 }  // namespace
 
 FrmSelStats::FrmSelStats(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app) {
-    setObjectName(QStringLiteral("FrmSelStats"));
-    SetFixedTwipsSize(this, 9480, 4620);
-    SetWindowColours(this);
+    : FixedWindow(parent, QStringLiteral("FrmSelStats"), 9480, 4620), app_(app) {
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/quarvelline.svg")));
 
-    MakeLabel(this, "Label7", 240, 150, 4300, 255);
-    MakeLabel(this, "Label2", 240, 540, 1500, 255);
-    LbStart = MakeLabel(this, "LbStart", 1800, 540, 2800, 255);
-    MakeLabel(this, "Label3", 240, 840, 1500, 255);
-    LbEnd = MakeLabel(this, "LbEnd", 1800, 840, 2800, 255);
-    MakeLabel(this, "Label6", 240, 1140, 1500, 255);
-    LbTotal = MakeLabel(this, "LbTotal", 1800, 1140, 2800, 255);
-    Label8 = MakeLabel(this, "Label8", 240, 1440, 1500, 255);
+    TwipsLabel(this, "Label7", 240, 150, 4300, 255);
+    TwipsLabel(this, "Label2", 240, 540, 1500, 255);
+    LbStart = TwipsLabel(this, "LbStart", 1800, 540, 2800, 255);
+    TwipsLabel(this, "Label3", 240, 840, 1500, 255);
+    LbEnd = TwipsLabel(this, "LbEnd", 1800, 840, 2800, 255);
+    TwipsLabel(this, "Label6", 240, 1140, 1500, 255);
+    LbTotal = TwipsLabel(this, "LbTotal", 1800, 1140, 2800, 255);
+    Label8 = TwipsLabel(this, "Label8", 240, 1440, 1500, 255);
     LbSequence = new LinkButton(this);
     LbSequence->setObjectName(QStringLiteral("LbSequence"));
     PlaceTwips(LbSequence, 1800, 1440, 2800, 255);
@@ -80,7 +68,7 @@ FrmSelStats::FrmSelStats(AppState& app, QWidget* parent)
     Label8->setVisible(false);
     LbSequence->setVisible(false);
 
-    MakeLabel(this, "Label1", 240, 1800, 4300, 255);
+    TwipsLabel(this, "Label1", 240, 1800, 4300, 255);
     LstSetup = new QListWidget(this);
     LstSetup->setObjectName(QStringLiteral("LstSetup"));
     PlaceTwips(LstSetup, 240, 2070, 4300, 1300);
@@ -91,10 +79,9 @@ FrmSelStats::FrmSelStats(AppState& app, QWidget* parent)
     LstSetup->viewport()->installEventFilter(this);
     connect(LstSetup, &QListWidget::itemClicked, this, &FrmSelStats::LstSetup_Click);
     connect(LstSetup, &QListWidget::itemActivated, this, &FrmSelStats::LstSetup_Click);
-    auto* note = MakeLabel(this, "Label4", 240, 3420, 4300, 480);
-    note->setWordWrap(true);
+    TwipsLabel(this, QStringLiteral("Label4"), 240, 3420, 4300, 480, {.wordWrap = true});
 
-    MakeLabel(this, "Label5", 4800, 150, 4400, 255);
+    TwipsLabel(this, "Label5", 4800, 150, 4400, 255);
     Backgrnd = new InfoPaneView(this);
     Backgrnd->setObjectName(QStringLiteral("Backgrnd"));
     Backgrnd->setColumns(80, 2100, 110, 290);
@@ -151,13 +138,13 @@ void FrmSelStats::captionWindow() {
 }
 
 void FrmSelStats::setDefaultSample() {
-    app_.chain.EventsArmed = false;
+    events_.disarm();
     fillStatsScenarioList();
     sample_ = DefaultSample(app_.lottery.LastRecord);
     showSampleRange();
     SelectedScenarioLine = 0;
-    app_.chain.EventsArmed = true;
-    app_.chain.DialogCancelled = true;
+    events_.arm();
+    DialogCancelled = true;
     const bool twoDraws = app_.lottery.DrawsPerDay == 2;
     Label8->setVisible(twoDraws);
     LbSequence->setVisible(twoDraws);
@@ -194,8 +181,7 @@ void FrmSelStats::showSampleRange() {
 }
 
 void FrmSelStats::fillStatsScenarioList() {
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     LstSetup->clear();
     const QList<ScenarioEntry> entries = ListCallerScenarios(app_, DateSetupMode::Stats);
     for (const ScenarioEntry& entry : entries) {
@@ -205,11 +191,10 @@ void FrmSelStats::fillStatsScenarioList() {
     LstSetup->setEnabled(LstSetup->count() > 0);
     LstSetup->setCurrentRow(-1);
     LstSetup->clearSelection();
-    app_.chain.EventsArmed = armed;
 }
 
 void FrmSelStats::LstSetup_Click(QListWidgetItem* item) {
-    if (!app_.chain.EventsArmed || !item)
+    if (!events_.armed() || !item)
         return;
     SelectedScenarioLine = item->data(kLineRole).toInt();
     const std::optional<RecordRange> range =
@@ -263,10 +248,9 @@ void FrmSelStats::reset() {
     SelectedScenarioLine = 0;
     sample_ = DefaultSample(app_.lottery.LastRecord);
     showSampleRange();
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     LstSetup->setCurrentRow(-1);
     LstSetup->clearSelection();
-    app_.chain.EventsArmed = true;
 }
 
 void FrmSelStats::setup() {
@@ -275,7 +259,7 @@ void FrmSelStats::setup() {
     app_.range.DateSetupMode = DateSetupModeText(DateSetupMode::Stats);
     const std::optional<RecordRange> chosen = OpenWindow(app_, Windows::FrmDateSetup, DateSetupMode::Stats);
     SetDefaultPointer();
-    app_.chain.DialogCancelled = true;  // only Load goes on
+    DialogCancelled = true;  // only Load goes on
     fillStatsScenarioList();
     if (!chosen || chosen->RangeFirstRecord == 0)
         sample_ = AllDrawsSample(app_.lottery.LastRecord);
@@ -291,7 +275,7 @@ void FrmSelStats::load() {
     }
     app_.range.RangeFirstRecord = sample_.RangeFirstRecord;
     app_.range.RangeLastRecord = sample_.RangeLastRecord;
-    app_.chain.DialogCancelled = false;
+    DialogCancelled = false;
     accept();
 }
 
@@ -300,7 +284,7 @@ void FrmSelStats::LbSequence_Click() {
     QCoreApplication::processEvents();
     OpenWindow(app_, Windows::FrmSetup);
     SetDefaultPointer();
-    app_.chain.DialogCancelled = true;
+    DialogCancelled = true;
     showDrawSequence();
 }
 
@@ -311,14 +295,14 @@ void FrmSelStats::done(int result) {
         EraseCheckResults(app_);
         ClearBetPool(app_);
     }
-    QDialog::done(result);
+    FixedWindow::done(result);
 }
 
 void FrmSelStats::mouseMoveEvent(QMouseEvent* event) {
     commands_->resetLook();
     if (app_.services.statusBar)
         app_.services.statusBar->setTips(windowTitle());
-    QDialog::mouseMoveEvent(event);
+    FixedWindow::mouseMoveEvent(event);
 }
 
 bool FrmSelStats::eventFilter(QObject* watched, QEvent* event) {
@@ -331,11 +315,11 @@ bool FrmSelStats::eventFilter(QObject* watched, QEvent* event) {
                 app_.services.statusBar->setTips(LoadText(app_, 21956));
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return FixedWindow::eventFilter(watched, event);
 }
 
 void FrmSelStats::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         SetDefaultPointer();
-    QDialog::changeEvent(event);
+    FixedWindow::changeEvent(event);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 #include "core/ui/info_pane.h"
 #include "statistics/statistics_sample.h"
-
-#include <QDialog>
 
 class LinkButton;
 class PictureButtonRow;
@@ -14,17 +14,17 @@ class QListWidgetItem;
 
 // The sample dialog of the Statistics commands: the draw records an analysis reads. It shows the
 // default sample (the last 50 records, or every draw), lists the saved analysis scenarios of the
-// loaded database, and hands the sample back in RangeFirstRecord and RangeLastRecord with
-// DialogCancelled clear only after Load. Closed in any way, it erases the check results and empties
-// the current bet pool.
-class FrmSelStats : public QDialog {
+// loaded database, and hands the sample back in RangeFirstRecord and RangeLastRecord and in its
+// result, with DialogCancelled clear only after Load. Closed in any way, it erases the check
+// results and empties the current bet pool.
+class FrmSelStats : public FixedWindow {
     Q_OBJECT
 public:
     FrmSelStats(AppState& app, QWidget* parent = nullptr);
 
     // The sample shown, and what the window hands back.
     const StatsSample& sample() const { return sample_; }
-    SampleChoice choice() const { return {sample_, app_.chain.DialogCancelled}; }
+    SampleChoice windowResult() const { return {sample_, DialogCancelled}; }
 
     // The commands: 0 Help, 1 Reset, 2 Setup, 3 Load.
     void Img_Click(int command);
@@ -62,8 +62,10 @@ private:
     QString longDateOf(int record) const;
 
     AppState& app_;
+    EventGuard events_;
     PictureButtonRow* commands_ = nullptr;
     StatsSample sample_;
+    bool DialogCancelled = true;  // until Load
     int SelectedScenarioLine = 0;
     int ScenarioOption = 0;
     bool closed_ = false;

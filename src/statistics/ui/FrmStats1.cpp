@@ -30,13 +30,8 @@ constexpr int kChartTop = 240;
 }  // namespace
 
 FrmStats1::FrmStats1(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app) {
+    : FixedWindow(parent, QStringLiteral("FrmStats1"), 9600, 4900), app_(app) {
     SetHourglass();
-    setObjectName(QStringLiteral("FrmStats1"));
-    SetFixedTwipsSize(this, 9600, 4900);
-    SetWindowColours(this);
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));
     CentreForm(this);
@@ -50,7 +45,7 @@ FrmStats1::FrmStats1(AppState& app, QWidget* parent)
     HScroll1->setMinimum(1);
     HScroll1->setPageStep(1);
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] {
-        if (app_.chain.EventsArmed)
+        if (events_.armed())
             DrawFrequencyChart(false);
     });
 
@@ -61,13 +56,12 @@ FrmStats1::FrmStats1(AppState& app, QWidget* parent)
         tick->setObjectName(QStringLiteral("Scale_%1").arg(i));
         tick->setFrameShape(QFrame::HLine);
         PlaceTwips(tick, kChartLeft - 120, y, 105, 15);
-        auto* label = new QLabel(i == 0 ? QStringLiteral("0") : QStringLiteral("?"), this);
-        label->setObjectName(QStringLiteral("ScaleNum_%1").arg(i));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* label = TwipsLabel(this, QStringLiteral("ScaleNum_%1").arg(i), 60, y - 90, kChartLeft - 200, 195,
+                                   {.text = i == 0 ? QStringLiteral("0") : QStringLiteral("?"),
+                                    .alignment = Qt::AlignRight | Qt::AlignVCenter});
         QFont small = label->font();
         small.setPointSizeF(6.75);
         label->setFont(small);
-        PlaceTwips(label, 60, y - 90, kChartLeft - 200, 195);
         ScaleNum << label;
     }
 
@@ -123,8 +117,8 @@ FrmStats1::FrmStats1(AppState& app, QWidget* parent)
     HScroll1->setAccessibleName(LoadText(app_, 30340));
 
     readFrequencyChartSettings();
-    InitExtraOption(app_);
-    app_.chain.EventsArmed = true;
+    extraOption_ = ExtraOptionInForce(app_.lottery);
+    events_.arm();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -146,12 +140,10 @@ FrequencyOrder FrmStats1::order() const {
 }
 
 void FrmStats1::readFrequencyChartSettings() {
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     settings_ = ChartSettingsOf(app_, Setting::Stats1Setup);
     HScroll1->setMinimum(1);
     HScroll1->setValue(1);
-    app_.chain.EventsArmed = armed;
 }
 
 void FrmStats1::CompileFrequencies() {
@@ -164,7 +156,7 @@ void FrmStats1::CompileFrequencies() {
     ++compilations_;
     readFailed_ = false;
     try {
-        result_ = ::CompileFrequencies(SampleReadingOf(app_), {app_.range.RangeFirstRecord, app_.range.RangeLastRecord});
+        result_ = ::CompileFrequencies(SampleReadingOf(app_, extraOption_), {app_.range.RangeFirstRecord, app_.range.RangeLastRecord});
     } catch (const RuntimeError& error) {
         readFailed_ = true;
         result_ = RankFrequencies({}, app_.lottery.HighestNumber);
@@ -185,14 +177,14 @@ void FrmStats1::DrawFrequencyChart(bool rebuildList) {
         HideLst2->show();
         Display->hide();
         LstNumbers->hide();
-        const bool armed = app_.chain.EventsArmed;
-        app_.chain.EventsArmed = false;
-        LstNumbers->clear();
-        HScroll1->setValue(1);
-        const int maximum = FrequencyScrollMaximum(h);
-        HScroll1->setMaximum(std::max(1, maximum));
-        HScroll1->setEnabled(maximum > 0);
-        app_.chain.EventsArmed = armed;
+        {
+            const auto quiet = events_.quiet();
+            LstNumbers->clear();
+            HScroll1->setValue(1);
+            const int maximum = FrequencyScrollMaximum(h);
+            HScroll1->setMaximum(std::max(1, maximum));
+            HScroll1->setEnabled(maximum > 0);
+        }
         QCoreApplication::processEvents();
         LstNumbers->addItems(FrequencyListLines(result_, order()));
     }
@@ -219,11 +211,14 @@ void FrmStats1::describeChart() {
 void FrmStats1::CmdSetup_Click() {
     SetHourglass();
     QCoreApplication::processEvents();
-    const int optionBefore = app_.chain.OptionOrCount;
-    const std::optional<GraphSetupResult> setup = OpenWindow(app_, Windows::FrmGraphSetup);
+    const int optionBefore = extraOption_;
+    const std::optional<GraphSetupResult> setup = OpenWindow(app_, Windows::FrmGraphSetup, extraOption_);
+    const bool applied = setup && !setup->DialogCancelled;
+    if (applied)
+        extraOption_ = setup->option;
     readFrequencyChartSettings();
-    const int optionAtOpening = setup && setup->applied ? setup->optionAtOpening : optionBefore;
-    if (optionAtOpening == app_.chain.OptionOrCount) {
+    const int optionAtOpening = applied ? setup->optionAtOpening : optionBefore;
+    if (optionAtOpening == extraOption_) {
         DrawFrequencyChart(true);
     } else {
         Timer1->start();
@@ -240,6 +235,7 @@ void FrmStats1::CmdPrint_Click() {
     QCoreApplication::processEvents();
     StatsPrintRequest request;
     request.report = 1;
+    request.extraOption = extraOption_;
     request.sortOption = int(order());
     for (QRadioButton* option : {OpNumbers, OpRankAsc, OpRankDes})
         if (option->isChecked())
@@ -256,5 +252,5 @@ void FrmStats1::CmdPrint_Click() {
 void FrmStats1::mouseMoveEvent(QMouseEvent* event) {
     if (app_.services.statusBar)
         app_.services.statusBar->setTips(windowTitle());
-    QDialog::mouseMoveEvent(event);
+    FixedWindow::mouseMoveEvent(event);
 }

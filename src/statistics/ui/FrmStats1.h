@@ -2,9 +2,10 @@
 
 #include "core/app_state.h"
 #include "core/chart_settings.h"
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 #include "statistics/single_frequency.h"
 
-#include <QDialog>
 #include <QList>
 
 class BarChartView;
@@ -20,8 +21,10 @@ class QTimer;
 // scrollable over the whole number range, and the list of the numbers with their counts in one of
 // three orders. The ten most and ten least frequent numbers have bar colours of their own. The
 // counts are read once, 250 ms after the window opens, and again only when the extra-numbers
-// option changes in the chart settings; scrolling, an order or new colours only redraw.
-class FrmStats1 : public QDialog {
+// option changes in the chart settings; scrolling, an order or new colours only redraw. The
+// extra-numbers option is the window's own: the one chosen for the loaded lottery's analyses (or
+// the lottery's default) as it opens, then the one the chart settings give back.
+class FrmStats1 : public FixedWindow {
     Q_OBJECT
 public:
     FrmStats1(AppState& app, QWidget* parent = nullptr);
@@ -35,6 +38,8 @@ public:
 
     const FrequencyResult& result() const { return result_; }
     FrequencyOrder order() const;
+    // The extra-numbers option in force (1 counted, 2 not counted, 3 Keno).
+    int extraOption() const { return extraOption_; }
     // How often the sample was read (a redraw never reads it).
     int compilations() const { return compilations_; }
 
@@ -57,6 +62,8 @@ private:
     void describeChart();
 
     AppState& app_;
+    EventGuard events_;
+    int extraOption_ = 0;
     QFrame* HideLst1 = nullptr;
     QFrame* HideLst2 = nullptr;
     ChartSettings settings_;

@@ -7,6 +7,7 @@
 #include "core/ui/window_look.h"
 #include "platform/runtime_error.h"
 #include "statistics/statistics_windows.h"
+#include "statistics/ui/cover_panel.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -54,29 +55,17 @@ const QString kCellStyle = QStringLiteral(
     "QPushButton:disabled { background: #C0C0C0; color: #808080; }"
     "QPushButton:focus { border: 1px dotted black; }");
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
 }  // namespace
 
 FrmStats2::FrmStats2(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app) {
+    : FixedWindow(parent, QStringLiteral("FrmStats2"), 7800, 4380), app_(app) {
     SetHourglass();
     QCoreApplication::processEvents();
-    setObjectName(QStringLiteral("FrmStats2"));
-    SetFixedTwipsSize(this, 7800, 4380);
-    SetWindowColours(this);
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));
     CentreForm(this);
 
-    MakeLabel(this, "Label7", 240, 120, 3375, 255);
+    TwipsLabel(this, "Label7", 240, 120, 3375, 255);
     const int highest = app_.lottery.HighestNumber;
     for (int n = 1; n <= 99; ++n) {
         auto* cell = new QPushButton(QString::number(n), this);
@@ -104,37 +93,27 @@ FrmStats2::FrmStats2(AppState& app, QWidget* parent)
         commands_->addButton(QLatin1String(command.picture), QString(), QString());
     connect(commands_, &PictureButtonRow::clicked, this, &FrmStats2::Img_Click);
 
-    MakeLabel(this, "Label6", kListLeft + 60, 120, 900, 255);
-    MakeLabel(this, "Label3", kListLeft + 660, 120, 1200, 255);
-    MakeLabel(this, "Label4", kListLeft + 1560, 120, 900, 255);
+    TwipsLabel(this, "Label6", kListLeft + 60, 120, 900, 255);
+    TwipsLabel(this, "Label3", kListLeft + 660, 120, 1200, 255);
+    TwipsLabel(this, "Label4", kListLeft + 1560, 120, 900, 255);
     LstResults = new QListWidget(this);
     LstResults->setObjectName(QStringLiteral("LstResults"));
     PlaceTwips(LstResults, kListLeft, kListTop, kListWidth, kListHeight);
     LstResults->setCursor(Qt::PointingHandCursor);
     SetListTabStops(LstResults, {40, 100});
     connect(LstResults, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (app_.chain.EventsArmed)
+        if (events_.armed())
             LstResults_Click(row);
     });
     connect(LstResults, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { LstResults_Click(LstResults->row(item)); });
 
-    HideLst1 = new QFrame(this);
-    HideLst1->setObjectName(QStringLiteral("HideLst1"));
-    PlaceTwips(HideLst1, kListLeft, kListTop, kListWidth, kListHeight);
-    HideLst1->setFrameShape(QFrame::Box);
-    HideLst1->setAutoFillBackground(true);
-    auto* label2 = new QLabel(HideLst1);
-    label2->setObjectName(QStringLiteral("Label2"));
-    label2->setAlignment(Qt::AlignCenter);
-    label2->setWordWrap(true);
-    label2->setGeometry(HideLst1->rect());
-    HideLst1->hide();
+    HideLst1 = MakeCoverPanel(this, "HideLst1", "Label2", {kListLeft, kListTop, kListWidth, kListHeight});
 
-    MakeLabel(this, "Label1", kListLeft, 3510, 2400, 255);
-    LbMatch = MakeLabel(this, "LbMatch", kListLeft + 2460, 3510, 1140, 255);
-    MakeLabel(this, "Label5", kListLeft, 3810, 2400, 255);
-    LbStatus = MakeLabel(this, "LbStatus", kListLeft + 2460, 3810, 1140, 255);
+    TwipsLabel(this, "Label1", kListLeft, 3510, 2400, 255);
+    LbMatch = TwipsLabel(this, "LbMatch", kListLeft + 2460, 3510, 1140, 255);
+    TwipsLabel(this, "Label5", kListLeft, 3810, 2400, 255);
+    LbStatus = TwipsLabel(this, "LbStatus", kListLeft + 2460, 3810, 1140, 255);
     LbMatch->setText(QStringLiteral("?"));
     LbStatus->setText(QStringLiteral("0 %"));
 
@@ -150,8 +129,8 @@ FrmStats2::FrmStats2(AppState& app, QWidget* parent)
     setTabOrder(previous, LstResults);
 
     captionWindow();
-    InitExtraOption(app_);
-    app_.chain.EventsArmed = true;
+    extraOption_ = ExtraOptionInForce(app_.lottery);
+    events_.arm();
     SetDefaultPointer();
 }
 
@@ -231,10 +210,10 @@ void FrmStats2::ClearSelection() {
     LbMatch->setText(QStringLiteral("?"));
     if (app_.services.statusBar)
         app_.services.statusBar->setTips(app_.lottery.LotteryComments);
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
-    LstResults->clear();
-    app_.chain.EventsArmed = armed;
+    {
+        const auto quiet = events_.quiet();
+        LstResults->clear();
+    }
     for (int n = 1; n <= N.size(); ++n)
         setCell(n, false);
 }
@@ -242,10 +221,12 @@ void FrmStats2::ClearSelection() {
 void FrmStats2::setup() {
     SetHourglass();
     QCoreApplication::processEvents();
-    app_.chain.DialogCancelled = true;
-    const std::optional<GraphSetupResult> chosen = OpenWindow(app_, Windows::FrmGraphSetup);
+    const std::optional<GraphSetupResult> chosen = OpenWindow(app_, Windows::FrmGraphSetup, extraOption_);
     SetDefaultPointer();
-    if (chosen && chosen->applied && SelectedCount() > 0)
+    if (!chosen || chosen->DialogCancelled)
+        return;
+    extraOption_ = chosen->option;
+    if (SelectedCount() > 0)
         ProcessSelection();
 }
 
@@ -258,6 +239,7 @@ void FrmStats2::print() {
     QCoreApplication::processEvents();
     StatsPrintRequest request;
     request.report = 2;
+    request.extraOption = extraOption_;
     request.orderText = SelectionNumbersText(result_.selected);
     for (const SelectionLine& line : SelectionLines(result_, app_.settings.DatePattern)) {
         request.labels << QStringLiteral(" # %1\t%2").arg(line.drawNumber).arg(line.date);
@@ -289,7 +271,7 @@ void FrmStats2::ProcessSelection() {
     ++processings_;
     const QPointer<FrmStats2> alive(this);
     try {
-        result_ = ::ProcessSelection(SampleReadingOf(app_), sample, selection, [this, alive, &sample](int record) {
+        result_ = ::ProcessSelection(SampleReadingOf(app_, extraOption_), sample, selection, [this, alive, &sample](int record) {
             if (!alive)
                 return;
             LbStatus->setText(QStringLiteral("%1 %").arg(SelectionPercent(record, sample.RangeLastRecord)));
@@ -311,17 +293,17 @@ void FrmStats2::ProcessSelection() {
 }
 
 void FrmStats2::ListSelectionMatches() {
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
-    LstResults->clear();
-    const QStringList lines = SelectionListLines(result_, app_.settings.DatePattern);
-    for (int i = 0; i < lines.size(); ++i) {
-        auto* item = new QListWidgetItem(lines.at(i), LstResults);
-        item->setData(kRecordRole, result_.matches.at(i).record);
+    {
+        const auto quiet = events_.quiet();
+        LstResults->clear();
+        const QStringList lines = SelectionListLines(result_, app_.settings.DatePattern);
+        for (int i = 0; i < lines.size(); ++i) {
+            auto* item = new QListWidgetItem(lines.at(i), LstResults);
+            item->setData(kRecordRole, result_.matches.at(i).record);
+        }
+        if (LstResults->count() > 0)
+            LstResults->setCurrentRow(LstResults->count() - 1);
     }
-    if (LstResults->count() > 0)
-        LstResults->setCurrentRow(LstResults->count() - 1);
-    app_.chain.EventsArmed = armed;
     if (LstResults->count() > 0)
         LstResults_Click(LstResults->count() - 1);
 }
@@ -341,11 +323,11 @@ void FrmStats2::mouseMoveEvent(QMouseEvent* event) {
     commands_->resetLook();
     if (app_.services.statusBar)
         app_.services.statusBar->setTips(windowTitle());
-    QDialog::mouseMoveEvent(event);
+    FixedWindow::mouseMoveEvent(event);
 }
 
 void FrmStats2::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         SetDefaultPointer();
-    QDialog::changeEvent(event);
+    FixedWindow::changeEvent(event);
 }

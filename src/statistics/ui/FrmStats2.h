@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 #include "statistics/selection_frequency.h"
 
-#include <QDialog>
 #include <QList>
 
 class PictureButtonRow;
@@ -16,7 +17,8 @@ class QPushButton;
 // to BallsDrawn numbers on the board, and Process lists every record in which a taken draw held
 // them all, with its date and the draws skipped since the match before. Nothing is read until
 // Process; a click on a result line shows that record's numbers in the main window's status box.
-class FrmStats2 : public QDialog {
+// The extra-numbers option is the window's own, as FrmStats1's is.
+class FrmStats2 : public FixedWindow {
     Q_OBJECT
 public:
     FrmStats2(AppState& app, QWidget* parent = nullptr);
@@ -36,6 +38,8 @@ public:
     const SelectionResult& result() const { return result_; }
     // How often the sample was read.
     int processings() const { return processings_; }
+    // The extra-numbers option in force (1 counted, 2 not counted, 3 Keno).
+    int extraOption() const { return extraOption_; }
     PictureButtonRow* commands() const { return commands_; }
 
     QList<QPushButton*> N;  // N(1)..N(99) at [0..98]
@@ -55,6 +59,8 @@ private:
     void print();
 
     AppState& app_;
+    EventGuard events_;
+    int extraOption_ = 0;
     PictureButtonRow* commands_ = nullptr;
     SelectionResult result_;
     int processings_ = 0;

@@ -99,12 +99,7 @@ QFont SmallFont(const QWidget* widget) {
 }  // namespace
 
 FrmStats3::FrmStats3(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app) {
-    setObjectName(QStringLiteral("FrmStats3"));
-    SetFixedTwipsSize(this, 10140, 4500);
-    SetWindowColours(this);
+    : FixedWindow(parent, QStringLiteral("FrmStats3"), 10140, 4500), app_(app) {
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));
     CentreForm(this);
@@ -164,7 +159,7 @@ FrmStats3::FrmStats3(AppState& app, QWidget* parent)
     HScroll1->setPageStep(1);
     HScroll1->setAccessibleName(label4->text());
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] {
-        if (app_.chain.EventsArmed)
+        if (events_.armed())
             DrawSkipChart();
     });
 
@@ -175,11 +170,10 @@ FrmStats3::FrmStats3(AppState& app, QWidget* parent)
         tick->setObjectName(QStringLiteral("Scale_%1").arg(i));
         tick->setFrameShape(QFrame::HLine);
         PlaceTwips(tick, kChartLeft - 120, y, 105, 15);
-        auto* label = new QLabel(i == 0 ? QStringLiteral("0") : QStringLiteral("?"), this);
-        label->setObjectName(QStringLiteral("ScaleNum_%1").arg(i));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* label = TwipsLabel(this, QStringLiteral("ScaleNum_%1").arg(i), kChartLeft - 700, y - 90, 560, 195,
+                                   {.text = i == 0 ? QStringLiteral("0") : QStringLiteral("?"),
+                                    .alignment = Qt::AlignRight | Qt::AlignVCenter});
         label->setFont(SmallFont(label));
-        PlaceTwips(label, kChartLeft - 700, y - 90, 560, 195);
         ScaleNum << label;
     }
 
@@ -204,19 +198,17 @@ FrmStats3::FrmStats3(AppState& app, QWidget* parent)
     commands_->setDefaultHint(windowTitle());
 
     ReadSkipChartSettings();
-    InitExtraOption(app_);
+    extraOption_ = ExtraOptionInForce(app_.lottery);
     ChosenNumber = 0;
-    app_.chain.EventsArmed = true;
+    events_.arm();
     SetDefaultPointer();
 }
 
 void FrmStats3::ReadSkipChartSettings() {
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     settings_ = ChartSettingsOf(app_, Setting::Stats2Setup);
     HScroll1->setMinimum(1);
     HScroll1->setValue(1);
-    app_.chain.EventsArmed = armed;
 }
 
 void FrmStats3::markCell(int n, bool chosen) {
@@ -241,7 +233,9 @@ void FrmStats3::Img_Click(int command) {
     case Setup: {
         SetHourglass();
         QCoreApplication::processEvents();
-        OpenWindow(app_, Windows::FrmGraphSetup);
+        const std::optional<GraphSetupResult> setup = OpenWindow(app_, Windows::FrmGraphSetup, extraOption_);
+        if (setup && !setup->DialogCancelled)
+            extraOption_ = setup->option;
         ReadSkipChartSettings();
         // The table is not computed again: a new extra-numbers option counts from the next Process.
         if (result_.BarScale > 0)
@@ -269,10 +263,10 @@ void FrmStats3::ClearSkipTable() {
     markCell(ChosenNumber, false);
     ChosenNumber = 0;
     LbStatus->setText(QStringLiteral("0 %"));
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
-    HScroll1->setValue(1);
-    app_.chain.EventsArmed = armed;
+    {
+        const auto quiet = events_.quiet();
+        HScroll1->setValue(1);
+    }
     LstSkip->clear();
     Display->setDrawing(BarDrawing{settings_.background, {}, {}, {}});
     Display->setAccessibleDescription(QString());
@@ -291,7 +285,7 @@ void FrmStats3::CompileSkips() {
     bool failed = false;
     try {
         SampleProgressPump pump(LbStatus, app_.range.RangeLastRecord);
-        result_ = ::CompileSkips(SampleReadingOf(app_), {app_.range.RangeFirstRecord, app_.range.RangeLastRecord},
+        result_ = ::CompileSkips(SampleReadingOf(app_, extraOption_), {app_.range.RangeFirstRecord, app_.range.RangeLastRecord},
                                  ChosenNumber, pump.progress());
     } catch (const RuntimeError& error) {
         result_ = SkipResult{};
@@ -300,10 +294,10 @@ void FrmStats3::CompileSkips() {
         ShowErrorMessage(app_, 10096, error);
     }
     LstSkip->clear();
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
-    HScroll1->setValue(1);
-    app_.chain.EventsArmed = armed;
+    {
+        const auto quiet = events_.quiet();
+        HScroll1->setValue(1);
+    }
     LstSkip->addItems(SkipListLines(result_));
     LbMax->setText(failed ? QStringLiteral("?") : QString::number(result_.LongestSkip));
     // The scale from ScaleNum(0)'s "0" up, each value shown once.
@@ -322,10 +316,10 @@ void FrmStats3::CompileSkips() {
 
 void FrmStats3::DrawSkipChart() {
     const int lines = LstSkip->count();
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
-    HScroll1->setMaximum(std::max(1, lines));
-    app_.chain.EventsArmed = armed;
+    {
+        const auto quiet = events_.quiet();
+        HScroll1->setMaximum(std::max(1, lines));
+    }
     const BarDrawing drawing = SkipChartDrawing(result_, HScroll1->value(), lines, settings_, Display->textMeasure());
     Display->setDrawing(drawing);
     // The skip lengths and counts shown, for a screen reader.
@@ -346,6 +340,7 @@ void FrmStats3::printSkips() {
     // The report is of the number whose table the list shows, whatever the board shows now.
     StatsPrintRequest request;
     request.report = 3;
+    request.extraOption = extraOption_;
     request.orderText = QString::number(result_.ChosenNumber);
     request.skips = std::make_shared<const SkipResult>(result_);
     for (const QString& line : SkipListLines(result_)) {
@@ -360,12 +355,12 @@ void FrmStats3::done(int result) {
     result_ = SkipResult{};
     if (app_.services.statusBar)
         app_.services.statusBar->setTips(QString());
-    QDialog::done(result);
+    FixedWindow::done(result);
 }
 
 void FrmStats3::mouseMoveEvent(QMouseEvent* event) {
     commands_->resetLook();
     if (app_.services.statusBar)
         app_.services.statusBar->setTips(windowTitle());
-    QDialog::mouseMoveEvent(event);
+    FixedWindow::mouseMoveEvent(event);
 }

@@ -2,9 +2,10 @@
 
 #include "core/app_state.h"
 #include "core/chart_settings.h"
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 #include "statistics/skipping_habit.h"
 
-#include <QDialog>
 #include <QList>
 
 class BarChartView;
@@ -19,7 +20,9 @@ class QScrollBar;
 // often the number skipped each count of draw records between two appearances, with the longest
 // skip, and charts the same counts, one bar per skip length. Scrolling, Setup and Reset work on that
 // result and never read the database again; Print hands it to the statistics printout as report 3.
-class FrmStats3 : public QDialog {
+// The extra-numbers option is the window's own, as FrmStats1's is; a new one counts from the next
+// Process.
+class FrmStats3 : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmStats3(AppState& app, QWidget* parent = nullptr);
@@ -34,6 +37,8 @@ public:
     const SkipResult& result() const { return result_; }
     // How often the sample was read.
     int compilations() const { return compilations_; }
+    // The extra-numbers option in force (1 counted, 2 not counted, 3 Keno).
+    int extraOption() const { return extraOption_; }
     PictureButtonRow* commands() const { return commands_; }
 
     QList<QAbstractButton*> N;  // N(1)..N(99) at [0..98]
@@ -59,6 +64,8 @@ private:
     void markCell(int n, bool chosen);
 
     AppState& app_;
+    EventGuard events_;
+    int extraOption_ = 0;
     PictureButtonRow* commands_ = nullptr;
     QFrame* HideLst1 = nullptr;
     QFrame* HideLst2 = nullptr;

@@ -10,7 +10,7 @@ FrmStats4::FrmStats4(AppState& app, QWidget* parent) : RowStatsWindow(app, "FrmS
 }
 
 void FrmStats4::computeResult() {
-    result_ = ComputeOddEven(SampleReadingOf(app_), {app_.range.RangeFirstRecord, app_.range.RangeLastRecord});
+    result_ = ComputeOddEven(SampleReadingOf(app_, extraOption()), {app_.range.RangeFirstRecord, app_.range.RangeLastRecord});
 }
 
 void FrmStats4::clearResult() { result_ = OddEvenResult{}; }

@@ -39,45 +39,37 @@ constexpr int kListHeight = 2400;
 }  // namespace
 
 FrmStats5::FrmStats5(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app) {
+    : FixedWindow(parent, QStringLiteral("FrmStats5"), 9700, 4800), app_(app) {
     SetHourglass();
-    setObjectName(QStringLiteral("FrmStats5"));
-    SetFixedTwipsSize(this, 9700, 4800);
-    SetWindowColours(this);
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));
     CentreForm(this);
 
     MakeRowChart(this, kChartLeft, kChartTop, Display, VScroll1);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] {
-        if (app_.chain.EventsArmed && chosen_ != 0)
+        if (events_.armed() && chosen_ != 0)
             DrawSizeChart();
     });
     for (int k = 1; k <= RowChart::LabelledRows; ++k) {
-        auto* date = new QLabel(this);
-        date->setObjectName(QStringLiteral("ScDate_%1").arg(k));
-        date->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        PlaceTwips(date, 60, kChartTop + RowChartY(k - 1), 1080, 195);
-        ScDate << date;
+        ScDate << TwipsLabel(this, QStringLiteral("ScDate_%1").arg(k), 60, kChartTop + RowChartY(k - 1), 1080, 195,
+                             {.alignment = Qt::AlignRight | Qt::AlignVCenter});
     }
-    auto* label1 = TwipsLabel(this, "Label1", kListLeft, 90, kListWidth, 255);
-    label1->setText(LoadText(app_, 3606));
+    const QLabel* label1 =
+        TwipsLabel(this, QStringLiteral("Label1"), kListLeft, 90, kListWidth, 255, {.text = LoadText(app_, 3606)});
     LstSummary = new QListWidget(this);
     LstSummary->setObjectName(QStringLiteral("LstSummary"));
     LstSummary->setCursor(Qt::PointingHandCursor);
     PlaceTwips(LstSummary, kListLeft, kChartTop, kListWidth, kListHeight);
     connect(LstSummary, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (app_.chain.EventsArmed && row >= 0)
+        if (events_.armed() && row >= 0)
             LstSummary_Click(row, !selectingFirst_);
     });
     HideLst1 = MakeCoverPanel(this, "HideLst1", "Label4", {kChartLeft, kChartTop, RowChart::Width, RowChart::Height});
     HideLst2 = MakeCoverPanel(this, "HideLst2", "Label5", {kListLeft, kChartTop, kListWidth, kListHeight});
     HideLst1->findChild<QLabel*>(QStringLiteral("Label4"))->setText(LoadText(app_, 3453));
     HideLst2->findChild<QLabel*>(QStringLiteral("Label5"))->setText(LoadText(app_, 3453));
-    auto* label2 = TwipsLabel(this, "Label2", kListLeft, kChartTop + kListHeight + 60, kListWidth, 255);
-    label2->setText(LoadText(app_, 3607));
+    TwipsLabel(this, QStringLiteral("Label2"), kListLeft, kChartTop + kListHeight + 60, kListWidth, 255,
+               {.text = LoadText(app_, 3607)});
     auto* group = new QButtonGroup(this);
     static constexpr int kSectionTexts[] = {3609, 3610, 3611, 3612, 3613, 3614};
     for (int i = 1; i <= 6; ++i) {
@@ -93,11 +85,10 @@ FrmStats5::FrmStats5(AppState& app, QWidget* parent)
         OpSection << option;
     }
     OpSection[1]->setChecked(true);
-    auto* label3 = TwipsLabel(this, "Label3", kChartLeft, kChartTop + RowChart::Height + 120, 1500, 255);
-    label3->setText(LoadText(app_, 2866));
-    LbStatus = TwipsLabel(this, "LbStatus", kChartLeft + 1560, kChartTop + RowChart::Height + 120, 1500, 255,
-                          LookColor::DarkBlue);
-    LbStatus->setText(QStringLiteral("0 %"));
+    const QLabel* label3 = TwipsLabel(this, QStringLiteral("Label3"), kChartLeft, kChartTop + RowChart::Height + 120, 1500,
+                                      255, {.text = LoadText(app_, 2866)});
+    LbStatus = TwipsLabel(this, QStringLiteral("LbStatus"), kChartLeft + 1560, kChartTop + RowChart::Height + 120, 1500,
+                          255, {.text = QStringLiteral("0 %"), .colour = LookColor::DarkBlue});
     LbStatus->setAccessibleName(label3->text());
     CmdSetup = new QPushButton(LoadText(app_, 3256), this);
     CmdSetup->setObjectName(QStringLiteral("CmdSetup"));
@@ -118,12 +109,12 @@ FrmStats5::FrmStats5(AppState& app, QWidget* parent)
     LstSummary->setAccessibleName(label1->text());
     Display->setAccessibleName(windowTitle());
     VScroll1->setAccessibleName(windowTitle());
-    app_.chain.EventsArmed = false;
     settings_ = ChartSettingsOf(app_, Setting::Stats4Setup);
     VScroll1->setValue(1);
     VScroll1->setMaximum(std::max(1, records));
+    extraOption_ = ExtraOptionInForce(app_.lottery);
     ShowFirstDates();
-    app_.chain.EventsArmed = true;
+    events_.arm();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -144,7 +135,6 @@ int FrmStats5::section() const {
 }
 
 void FrmStats5::ShowFirstDates() {
-    InitExtraOption(app_);
     chosen_ = 0;
     // Ten records read once; a read error is told by the computation that follows.
     firstDates_.clear();
@@ -160,7 +150,6 @@ void FrmStats5::ShowFirstDates() {
         if (draw.drawIndex == 0)
             firstDates_ << draw.day;
     showDates(firstDates_);
-    app_.chain.EventsArmed = true;
 }
 
 void FrmStats5::showPanels(bool shown) {
@@ -179,13 +168,13 @@ void FrmStats5::ComputeSizes() {
     chosen_ = 0;
     showDates(firstDates_);
     Display->setDrawing(BarDrawing{settings_.background, {}, {}, {}});
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
-    VScroll1->setValue(1);
-    app_.chain.EventsArmed = armed;
+    {
+        const auto quiet = events_.quiet();
+        VScroll1->setValue(1);
+    }
     try {
         SampleProgressPump pump(LbStatus, app_.range.RangeLastRecord);
-        result_ = ::ComputeSizes(SampleReadingOf(app_), {app_.range.RangeFirstRecord, app_.range.RangeLastRecord}, blocks,
+        result_ = ::ComputeSizes(SampleReadingOf(app_, extraOption_), {app_.range.RangeFirstRecord, app_.range.RangeLastRecord}, blocks,
                                  pump.progress());
     } catch (const RuntimeError& error) {
         result_ = SizeResult{};
@@ -193,10 +182,11 @@ void FrmStats5::ComputeSizes() {
         SetDefaultPointer();
         ShowErrorMessage(app_, 10096, error);
     }
-    app_.chain.EventsArmed = false;
-    LstSummary->clear();
-    LstSummary->addItems(SizeListLines(app_, result_));
-    app_.chain.EventsArmed = armed;
+    {
+        const auto quiet = events_.quiet();
+        LstSummary->clear();
+        LstSummary->addItems(SizeListLines(app_, result_));
+    }
     Display->show();
     LstSummary->show();
     if (LstSummary->count() > 0) {
@@ -216,12 +206,12 @@ void FrmStats5::LstSummary_Click(int row, bool byUser) {
     QCoreApplication::processEvents();
     if (byUser)
         Pause(app_, 0.5);
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
-    VScroll1->setMinimum(1);
-    VScroll1->setMaximum(RowChartScrollMaximum(int(result_.Days.size())));
-    VScroll1->setValue(1);
-    app_.chain.EventsArmed = armed;
+    {
+        const auto quiet = events_.quiet();
+        VScroll1->setMinimum(1);
+        VScroll1->setMaximum(RowChartScrollMaximum(int(result_.Days.size())));
+        VScroll1->setValue(1);
+    }
     DrawSizeChart();
     SetDefaultPointer();
     Display->show();
@@ -245,12 +235,15 @@ void FrmStats5::showDates(const QList<qint32>& days) {
 void FrmStats5::CmdSetup_Click() {
     SetHourglass();
     QCoreApplication::processEvents();
-    const int optionBefore = app_.chain.OptionOrCount;
-    const std::optional<GraphSetupResult> setup = OpenWindow(app_, Windows::FrmGraphSetup);
+    const int optionBefore = extraOption_;
+    const std::optional<GraphSetupResult> setup = OpenWindow(app_, Windows::FrmGraphSetup, extraOption_);
+    const bool applied = setup && !setup->DialogCancelled;
+    if (applied)
+        extraOption_ = setup->option;
     settings_ = ChartSettingsOf(app_, Setting::Stats4Setup);
     Pause(app_, 0.3);
-    const int optionAtOpening = setup && setup->applied ? setup->optionAtOpening : optionBefore;
-    if (optionAtOpening != app_.chain.OptionOrCount)
+    const int optionAtOpening = applied ? setup->optionAtOpening : optionBefore;
+    if (optionAtOpening != extraOption_)
         ComputeSizes();
     else if (LstSummary->count() > 0 && chosen_ != 0)
         LstSummary_Click(chosen_ - 1, false);
@@ -264,6 +257,7 @@ void FrmStats5::CmdPrint_Click() {
     }
     StatsPrintRequest request;
     request.report = 5;
+    request.extraOption = extraOption_;
     for (int i = 0; i < LstSummary->count(); ++i) {
         const QString line = LstSummary->item(i)->text();
         request.labels << line.section(QLatin1Char('='), 0, 0).trimmed();
@@ -276,5 +270,5 @@ void FrmStats5::CmdPrint_Click() {
 void FrmStats5::mouseMoveEvent(QMouseEvent* event) {
     if (app_.services.statusBar)
         app_.services.statusBar->setTips(windowTitle());
-    QDialog::mouseMoveEvent(event);
+    FixedWindow::mouseMoveEvent(event);
 }

@@ -2,9 +2,10 @@
 
 #include "core/app_state.h"
 #include "core/chart_settings.h"
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 #include "statistics/number_size.h"
 
-#include <QDialog>
 #include <QList>
 
 class BarChartView;
@@ -18,8 +19,9 @@ class QTimer;
 
 // The drawn numbers of the sample by blocks of the number range: the total of each block, and for
 // the block chosen in the list a bar of each record's count, ten records a page. The sample is read
-// again only when the block size or the extra-numbers option changes.
-class FrmStats5 : public QDialog {
+// again only when the block size or the extra-numbers option changes. The extra-numbers option is
+// the window's own, as FrmStats1's is.
+class FrmStats5 : public FixedWindow {
     Q_OBJECT
 public:
     FrmStats5(AppState& app, QWidget* parent = nullptr);
@@ -33,6 +35,8 @@ public:
     void CmdSetup_Click();
     const SizeResult& result() const { return result_; }
     int computations() const { return computations_; }
+    // The extra-numbers option in force (1 counted, 2 not counted, 3 Keno).
+    int extraOption() const { return extraOption_; }
 
     BarChartView* Display = nullptr;
     QScrollBar* VScroll1 = nullptr;
@@ -55,6 +59,8 @@ private:
     void showPanels(bool shown);
 
     AppState& app_;
+    EventGuard events_;
+    int extraOption_ = 0;
     ChartSettings settings_;
     SizeResult result_;
     QList<qint32> firstDates_;

@@ -9,12 +9,8 @@
 #include <QPushButton>
 
 FrmStats6::FrmStats6(AppState& app, QWidget* parent) : RowStatsWindow(app, "FrmStats6", Setting::Stats5Setup, 3651, parent) {
-    Label3 = new QLabel(LoadText(app_, 3654), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    PlaceTwips(Label3, 1260, 90, 3525, 255);
-    Label4 = new QLabel(LoadText(app_, 3655), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    PlaceTwips(Label4, 5400, 90, 4080, 255);
+    Label3 = TwipsLabel(this, QStringLiteral("Label3"), 1260, 90, 3525, 255, {.text = LoadText(app_, 3654)});
+    Label4 = TwipsLabel(this, QStringLiteral("Label4"), 5400, 90, 4080, 255, {.text = LoadText(app_, 3655)});
     Display->setAccessibleName(Label3->text());
     LstSummary->setAccessibleName(Label4->text());
     // The list keeps no selection: a click moves on to Print.
@@ -27,7 +23,7 @@ FrmStats6::FrmStats6(AppState& app, QWidget* parent) : RowStatsWindow(app, "FrmS
 }
 
 void FrmStats6::computeResult() {
-    result_ = ComputeSums(SampleReadingOf(app_), {app_.range.RangeFirstRecord, app_.range.RangeLastRecord});
+    result_ = ComputeSums(SampleReadingOf(app_, extraOption()), {app_.range.RangeFirstRecord, app_.range.RangeLastRecord});
 }
 
 void FrmStats6::clearResult() { result_ = SumResult{}; }

@@ -43,32 +43,24 @@ void MakeRowChart(QWidget* window, int left, int top, BarChartView*& display, QS
 }
 
 RowStatsWindow::RowStatsWindow(AppState& app, const char* name, Setting chart, int captionText, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app),
-      chart_(chart) {
+    : FixedWindow(parent, QLatin1String(name), 9700, 3900), app_(app), chart_(chart) {
     SetHourglass();
-    setObjectName(QLatin1String(name));
-    SetFixedTwipsSize(this, 9700, 3900);
-    SetWindowColours(this);
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_statistics.svg")));
     CentreForm(this);
 
     MakeRowChart(this, kChartLeft, kChartTop, Display, VScroll1);
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] {
-        if (app_.chain.EventsArmed)
+        if (events_.armed())
             DrawPage();
     });
     for (int k = 1; k <= RowChart::LabelledRows; ++k) {
         const int y = kChartTop + RowChartY(k - 1);
-        auto* date = new QLabel(this);
-        date->setObjectName(QStringLiteral("ScDate_%1").arg(k));
-        date->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* date = TwipsLabel(this, QStringLiteral("ScDate_%1").arg(k), 60, y, kChartLeft - 180, 195,
+                                  {.alignment = Qt::AlignRight | Qt::AlignVCenter});
         QFont small = date->font();
         small.setPointSizeF(6.75);
         date->setFont(small);
-        PlaceTwips(date, 60, y, kChartLeft - 180, 195);
         ScDate << date;
         auto* tick = new QFrame(this);
         tick->setObjectName(QStringLiteral("Scale_%1").arg(k));
@@ -108,8 +100,8 @@ RowStatsWindow::RowStatsWindow(AppState& app, const char* name, Setting chart, i
     VScroll1->setAccessibleName(windowTitle());
 
     readChartSettings();
-    InitExtraOption(app_);
-    app_.chain.EventsArmed = true;
+    extraOption_ = ExtraOptionInForce(app_.lottery);
+    events_.arm();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -124,12 +116,10 @@ RowStatsWindow::RowStatsWindow(AppState& app, const char* name, Setting chart, i
 void RowStatsWindow::start() { Timer1->start(); }
 
 void RowStatsWindow::readChartSettings() {
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     settings_ = ChartSettingsOf(app_, chart_);
     VScroll1->setMinimum(1);
     VScroll1->setValue(1);
-    app_.chain.EventsArmed = armed;
 }
 
 void RowStatsWindow::Compute() {
@@ -149,12 +139,12 @@ void RowStatsWindow::Compute() {
         SetDefaultPointer();
         ShowErrorMessage(app_, 10096, error);
     }
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
-    VScroll1->setMinimum(1);
-    VScroll1->setMaximum(RowChartScrollMaximum(records()));
-    VScroll1->setValue(1);
-    app_.chain.EventsArmed = armed;
+    {
+        const auto quiet = events_.quiet();
+        VScroll1->setMinimum(1);
+        VScroll1->setMaximum(RowChartScrollMaximum(records()));
+        VScroll1->setValue(1);
+    }
     LstSummary->clear();
     // After a failed read the list stays empty: there is nothing to show or print.
     if (!failed)
@@ -185,11 +175,14 @@ void RowStatsWindow::DrawPage() {
 void RowStatsWindow::CmdSetup_Click() {
     SetHourglass();
     QCoreApplication::processEvents();
-    const int optionBefore = app_.chain.OptionOrCount;
-    const std::optional<GraphSetupResult> setup = OpenWindow(app_, Windows::FrmGraphSetup);
+    const int optionBefore = extraOption_;
+    const std::optional<GraphSetupResult> setup = OpenWindow(app_, Windows::FrmGraphSetup, extraOption_);
+    const bool applied = setup && !setup->DialogCancelled;
+    if (applied)
+        extraOption_ = setup->option;
     readChartSettings();
-    const int optionAtOpening = setup && setup->applied ? setup->optionAtOpening : optionBefore;
-    if (optionAtOpening == app_.chain.OptionOrCount) {
+    const int optionAtOpening = applied ? setup->optionAtOpening : optionBefore;
+    if (optionAtOpening == extraOption_) {
         DrawPage();
         SetDefaultPointer();
         return;
@@ -211,6 +204,7 @@ void RowStatsWindow::CmdPrint_Click() {
     QCoreApplication::processEvents();
     StatsPrintRequest request;
     request.report = reportNumber();
+    request.extraOption = extraOption_;
     request.orderText = reportValue();
     addResult(request);
     for (int i = 0; i < LstSummary->count(); ++i) {
@@ -226,5 +220,5 @@ void RowStatsWindow::CmdPrint_Click() {
 void RowStatsWindow::mouseMoveEvent(QMouseEvent* event) {
     if (app_.services.statusBar)
         app_.services.statusBar->setTips(windowTitle());
-    QDialog::mouseMoveEvent(event);
+    FixedWindow::mouseMoveEvent(event);
 }

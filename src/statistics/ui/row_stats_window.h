@@ -3,10 +3,11 @@
 #include "core/app_state.h"
 #include "core/chart_settings.h"
 #include "core/settings.h"
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 #include "statistics/bar_chart.h"
 #include "statistics/statistics_windows.h"
 
-#include <QDialog>
 #include <QList>
 #include <QStringList>
 
@@ -26,7 +27,8 @@ void MakeRowChart(QWidget* window, int left, int top, BarChartView*& display, QS
 // ten rows a page with the date of each row at its left and a vertical scroll bar, and the list of
 // the distribution. The sample is read once, 250 ms after the window opens, and again only when
 // the extra-numbers option changes in the chart settings; scrolling only redraws from the result.
-class RowStatsWindow : public QDialog {
+// The extra-numbers option is the window's own, as FrmStats1's is.
+class RowStatsWindow : public FixedWindow {
     Q_OBJECT
 public:
     // Reads the sample, fills the list and draws the first page; after a failed read (message
@@ -38,6 +40,8 @@ public:
     // Hands the result to the print dialog; with an empty list (a failed read) message 10106.
     void CmdPrint_Click();
     int computations() const { return computations_; }
+    // The extra-numbers option in force (1 counted, 2 not counted, 3 Keno).
+    int extraOption() const { return extraOption_; }
 
     BarChartView* Display = nullptr;
     QScrollBar* VScroll1 = nullptr;
@@ -70,6 +74,8 @@ private:
     void readChartSettings();
 
     Setting chart_;
+    EventGuard events_;
+    int extraOption_ = 0;
     QFrame* HideLst1 = nullptr;
     QFrame* HideLst2 = nullptr;
     ChartSettings settings_;

@@ -14,26 +14,14 @@
 #include "statistics/ui/FrmStats6.h"
 
 void RegisterStatisticsWindows(UiWindowFactory& factory) {
-    factory.addDialog<FrmSelStats>(Windows::FrmSelStats);
-    factory.addDialog<FrmStats1>(Windows::FrmStats1);
-    factory.addDialog<FrmStats4>(Windows::FrmStats4);
-    factory.addDialog<FrmStats5>(Windows::FrmStats5);
-    factory.addDialog<FrmStats6>(Windows::FrmStats6);
-    factory.addDialog<FrmStats2>(Windows::FrmStats2);
-    factory.addDialog<FrmStats3>(Windows::FrmStats3);
-    factory.add(Windows::FrmGraphSetup, [](AppState& app, QWidget* parent, const NoArgument&) {
-        FrmGraphSetup window(app, parent);
-        window.exec();
-        return window.result();
-    });
-    factory.add(Windows::FrmColor, [](AppState& app, QWidget* parent, const quint32& colour) {
-        FrmColor window(app, colour, parent);
-        window.exec();
-        return window.choice();
-    });
-    factory.add(Windows::FrmPrintStats, [](AppState& app, QWidget* parent, const StatsPrintRequest& request) {
-        FrmPrintStats window(app, request, parent);
-        window.exec();
-        return NoResult();
-    });
+    factory.addWindow<FrmSelStats>(Windows::FrmSelStats);
+    factory.addWindow<FrmStats1>(Windows::FrmStats1);
+    factory.addWindow<FrmStats4>(Windows::FrmStats4);
+    factory.addWindow<FrmStats5>(Windows::FrmStats5);
+    factory.addWindow<FrmStats6>(Windows::FrmStats6);
+    factory.addWindow<FrmStats2>(Windows::FrmStats2);
+    factory.addWindow<FrmStats3>(Windows::FrmStats3);
+    factory.addWindow<FrmGraphSetup>(Windows::FrmGraphSetup);
+    factory.addWindow<FrmColor>(Windows::FrmColor);
+    factory.addWindow<FrmPrintStats>(Windows::FrmPrintStats);
 }

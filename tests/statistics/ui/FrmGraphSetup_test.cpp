@@ -37,8 +37,7 @@ TEST(FrmGraphSetup, OptionsEnabledByLotteryType) {
     for (const Case& c : {Case{"1208000000001101", 3, {false, false, true}}, Case{"2064900000000001", 2, {false, true, false}},
                           Case{"3053501014200001", 1, {true, true, false}}}) {
         SetupTest t(c.parameters);
-        InitExtraOption(t.app);
-        FrmGraphSetup window(t.app);
+        FrmGraphSetup window(t.app, ExtraOptionInForce(t.app.lottery));
         EXPECT_TRUE(window.SCompile[c.option - 1]->isChecked()) << c.parameters.toStdString();
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(window.SCompile[i]->isEnabled(), c.enabled[i]) << c.parameters.toStdString() << " option " << i + 1;
@@ -50,28 +49,29 @@ TEST(FrmGraphSetup, OptionsEnabledByLotteryType) {
 
 TEST(FrmGraphSetup, ProceedStoresOneStyleAndTheGreyBackgroundForEmbossAndTShape) {
     SetupTest t;
-    InitExtraOption(t.app);
+    GraphSetupResult result;
     {
-        FrmGraphSetup window(t.app);
+        FrmGraphSetup window(t.app, ExtraOptionInForce(t.app.lottery));
         window.box("SumOthers")->setColour(0x0000FF);
         window.box("FreqBack")->setColour(0x000000);
         window.GraphStyle[2]->click();
         window.SCompile[1]->click();
         window.CmdProceed->click();
-        EXPECT_EQ(window.result().applied, true);
-        EXPECT_EQ(window.result().optionAtOpening, 1);
-        EXPECT_EQ(window.result().option, 2);
+        result = window.windowResult();
+        EXPECT_EQ(result.DialogCancelled, false);
+        EXPECT_EQ(result.optionAtOpening, 1);
+        EXPECT_EQ(result.option, 2);
     }
     EXPECT_EQ(Stored("Stats1Setup"), "312632256000000640003276808421376");
     EXPECT_EQ(Stored("Stats5Setup"), "31263225600000255");
     EXPECT_EQ(Stored("Stats2Setup"), "31263225608421376");
-    EXPECT_EQ(t.app.chain.OptionOrCount, 2);
+    EXPECT_EQ(result.option, 2);
     EXPECT_EQ(t.app.lottery.SavedExtraOption, 2);
-    EXPECT_FALSE(t.app.chain.DialogCancelled);
+    EXPECT_FALSE(result.DialogCancelled);
 
     // Regular again stores the boxes' colours; the settings survive a restart.
     {
-        FrmGraphSetup window(t.app);
+        FrmGraphSetup window(t.app, ExtraOptionInForce(t.app.lottery));
         EXPECT_TRUE(window.GraphStyle[2]->isChecked());
         window.box("SumBack")->setColour(0x00FFFF);
         window.GraphStyle[0]->click();
@@ -86,32 +86,31 @@ TEST(FrmGraphSetup, ProceedStoresOneStyleAndTheGreyBackgroundForEmbossAndTShape)
 TEST(FrmGraphSetup, DefaultStoresTheDefaultsAndTheLotteryOption) {
     SetupTest t(QStringLiteral("2064900000000001"));
     SetSetting(t.app, Setting::Stats1Setup, "200000000000000010000000200000003");
-    t.app.chain.OptionOrCount = t.app.lottery.SavedExtraOption = 2;
-    FrmGraphSetup window(t.app);
+    t.app.lottery.SavedExtraOption = 2;
+    FrmGraphSetup window(t.app, 2);
     window.CmdDefault->click();
     EXPECT_EQ(Stored("Stats1Setup"), "116777215000000640003276808421376");
     EXPECT_EQ(t.app.settings.FrequencyChartSettings, "116777215000000640003276808421376");
-    EXPECT_EQ(t.app.chain.OptionOrCount, 2);
-    EXPECT_TRUE(window.result().applied);
+    EXPECT_EQ(window.windowResult().option, 2);
+    EXPECT_FALSE(window.windowResult().DialogCancelled);
 }
 
 TEST(FrmGraphSetup, ClosedOtherwiseChangesNothing) {
     SetupTest t;
-    InitExtraOption(t.app);
     const QString before = Stored("Stats1Setup");
-    FrmGraphSetup window(t.app);
+    FrmGraphSetup window(t.app, ExtraOptionInForce(t.app.lottery));
     window.box("FreqBack")->setColour(0);
     window.SCompile[1]->click();
     window.reject();
-    EXPECT_FALSE(window.result().applied);
+    EXPECT_TRUE(window.windowResult().DialogCancelled);
     EXPECT_EQ(Stored("Stats1Setup"), before);
-    EXPECT_EQ(t.app.chain.OptionOrCount, 1);
+    EXPECT_EQ(window.windowResult().option, 1);
     EXPECT_EQ(t.app.lottery.SavedExtraOption, 0);
 }
 
 TEST(FrmGraphSetup, AColourBoxTakesTheChooserColourButNotACancel) {
     SetupTest t;
-    FrmGraphSetup window(t.app);
+    FrmGraphSetup window(t.app, 0);
     quint32 handedIn = 0;
     t.windows.answer(Windows::FrmColor, [&handedIn](AppState&, quint32 colour) {
         handedIn = colour;
@@ -133,17 +132,17 @@ TEST(FrmColor, FramesTheColourAndHandsTheChoiceBack) {
     window.Color[8]->click();  // cell 9, 0000FF
     EXPECT_EQ(window.framedCell(), 9);
     window.CmdOK->click();
-    EXPECT_TRUE(window.choice().chosen);
-    EXPECT_EQ(window.choice().colour, 0x0000FFu);
+    EXPECT_TRUE(window.windowResult().chosen);
+    EXPECT_EQ(window.windowResult().colour, 0x0000FFu);
 
     FrmColor cancelled(t.app, 0x000040);
     cancelled.Color[0]->click();
     cancelled.CmdCancel->click();
-    EXPECT_FALSE(cancelled.choice().chosen);
+    EXPECT_FALSE(cancelled.windowResult().chosen);
 
     FrmColor outside(t.app, 0x123456);  // not in the palette: no cell framed
     EXPECT_EQ(outside.framedCell(), 0);
     EXPECT_FALSE(outside.Border->isVisibleTo(&outside));
     outside.CmdOK->click();
-    EXPECT_EQ(outside.choice().colour, 0x123456u);
+    EXPECT_EQ(outside.windowResult().colour, 0x123456u);
 }

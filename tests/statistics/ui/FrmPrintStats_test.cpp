@@ -121,7 +121,7 @@ TEST(FrmPrintStats, TheFrequencyReportReadsBackFromThePdf) {
 
 TEST(FrmPrintStats, TwoCopiesOfTheSelectionReportShowTheSelectionAsProcessed) {
     PrintStats t;
-    t.app.chain.OptionOrCount = 1;
+    t.app.lottery.SavedExtraOption = 1;
     t.answerWith([&t](FrmPrintStats& dialog) {
         dialog.setSurfaceMaker(t.jobs.maker());
         EXPECT_TRUE(dialog.findChild<QPushButton*>("CmdPrint")->isEnabled());
@@ -175,7 +175,7 @@ TEST(FrmPrintStats, TheSkipReportOfTheNumberProcessedReadsBackFromThePdf) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     PrintStats t;
-    t.app.chain.OptionOrCount = 1;
+    t.app.lottery.SavedExtraOption = 1;
     t.answerWith([](FrmPrintStats& dialog) {
         EXPECT_TRUE(dialog.findChild<QPushButton*>("CmdPrint")->isEnabled());
         PrintNow(dialog);

@@ -31,7 +31,7 @@ TEST(FrmSelStats, ShowsTheDefaultSampleAndThePane) {
         EXPECT_EQ(window.windowTitle(), "Stats - Indicate database sample");
         EXPECT_EQ(Text(&window, "LbTotal"), c.total);
         EXPECT_EQ(window.sample(), (StatsSample{c.first, t.app.lottery.LastRecord}));
-        EXPECT_TRUE(t.app.chain.DialogCancelled);
+        EXPECT_TRUE(window.windowResult().DialogCancelled);
         EXPECT_FALSE(window.LbSequence->isVisibleTo(&window));  // one draw a day
         EXPECT_FALSE(window.LstSetup->isEnabled());
         EXPECT_EQ(window.commands()->button(3)->text(), "Load");
@@ -61,14 +61,15 @@ TEST(FrmSelStats, ListsScenariosWithinTheDatabaseAndAppliesThem) {
     window.Img_Click(3);  // a sample of one draw is refused
     EXPECT_EQ(t.messages.numbers(), QList<int>{10038});
     EXPECT_TRUE(window.isVisible() || window.result() == 0);
-    EXPECT_TRUE(t.app.chain.DialogCancelled);
+    EXPECT_TRUE(window.windowResult().DialogCancelled);
 
     window.Img_Click(1);  // Reset
     EXPECT_EQ(window.sample(), (StatsSample{20, 69}));
     EXPECT_EQ(Text(&window, "LbTotal"), "50  {default value}");
     window.LstSetup_Click(window.LstSetup->item(0));
     window.Img_Click(3);
-    EXPECT_FALSE(t.app.chain.DialogCancelled);
+    EXPECT_FALSE(window.windowResult().DialogCancelled);
+    EXPECT_EQ(window.windowResult().sample, (StatsSample{10, 29}));
     EXPECT_EQ(t.app.range.RangeFirstRecord, 10);
     EXPECT_EQ(t.app.range.RangeLastRecord, 29);
 }
@@ -86,7 +87,6 @@ TEST(FrmSelStats, SetupClosedWithoutAChoiceTakesEveryDraw) {
     t.windows.answer(Windows::FrmDateSetup, [](AppState& app, DateSetupMode mode) {
         EXPECT_EQ(mode, DateSetupMode::Stats);
         EXPECT_EQ(app.range.DateSetupMode, "Stats");
-        app.chain.DialogCancelled = false;
         return RecordRange{};
     });
     FrmSelStats window(t.app);
@@ -94,13 +94,13 @@ TEST(FrmSelStats, SetupClosedWithoutAChoiceTakesEveryDraw) {
     window.Img_Click(2);
     EXPECT_EQ(window.sample(), (StatsSample{10, 109}));
     EXPECT_EQ(Text(&window, "LbTotal"), "100  {All draws}");
-    EXPECT_TRUE(t.app.chain.DialogCancelled);
+    EXPECT_TRUE(window.windowResult().DialogCancelled);
 
     t.windows.answer(Windows::FrmDateSetup, [](AppState&, DateSetupMode) { return RecordRange{30, 39}; });
     window.Img_Click(2);
     EXPECT_EQ(window.sample(), (StatsSample{30, 39}));
     window.Img_Click(3);  // exactly ten records
-    EXPECT_FALSE(t.app.chain.DialogCancelled);
+    EXPECT_FALSE(window.windowResult().DialogCancelled);
 }
 
 TEST(FrmSelStats, ClosingErasesCheckResultsAndTheBetPoolButKeepsItsPath) {
@@ -108,14 +108,16 @@ TEST(FrmSelStats, ClosingErasesCheckResultsAndTheBetPoolButKeepsItsPath) {
     t.app.checks.reset(1, 5);
     t.app.files.BetPoolFilePath = t.path("Pool/Mine.bpl");
     t.app.files.PlayerCount = 4;
+    SampleChoice choice;
     {
         FrmSelStats window(t.app);
         window.reject();
+        choice = window.windowResult();
     }
     EXPECT_FALSE(t.app.checks.holdsResult());
     EXPECT_EQ(t.app.files.PlayerCount, 0);
     EXPECT_EQ(t.app.files.BetPoolFilePath, t.path("Pool/Mine.bpl"));
-    EXPECT_TRUE(t.app.chain.DialogCancelled);
+    EXPECT_TRUE(choice.DialogCancelled);
 }
 
 TEST(FrmSelStats, TwoDrawLotteryShowsTheDrawSequence) {

@@ -60,7 +60,7 @@ TEST(FrmStats1, CompilesAfterOpeningAndShowsChartListAndLabels) {
     EXPECT_EQ(window.compilations(), 0);
     EXPECT_EQ(window.ScaleNum.at(1)->text(), "?");
     Compiled(window);
-    EXPECT_EQ(t.app.chain.OptionOrCount, 1);  // Lotto with a bonus ball
+    EXPECT_EQ(window.extraOption(), 1);  // Lotto with a bonus ball
     EXPECT_EQ(window.result().CountTable[49], 60);  // the bonus ball counted
     EXPECT_EQ(window.LstNumbers->count(), 49);
     EXPECT_EQ(window.LstNumbers->item(0)->text(), "{ No. 1 }    \t0002");
@@ -91,19 +91,18 @@ TEST(FrmStats1, SetupRedrawsOrCompilesAgainWhenTheOptionChanged) {
     FrmStats1 window(t.app);
     Compiled(window);
 
-    t.windows.answer(Windows::FrmGraphSetup, [](AppState& app, const NoArgument&) {
+    t.windows.answer(Windows::FrmGraphSetup, [](AppState& app, int option) {
         SetSetting(app, Setting::Stats1Setup, "100000000000000640003276808421376");  // black background
-        return GraphSetupResult{true, app.chain.OptionOrCount, app.chain.OptionOrCount};
+        return GraphSetupResult{.optionAtOpening = option, .option = option, .DialogCancelled = false};
     });
     window.CmdSetup->click();
     EXPECT_EQ(window.compilations(), 1);
     EXPECT_EQ(window.Display->drawing().background, 0u);
     EXPECT_EQ(window.Display->drawing().labels.first().colour, 0xFFFFFFu);
 
-    t.windows.answer(Windows::FrmGraphSetup, [](AppState& app, const NoArgument&) {
-        const int before = app.chain.OptionOrCount;
-        app.chain.OptionOrCount = app.lottery.SavedExtraOption = 2;
-        return GraphSetupResult{true, before, 2};
+    t.windows.answer(Windows::FrmGraphSetup, [](AppState& app, int option) {
+        app.lottery.SavedExtraOption = 2;
+        return GraphSetupResult{.optionAtOpening = option, .option = 2, .DialogCancelled = false};
     });
     window.CmdSetup->click();
     Compiled(window, 2);

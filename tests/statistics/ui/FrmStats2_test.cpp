@@ -132,10 +132,8 @@ TEST(FrmStats2, SetupProcessesAgainOnlyWhenItsSettingsWereApplied) {
     Press(window, ProcessCommand);
     EXPECT_EQ(window.LbMatch->text(), "60");  // the bonus ball counted
     bool apply = false;
-    t.windows.answer(Windows::FrmGraphSetup, [&apply](AppState& app, const NoArgument&) {
-        if (apply)
-            app.chain.OptionOrCount = 2;
-        return GraphSetupResult{apply, 1, app.chain.OptionOrCount};
+    t.windows.answer(Windows::FrmGraphSetup, [&apply](AppState&, int option) {
+        return GraphSetupResult{.optionAtOpening = 1, .option = apply ? 2 : option, .DialogCancelled = !apply};
     });
     Press(window, SetupCommand);
     EXPECT_EQ(window.processings(), 1);

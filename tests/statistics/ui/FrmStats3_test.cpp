@@ -123,11 +123,10 @@ TEST(FrmStats3, ResetEmptiesTheDisplayAndSetupRedrawsOrWaitsForTheNextProcess) {
     EXPECT_EQ(window.LstSkip->item(0)->text(), "{ 0 }\t59");
 
     // A new look is drawn from the table; a new option waits for Process.
-    t.windows.answer(Windows::FrmGraphSetup, [](AppState& app, const NoArgument&) {
+    t.windows.answer(Windows::FrmGraphSetup, [](AppState& app, int option) {
         SetSetting(app, Setting::Stats2Setup, "10000000000000255");  // black background, red bars
-        const int before = app.chain.OptionOrCount;
-        app.chain.OptionOrCount = app.lottery.SavedExtraOption = 2;
-        return GraphSetupResult{true, before, 2};
+        app.lottery.SavedExtraOption = 2;
+        return GraphSetupResult{.optionAtOpening = option, .option = 2, .DialogCancelled = false};
     });
     window.Img_Click(FrmStats3::Setup);
     EXPECT_EQ(window.compilations(), 1);

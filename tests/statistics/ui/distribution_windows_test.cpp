@@ -42,9 +42,9 @@ TEST(FrmStats4, SetupRedrawsOrReadsAgainWhenTheOptionChanged) {
     ProcessEventsUntil([&] { return window.computations() >= 1; });
     ASSERT_EQ(window.LstSummary->count(), 8);  // the bonus counted: N = 7
 
-    t.windows.answer(Windows::FrmGraphSetup, [](AppState& app, const NoArgument&) {
+    t.windows.answer(Windows::FrmGraphSetup, [](AppState& app, int option) {
         SetSetting(app, Setting::Stats3Setup, "10000000000000255");  // black background, red bars
-        return GraphSetupResult{true, app.chain.OptionOrCount, app.chain.OptionOrCount};
+        return GraphSetupResult{.optionAtOpening = option, .option = option, .DialogCancelled = false};
     });
     window.VScroll1->setValue(5);
     window.CmdSetup->click();
@@ -55,10 +55,9 @@ TEST(FrmStats4, SetupRedrawsOrReadsAgainWhenTheOptionChanged) {
     EXPECT_EQ(window.ScDate.first()->text(), "01/03/2026");
 
     // A new option: the sample is read again with it.
-    t.windows.answer(Windows::FrmGraphSetup, [](AppState& app, const NoArgument&) {
-        const int before = app.chain.OptionOrCount;
-        app.chain.OptionOrCount = app.lottery.SavedExtraOption = 2;
-        return GraphSetupResult{true, before, 2};
+    t.windows.answer(Windows::FrmGraphSetup, [](AppState& app, int option) {
+        app.lottery.SavedExtraOption = 2;
+        return GraphSetupResult{.optionAtOpening = option, .option = 2, .DialogCancelled = false};
     });
     window.CmdSetup->click();
     ProcessEventsUntil([&] { return window.computations() >= 2; });
