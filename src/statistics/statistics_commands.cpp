@@ -4,14 +4,22 @@
 #include "core/command_registry.h"
 #include "statistics/statistics_windows.h"
 
+#include <optional>
+
 namespace {
+
+// The sample dialog, then the analysis when the dialog's own result says it was left with Load.
+void sampleThenAnalysis(CommandContext& c, const WindowKey<>& window) {
+    const std::optional<SampleChoice> sample = c.openWindow(Windows::FrmSelStats);
+    if (sample && ChainGoesOn(*sample))
+        c.open(window);
+}
 
 void analysis(CommandContext& c, const WindowKey<>& window) {
     if (!c.guardDatabaseAndDraws(10038))
         return;
     c.resetToolbarLook();
-    if (c.open(Windows::FrmSelStats))
-        c.open(window);
+    sampleThenAnalysis(c, window);
 }
 
 // The skipping-habit table needs ten draws.
@@ -19,8 +27,7 @@ void skippingHabit(CommandContext& c) {
     if (!c.guardDatabaseAndTenDraws(true))
         return;
     c.resetToolbarLook();
-    if (c.open(Windows::FrmSelStats))
-        c.open(Windows::FrmStats3);
+    sampleThenAnalysis(c, Windows::FrmStats3);
 }
 
 }  // namespace
