@@ -30,6 +30,8 @@ public:
 
     const DrawEntry& entry() const { return entry_; }
     bool pasting() const { return pasting_; }
+    // A date picked for the draw under entry asks for a resort once it is written.
+    bool resortRequested() const { return resortRequested_; }
 
     QLineEdit* TxtNum = nullptr;
     QLabel* LbDraw = nullptr;
@@ -68,4 +70,5 @@ private:
     int refusals_ = 0;        // numbers refused since the window opened
     bool rewriting_ = false;  // the window itself changes the box: no number entry
     bool busy_ = false;       // a command is running (Add, Date, Help)
+    bool resortRequested_ = false;
 };

@@ -50,7 +50,6 @@ FrmDate::FrmDate(AppState& app, PickerMode mode, QWidget* parent)
                            fontMetrics().horizontalAdvance(LoadText(app_, 1352)) + TwipsToPixels(240));
     setFixedSize(width, TwipsToPixels(4065));
     FitWindowTexts(this);
-    app_.chain.DatePickerMode = mode_ == PickerMode::Add;
 
     calendar_ = new QCalendarWidget(this);
     calendar_->setObjectName(QStringLiteral("Calendar"));
@@ -185,6 +184,8 @@ void FrmDate::setMarker(int weekday, Marker marker) {
     }
 }
 
+PickedDate FrmDate::windowResult() const { return PickedDate{app_.lottery.EntryDrawDate, resortRequested_}; }
+
 FrmDate::Marker FrmDate::marker(int weekday) const {
     return weekday >= 1 && weekday <= 7 ? markerShown_[weekday - 1] : Marker::None;
 }
@@ -210,10 +211,8 @@ void FrmDate::datePicked() {
 void FrmDate::CmdOK_Click() {
     if (!chosenDate_.isValid())
         return;
-    if (mode_ == PickerMode::Add)
-        AcceptNewDrawDate(app_, chosenDate_);
-    else
-        AcceptEditedDrawDate(app_, chosenDate_);
+    resortRequested_ =
+        mode_ == PickerMode::Add ? AcceptNewDrawDate(app_, chosenDate_) : AcceptEditedDrawDate(app_, chosenDate_);
     accept();
 }
 

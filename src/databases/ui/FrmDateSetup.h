@@ -21,7 +21,7 @@ class FrmDateSetup : public QDialog {
 public:
     FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent = nullptr);
 
-    RecordRange range() const { return {app_.range.RangeFirstRecord, app_.range.RangeLastRecord}; }
+    RecordRange windowResult() const { return {app_.range.RangeFirstRecord, app_.range.RangeLastRecord}; }
     // Whether the draw dates are in the lists.
     bool filled() const { return filled_; }
     // Reads the draw dates and the saved scenarios (the timer runs it once the window has painted).

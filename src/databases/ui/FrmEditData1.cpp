@@ -261,7 +261,7 @@ void RunLotteryEditor(AppState& app, QWidget* parent) {
     {
         FrmEditData1 window(app, draft, parent);
         window.exec();
-        first = window.result();
+        first = window.windowResult();
     }
     if (first.DialogCancelled)
         return;

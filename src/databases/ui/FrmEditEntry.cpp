@@ -210,7 +210,6 @@ FrmEditEntry::FrmEditEntry(AppState& app, QWidget* parent)
     setWindowTitle(LoadText(app_, 1460) + app_.lottery.LotteryName);
     setWindowIcon(QIcon(kProgramPicture));
     CentreForm(this);
-    app_.chain.ResortRequested = false;
     selectedRecord_ = 0;
     armed_ = true;
     ShowEditInfo();
@@ -497,7 +496,6 @@ void FrmEditEntry::print() {
         ShowMessage(app_, 10019);
         return;
     }
-    app_.chain.HandOverText = app_.lottery.DatabasePath;
     SetHourglass();
     OpenWindow(app_, Windows::FrmPrintData, app_.lottery.DatabasePath);
     SetDefaultPointer();
@@ -547,12 +545,11 @@ void FrmEditEntry::ChangeDrawDate() {
         return;
     }
     SetHourglass();
-    app_.chain.DatePickerMode = false;
     const std::optional<PickedDate> picked = OpenWindow(app_, Windows::FrmDate, PickerMode::Edit);
     SetDefaultPointer();
     if (picked) {
         app_.lottery.EntryDrawDate = picked->EntryDrawDate;
-        app_.chain.ResortRequested = picked->ResortRequested;
+        resortRequested_ = resortRequested_ || picked->ResortRequested;
     }
     // The first line of the chosen draw shows the date now chosen; the file waits for Update.
     try {
@@ -613,15 +610,15 @@ void FrmEditEntry::UpdateDraw() {
             OpenWindow(app_, Windows::FrmShowUpdate, DrawPreview{draw, app_.lottery.EntryDrawDate});
         confirmed = answer && answer->PreviewConfirmed;
     }
-    app_.chain.PreviewConfirmed = confirmed;
     if (!confirmed)
         return;
 
     const QByteArray content = JoinDrawGroups(draw, app_.lottery.LotteryType);
-    WriteDrawUnderStandby(app_, [&] {
-        RewriteDrawRecord(*app_.services.fileSystem, app_.lottery.DatabasePath, selectedRecord_, content,
-                          app_.lottery.EntryDrawDate);
-    });
+    if (WriteDrawUnderStandby(app_, resortRequested_, [&] {
+            RewriteDrawRecord(*app_.services.fileSystem, app_.lottery.DatabasePath, selectedRecord_, content,
+                              app_.lottery.EntryDrawDate);
+        }))
+        resortRequested_ = false;
     FillEditList();
 }
 

@@ -37,6 +37,8 @@ public:
 
     int SelectedDrawRecord() const { return selectedRecord_; }
     QString SelectedDateText() const { return selectedDateText_; }
+    // A new date given to a draw asks for a resort at the next Update that writes.
+    bool resortRequested() const { return resortRequested_; }
     bool filling() const { return filling_; }
 
     QTreeView* LstEdit = nullptr;
@@ -85,4 +87,5 @@ private:
     bool filling_ = false;  // the list is being read: input is blocked
     bool busy_ = false;     // a command is running
     bool filledOnce_ = false;
+    bool resortRequested_ = false;
 };

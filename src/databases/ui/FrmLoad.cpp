@@ -475,11 +475,10 @@ void FrmLoad::print() {
         ShowMessage(app_, 10019);
         return;
     }
-    app_.chain.HandOverText = app_.lottery.SelectedDatabasePath;
     try {
         SetHourglass();
         QCoreApplication::processEvents();
-        OpenWindow(app_, Windows::FrmPrintData, app_.chain.HandOverText);
+        OpenWindow(app_, Windows::FrmPrintData, app_.lottery.SelectedDatabasePath);
     } catch (const RuntimeError& error) {
         ShowErrorMessage(app_, 10025, error);
     }

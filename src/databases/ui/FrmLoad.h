@@ -25,7 +25,7 @@ public:
     FrmLoad(AppState& app, QWidget* parent = nullptr);
 
     // How the window was left (Closed until Load or Edit).
-    Windows::LoadOutcome outcome() const { return outcome_; }
+    Windows::LoadOutcome windowResult() const { return outcome_; }
     // The header of the chosen line, as the pane shows it.
     const LotteryHeader& preview() const { return preview_; }
 

@@ -68,9 +68,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
 
 FrmPrintData::FrmPrintData(AppState& app, const QString& databasePath, QWidget* parent)
     : PrintDialog(app, QStringLiteral("FrmPrintData"), parent),
-      databasePath_(databasePath.isEmpty() ? app.chain.HandOverText : databasePath) {
+      databasePath_(databasePath) {
     SetFixedTwipsSize(this, 4470, 2745);
-    app_.chain.HandOverText = databasePath_;
 
     // The shared controls take this window's places.
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -83,7 +83,6 @@ FrmRebuild::FrmRebuild(AppState& app, const ResortArgument& argument, QWidget* p
     FitWindowTexts(this);
 
     CentreForm(this);
-    app_.chain.DialogCancelled = false;
 }
 
 void FrmRebuild::showEvent(QShowEvent* event) {
@@ -113,7 +112,6 @@ void FrmRebuild::ResortDatabase() {
         outcome_.resorted = true;
     } catch (const RuntimeError& error) {
         SetDefaultPointer();
-        app_.chain.DialogCancelled = true;
         // The database goes back to the copy its writer made before the change, the draw just
         // written with it; a copy that cannot be put back stays in the Standby folder, and the
         // database stays whole as the failed resort left it. The message tells which it was.

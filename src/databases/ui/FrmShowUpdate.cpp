@@ -145,7 +145,6 @@ FrmShowUpdate::FrmShowUpdate(AppState& app, const DrawPreview& preview, QWidget*
     setFixedSize(width, qMax(TwipsToPixels(3930), layout->totalHeightForWidth(width)));
     FitWindowTexts(this);
     CentreForm(this);
-    app_.chain.PreviewConfirmed = false;
     cmdUpdate_->setFocus();
 }
 
@@ -203,7 +202,7 @@ void FrmShowUpdate::ShowPreviewNumbers() {
 }
 
 void FrmShowUpdate::CmdUpdate_Click() {
-    app_.chain.PreviewConfirmed = true;
+    answer_.PreviewConfirmed = true;
     if (check1_->isChecked())
         SetSetting(app_, Setting::UpdateWarning, FlagText(false));
     accept();

@@ -149,15 +149,7 @@ void WizardWindow::ImgCancel_Click() { reject(); }
 
 void WizardWindow::finish() {
     finished_ = true;
-    app_.chain.DialogCancelled = false;
     accept();
-}
-
-void WizardWindow::done(int result) {
-    // Cancel, Escape or a close: the chain stops here.
-    if (!finished_)
-        app_.chain.DialogCancelled = true;
-    QDialog::done(result);
 }
 
 void WizardWindow::showEvent(QShowEvent* event) {

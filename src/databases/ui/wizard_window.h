@@ -32,7 +32,7 @@ public:
                  bool captionsClick, QWidget* parent = nullptr);
 
     // The window's answer: DialogCancelled false only after finish().
-    WizardResult result() const { return {!finished_, draft_}; }
+    WizardResult windowResult() const { return {!finished_, draft_}; }
     const LotteryDraft& draft() const { return draft_; }
     // The current step (1 when the window opens).
     int step() const { return ScratchByte; }
@@ -67,7 +67,6 @@ protected:
     // design width (a long caption in the user's font); Next keeps to the right.
     void widenPanels(int neededPixels);
 
-    void done(int result) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
