@@ -49,23 +49,6 @@ struct ParametersTest : TestApp {
     }
 };
 
-// Runs one script on each modal window as it comes up, in order; a window without a script is
-// cancelled with Escape. `shown` names the windows that came up.
-class WindowDriver : public ModalWindows {
-public:
-    explicit WindowDriver(QList<Script> scripts) : scripts_(std::move(scripts)) {
-        onEach([this](QWidget* window) {
-            if (scripts_.isEmpty())
-                QTest::keyClick(window, Qt::Key_Escape);
-            else
-                scripts_.takeFirst()(window);
-        });
-    }
-
-private:
-    QList<Script> scripts_;
-};
-
 QByteArray Record(const QByteArray& content) { return content.leftJustified(30, ' ') + "    "; }
 
 QByteArray FileBytes(const QString& path) {
