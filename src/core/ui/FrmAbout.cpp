@@ -34,12 +34,8 @@ QLabel* label(QWidget* parent, const QString& name, quint32 colour = LookColor::
 }  // namespace
 
 FrmAbout::FrmAbout(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmAbout"), 6015, 3735),
       app_(app) {
-    setObjectName(QStringLiteral("FrmAbout"));
-    SetWindowColours(this);
-
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, TwipsToPixels(120), TwipsToPixels(120));
     auto* image1 = new QLabel(this);

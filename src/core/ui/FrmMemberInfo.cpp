@@ -40,12 +40,8 @@ QLineEdit* box(QWidget* parent, const QString& name, QLabel* label) {
 }  // namespace
 
 FrmMemberInfo::FrmMemberInfo(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmMemberInfo"), 6315, 2355),
       app_(app) {
-    setObjectName(QStringLiteral("FrmMemberInfo"));
-    SetWindowColours(this);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120));
     auto* top = new QHBoxLayout;

@@ -53,10 +53,8 @@ QPushButton* button(QWidget* parent, const QString& name) {
 }  // namespace
 
 FrmSetup::FrmSetup(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmSetup"), kWidth, kCompactHeight),
       app_(app) {
-    setObjectName(QStringLiteral("FrmSetup"));
-    SetWindowColours(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "core/ui/fixed_window.h"
+
 #include <QList>
 
 struct AppState;
@@ -18,7 +19,7 @@ class QRadioButton;
 // (the currency in memory goes back to the stored one). However it closes, FirstRun ends.
 // Nothing is set before it opens: it shows the settings in memory, and its callers read them
 // again when it has closed.
-class FrmSetup : public QDialog {
+class FrmSetup : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmSetup(AppState& app, QWidget* parent = nullptr);

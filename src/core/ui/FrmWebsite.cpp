@@ -62,12 +62,8 @@ const QStringList& FrmWebsite::RegionLotteries(int region) {
 }
 
 FrmWebsite::FrmWebsite(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmWebsite"), 6330, 4395),
       app_(app) {
-    setObjectName(QStringLiteral("FrmWebsite"));
-    SetWindowColours(this);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120));
     QLabel* label1 = label(this, QStringLiteral("Label1"));

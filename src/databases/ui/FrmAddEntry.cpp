@@ -70,11 +70,8 @@ QString Numbers(const PackedText& packed, const QString& whenEmpty) {
 }  // namespace
 
 FrmAddEntry::FrmAddEntry(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmAddEntry"), 9150, 3930),
       app_(app) {
-    setObjectName(QStringLiteral("FrmAddEntry"));
-    SetWindowColours(this);
     setMouseTracking(true);
 
     // The panes and the notes use the small type of the old windows; the right half widens when

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/fixed_window.h"
 #include "core/ui/info_pane.h"
 #include "databases/draw_entry.h"
-
-#include <QDialog>
 
 class PictureButtonRow;
 class QLabel;
@@ -16,7 +15,7 @@ class QLineEdit;
 // last record, under its standby copy, resorts the database when the date asks for it, and starts
 // again with the next draw date. The record is laid out by the header of the database read from
 // its file when the window opens and after each write.
-class FrmAddEntry : public QDialog {
+class FrmAddEntry : public FixedWindow {
     Q_OBJECT
 public:
     FrmAddEntry(AppState& app, QWidget* parent = nullptr);

@@ -39,12 +39,9 @@ QPushButton* CommandButton(QWidget* parent, const QString& name, int left, int r
 }  // namespace
 
 FrmDate::FrmDate(AppState& app, PickerMode mode, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmDate"), kWidth, 4065),
       app_(app),
       mode_(mode) {
-    setObjectName(QStringLiteral("FrmDate"));
-    SetWindowColours(this);
     // The design width, or more where the line under the markers needs it.
     const int width = qMax(TwipsToPixels(kWidth),
                            fontMetrics().horizontalAdvance(LoadText(app_, 1352)) + TwipsToPixels(240));

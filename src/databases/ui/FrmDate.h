@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/fixed_window.h"
 #include "databases/database_windows.h"
 
 #include <QDate>
-#include <QDialog>
 
 class QCalendarWidget;
 class QLabel;
@@ -17,7 +17,7 @@ class QPushButton;
 // and shows the suggested date (adding a draw) or the opening date (editing one); Cancel, Escape
 // and the close box change nothing. Its result is the entry date as it stands when it closes and
 // whether the date taken asks for a resort once the draw is written.
-class FrmDate : public QDialog {
+class FrmDate : public FixedWindow {
     Q_OBJECT
 public:
     FrmDate(AppState& app, PickerMode mode, QWidget* parent = nullptr);

@@ -48,13 +48,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
 }  // namespace
 
 FrmDateSetup::FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmDateSetup"), 8430, 4440),
       app_(app),
       mode_(mode) {
-    setObjectName(QStringLiteral("FrmDateSetup"));
-    SetWindowColours(this);
-    SetFixedTwipsSize(this, 8430, 4440);
     setMouseTracking(true);
     // No range until Proceed accepts one: a range left by another database never comes back.
     app_.range.DateSetupMode = DateSetupModeText(mode_);

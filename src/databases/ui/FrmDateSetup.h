@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/fixed_window.h"
 #include "databases/draw_range.h"
-
-#include <QDialog>
 
 class QComboBox;
 class QLabel;
@@ -16,7 +15,7 @@ class QStringListModel;
 // range handed back in DrawRange (RangeFirstRecord 0 unless Proceed accepted one), and the saved
 // scenarios of the mode's file, which it adds and deletes. The dates are read once the window has
 // painted; Proceed and Add stay disabled until then.
-class FrmDateSetup : public QDialog {
+class FrmDateSetup : public FixedWindow {
     Q_OBJECT
 public:
     FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent = nullptr);

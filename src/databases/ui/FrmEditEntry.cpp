@@ -113,12 +113,8 @@ private:
 };
 
 FrmEditEntry::FrmEditEntry(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmEditEntry"), 8400, 5520),
       app_(app) {
-    setObjectName(QStringLiteral("FrmEditEntry"));
-    SetFixedTwipsSize(this, 8400, 5520);
-    SetWindowColours(this);
     setMouseTracking(true);
 
     auto* label2 = TwipsLabel(this, "Label2", 180, 150, 4230, 240, LookColor::DarkRed);

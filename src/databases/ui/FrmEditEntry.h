@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/fixed_window.h"
 #include "core/ui/info_pane.h"
 #include "databases/draw_editor.h"
 
-#include <QDialog>
 #include <QList>
 
 class PictureButtonRow;
@@ -21,7 +21,7 @@ class EditListModel;
 // Date gives it a new date that the next Update writes (with a resort), Print hands the database
 // to the print dialog. Every change goes through the window's own standby copy of the file; after
 // each one the header is read again and the list filled anew, the last draw chosen.
-class FrmEditEntry : public QDialog {
+class FrmEditEntry : public FixedWindow {
     Q_OBJECT
 public:
     FrmEditEntry(AppState& app, QWidget* parent = nullptr);

@@ -80,12 +80,8 @@ QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 // ---- The window -------------------------------------------------------------------------------
 
 FrmLoad::FrmLoad(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmLoad"), 6240, 5895),
       app_(app) {
-    setObjectName(QStringLiteral("FrmLoad"));
-    SetFixedTwipsSize(this, 6240, 5895);
-    SetWindowColours(this);
     setMouseTracking(true);
 
     ButtonRowLayout flagColumn;

@@ -45,12 +45,10 @@ QLabel* label(QWidget* parent, const char* name, double points, quint32 colour) 
 }  // namespace
 
 FrmRebuild::FrmRebuild(AppState& app, const ResortArgument& argument, QWidget* parent)
-    : WaitWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : WaitWindow(parent, QStringLiteral("FrmRebuild"), kWidth, kHeight),
       app_(app),
       standby_(argument.standby) {
-    setObjectName(QStringLiteral("FrmRebuild"));
     setModal(true);
-    SetWindowColours(this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -60,11 +60,11 @@ QString NumbersText(const PackedText& packed, const QString& whenEmpty) {
 }  // namespace
 
 FrmShowUpdate::FrmShowUpdate(AppState& app, const DrawPreview& preview, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : FixedWindow(parent, QStringLiteral("FrmShowUpdate"), 5430, 3930),
       app_(app),
       preview_(preview) {
-    setObjectName(QStringLiteral("FrmShowUpdate"));
-    SetWindowColours(this);
+    // The preview has no close box: OK or Cancel answers it.
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
     setMouseTracking(true);
 
     // Laid out rather than placed, so that the texts of either language and any font fit: the

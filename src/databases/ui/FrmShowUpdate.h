@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/fixed_window.h"
 #include "databases/database_windows.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QGroupBox;
@@ -15,7 +14,7 @@ class QPushButton;
 // Enter confirms) makes it true and, with the box ticked, switches the setting UpdateWarning off for
 // good. Cancel, and Escape with it, leaves it false and changes no setting. The window has no
 // close box.
-class FrmShowUpdate : public QDialog {
+class FrmShowUpdate : public FixedWindow {
     Q_OBJECT
 public:
     FrmShowUpdate(AppState& app, const DrawPreview& preview, QWidget* parent = nullptr);

@@ -50,13 +50,12 @@ QLabel* Caption(QWidget* parent, const QString& name, int buttonLeft, bool click
 
 WizardWindow::WizardWindow(AppState& app, const LotteryDraft& draft, const QString& name, int widthTwips,
                            int heightTwips, bool captionsClick, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : FixedWindow(parent, name, widthTwips, heightTwips),
       app_(app),
       draft_(draft),
       captionsClick_(captionsClick) {
-    setObjectName(name);
-    SetFixedTwipsSize(this, widthTwips, heightTwips);
-    SetWindowColours(this);
+    // Cancel, Escape or the end of the steps close it: it has no close box.
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
     setWindowIcon(QIcon(kProgramPicture));
 
     LbDisplay = new QLabel(this);

@@ -2,9 +2,9 @@
 
 #include "core/app_state.h"
 #include "core/ui/character_filter.h"
+#include "core/ui/fixed_window.h"
 #include "databases/new_database.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 
@@ -22,7 +22,7 @@ class QLabel;
 // finish() (the chain goes on with the answers) or with Cancel, Escape or a close (the chain
 // stops, nothing written). The window never closes the one that opened it: the chain that opened
 // it shows the next window once it has closed.
-class WizardWindow : public QDialog {
+class WizardWindow : public FixedWindow {
     Q_OBJECT
 public:
     // The window's client area is widthTwips by heightTwips. With captionsClick, a click on the
