@@ -37,14 +37,6 @@ void SetBackColour(QWidget* control, quint32 colour) {
     control->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
 }  // namespace
 
 FrmDateSetup::FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent)
@@ -56,7 +48,7 @@ FrmDateSetup::FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent)
     app_.range.DateSetupMode = DateSetupModeText(mode_);
     app_.range.RangeFirstRecord = 0;
 
-    Label6 = MakeLabel(this, "Label6", 240, 240, 3900, 285);
+    Label6 = TwipsLabel(this, "Label6", 240, 240, 3900, 285);
     SetLabelColour(Label6, LookColor::DarkBlue);
     for (int k = 1; k <= 6; ++k) {
         Op[k] = new QRadioButton(this);
@@ -71,18 +63,18 @@ FrmDateSetup::FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent)
     }
 
     dates_ = new QStringListModel(this);
-    Label1 = MakeLabel(this, "Label1", 360, 2370, 1860, 240);
+    Label1 = TwipsLabel(this, "Label1", 360, 2370, 1860, 240);
     CboStart = new QComboBox(this);
     CboStart->setObjectName(QStringLiteral("CboStart"));
     PlaceTwips(CboStart, 360, 2640, 1860, 315);
     CboStart->setModel(dates_);
-    LbStart = MakeLabel(this, "LbStart", 360, 3000, 1860, 240);
-    Label2 = MakeLabel(this, "Label2", 2340, 2370, 1860, 240);
+    LbStart = TwipsLabel(this, "LbStart", 360, 3000, 1860, 240);
+    Label2 = TwipsLabel(this, "Label2", 2340, 2370, 1860, 240);
     CboStop = new QComboBox(this);
     CboStop->setObjectName(QStringLiteral("CboStop"));
     PlaceTwips(CboStop, 2340, 2640, 1860, 315);
     CboStop->setModel(dates_);
-    LbStop = MakeLabel(this, "LbStop", 2340, 3000, 1860, 240);
+    LbStop = TwipsLabel(this, "LbStop", 2340, 3000, 1860, 240);
     for (QComboBox* box : {CboStart, CboStop}) {
         box->setCursor(Qt::PointingHandCursor);
         box->setEnabled(false);
@@ -90,19 +82,19 @@ FrmDateSetup::FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent)
     }
     connect(CboStart, &QComboBox::activated, this, [this] { CboStart_Click(); });
     connect(CboStop, &QComboBox::activated, this, [this] { CboStop_Click(); });
-    Label7 = MakeLabel(this, "Label7", 240, 3480, 3960, 480);
+    Label7 = TwipsLabel(this, "Label7", 240, 3480, 3960, 480);
     Label7->setWordWrap(true);
 
-    Label3 = MakeLabel(this, "Label3", 4440, 240, 3840, 285);
+    Label3 = TwipsLabel(this, "Label3", 4440, 240, 3840, 285);
     SetLabelColour(Label3, LookColor::DarkBlue);
-    Label4 = MakeLabel(this, "Label4", 4440, 600, 3840, 1260);
+    Label4 = TwipsLabel(this, "Label4", 4440, 600, 3840, 1260);
     Label4->setWordWrap(true);
     TxtReference = new QLineEdit(this);
     TxtReference->setObjectName(QStringLiteral("TxtReference"));
     PlaceTwips(TxtReference, 4440, 1920, 3840, 315);
     TxtReference->setMaxLength(ScenarioFormat::MaxNameLength);
     connect(TxtReference, &QLineEdit::textChanged, this, [this] { TxtReference_Change(); });
-    Label5 = MakeLabel(this, "Label5", 4440, 2250, 3840, 240);
+    Label5 = TwipsLabel(this, "Label5", 4440, 2250, 3840, 240);
     CmdAdd = new QPushButton(this);
     CmdAdd->setObjectName(QStringLiteral("CmdAdd"));
     PlaceTwips(CmdAdd, 4440, 2550, 3840, 405);

@@ -29,17 +29,10 @@ constexpr int kHeight = 945;
 constexpr int kLabelLeft = 720;
 constexpr int kLabelWidth = 2325;
 
-QLabel* label(QWidget* parent, const char* name, double points, quint32 colour) {
-    auto* control = new QLabel(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setTextFormat(Qt::PlainText);
+void SetPointSize(QWidget* control, double points) {
     QFont font = control->font();
     font.setPointSizeF(points);
     control->setFont(font);
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, ColorFromBgr(colour));
-    control->setPalette(palette);
-    return control;
 }
 
 }  // namespace
@@ -53,10 +46,10 @@ FrmRebuild::FrmRebuild(AppState& app, const ResortArgument& argument, QWidget* p
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     PlaceTwips(Image1, 120, 165, 480, 480);
-    Label1 = label(this, "Label1", 11.25, LookColor::Black);
-    PlaceTwips(Label1, kLabelLeft, 135, kLabelWidth, 300);
-    Label2 = label(this, "Label2", 9.75, LookColor::DarkBlue);
-    PlaceTwips(Label2, kLabelLeft, 510, kLabelWidth, 255);
+    Label1 = TwipsLabel(this, "Label1", kLabelLeft, 135, kLabelWidth, 300);
+    SetPointSize(Label1, 11.25);
+    Label2 = TwipsLabel(this, "Label2", kLabelLeft, 510, kLabelWidth, 255, LookColor::DarkBlue);
+    SetPointSize(Label2, 9.75);
 
     // Captions, icon and picture in the current language.
     setWindowTitle(LoadText(app_, 51));

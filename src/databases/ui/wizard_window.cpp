@@ -36,11 +36,9 @@ QFrame* Rule(QWidget* parent, const QString& name, int top) {
 }
 
 QLabel* Caption(QWidget* parent, const QString& name, int buttonLeft, bool clickable) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    PlaceTwips(label, buttonLeft + (kButtonSize - kCaptionWidth) / 2, kButtonTop + kButtonSize + 45, kCaptionWidth, 240);
+    QLabel* label = TwipsLabel(parent, name, buttonLeft + (kButtonSize - kCaptionWidth) / 2,
+                               kButtonTop + kButtonSize + 45, kCaptionWidth, 240,
+                               {.alignment = Qt::AlignHCenter | Qt::AlignTop});
     if (clickable)
         label->setCursor(Qt::PointingHandCursor);
     return label;
