@@ -201,7 +201,7 @@ FrmSetup::FrmSetup(AppState& app, QWidget* parent)
     SetCaptions();
     fitSize();
     CentreForm(this);
-    eventsArmed_ = false;
+    events_.disarm();
     LoadCurrencyList();
     ShowCurrentSettings();
 }
@@ -299,7 +299,7 @@ void FrmSetup::ShowCurrentSettings() {
         chkMisc_[i]->setChecked(flags[i]);
     opSetup_[qBound(1, app_.settings.DrawSequence, 3) - 1]->setChecked(true);
     opDecimal_[qBound(0, app_.settings.DecimalPlaces, 3)]->setChecked(true);
-    eventsArmed_ = true;
+    events_.arm();
 }
 
 bool FrmSetup::eventFilter(QObject* watched, QEvent* event) {
@@ -312,7 +312,7 @@ bool FrmSetup::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmSetup::choiceClicked() {
     // Only a mouse choice moves on: keys keep walking through the options.
-    if (eventsArmed_ && byMouse_)
+    if (events_.armed() && byMouse_)
         cmdOK_->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/event_guard.h"
 #include "core/ui/fixed_window.h"
 
 #include <QList>
@@ -47,7 +48,7 @@ private:
     void fitSize();
 
     AppState& app_;
-    bool eventsArmed_ = false;
+    EventGuard events_;
     bool byMouse_ = false;
     bool saved_ = false;
     QLabel* label1_;

@@ -57,7 +57,7 @@ FrmDateSetup::FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent)
         Op[k]->setCursor(Qt::PointingHandCursor);
         Op[k]->setEnabled(false);
         connect(Op[k], &QRadioButton::clicked, this, [this, k] {
-            if (armed_)
+            if (events_.armed())
                 Op_Click(k);
         });
     }
@@ -202,7 +202,7 @@ void FrmDateSetup::fillNow() {
 void FrmDateSetup::FillDrawDates() {
     QCoreApplication::processEvents();
     app_.range.RangeFirstRecord = 0;
-    armed_ = false;
+    events_.disarm();
     QStringList dates;
     try {
         // A full database fills on a time budget: the window stays painted and can be closed.
@@ -234,7 +234,7 @@ void FrmDateSetup::FillDrawDates() {
     LbStop->setText(LoadText(app_, 1901) + QString::number(drawCount_));
     filled_ = true;
     writeOptionTexts(true);
-    armed_ = true;
+    events_.arm();
     Label6->setText(LoadText(app_, 1902));
     for (int k = 1; k <= 6; ++k)
         Op[k]->setEnabled(OptionAvailable(mode_, k));
@@ -266,7 +266,7 @@ void FrmDateSetup::colourLabels() {
 }
 
 void FrmDateSetup::CboStart_Click() {
-    if (!armed_)
+    if (!events_.armed())
         return;
     if (CboStop->currentIndex() < CboStart->currentIndex()) {
         QApplication::beep();
@@ -278,7 +278,7 @@ void FrmDateSetup::CboStart_Click() {
 }
 
 void FrmDateSetup::CboStop_Click() {
-    if (!armed_)
+    if (!events_.armed())
         return;
     if (CboStop->currentIndex() < CboStart->currentIndex()) {
         QApplication::beep();

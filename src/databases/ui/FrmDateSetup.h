@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
 #include "core/ui/fixed_window.h"
 #include "databases/draw_range.h"
 
@@ -50,7 +51,7 @@ private:
     AppState& app_;
     DateSetupMode mode_;
     int chosenOption_ = 0;
-    bool armed_ = false;
+    EventGuard events_;
     bool filled_ = false;
     bool timerDone_ = false;
     bool closed_ = false;

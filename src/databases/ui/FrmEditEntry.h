@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
 #include "core/ui/fixed_window.h"
 #include "core/ui/info_pane.h"
 #include "databases/draw_editor.h"
@@ -83,7 +84,7 @@ private:
     DrawPartCounts counts_;
     int selectedRecord_ = 0;
     QString selectedDateText_;
-    bool armed_ = false;    // the handlers of the list and the boxes run
+    EventGuard events_;     // the handlers of the list and the boxes run while armed
     bool filling_ = false;  // the list is being read: input is blocked
     bool busy_ = false;     // a command is running
     bool filledOnce_ = false;
