@@ -9,8 +9,8 @@
 // The draw-date picker works for the window that adds draws or for the one that edits them.
 enum class PickerMode { Add, Edit };
 
-// What the picker leaves behind when it closes (also in the loaded lottery and the chain): the
-// draw's date and whether the database must be resorted once the draw is written.
+// What the picker gives back when it closes: the draw's date (also in the loaded lottery) and
+// whether the date it took asks for a resort of the database once the draw is written.
 struct PickedDate {
     PackedText EntryDrawDate;
     bool ResortRequested = false;
@@ -46,7 +46,7 @@ inline constexpr WindowKey<LotteryDraft, WizardResult> FrmEditData3{"FrmEditData
 // The lottery-information editor's prize structure, between FrmEditData1 (which runs the editor's
 // chain on a copy of the loaded header) and FrmEditData3.
 inline constexpr WindowKey<LotteryDraft, WizardResult> FrmEditData2{"FrmEditData2"};
-// The print dialog of a database's draws; it takes the database's path (also `HandOverText`).
+// The print dialog of a database's draws; it takes the database's path.
 inline constexpr WindowKey<QString> FrmPrintData{"FrmPrintData"};
 inline constexpr WindowKey<PickerMode, PickedDate> FrmDate{"FrmDate"};
 inline constexpr WindowKey<DrawPreview, PreviewAnswer> FrmShowUpdate{"FrmShowUpdate"};

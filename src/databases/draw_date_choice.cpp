@@ -67,8 +67,9 @@ void AddDrawDay(AppState& app, int weekday) {
     app.lottery.DrawDays = FromWindows1252(record.Content.mid(1, 7));
 }
 
-void AcceptNewDrawDate(AppState& app, const QDate& chosen) {
+bool AcceptNewDrawDate(AppState& app, const QDate& chosen) {
     const int weekday = DrawDayNumber(chosen);
+    bool resort = false;
     try {
         const PackedText code = DateCode(chosen);
         const QDate lastDraw = DecodeDateCode(app.lottery.LastDrawDate);
@@ -77,36 +78,38 @@ void AcceptNewDrawDate(AppState& app, const QDate& chosen) {
         if (draws && chosen <= lastDraw) {
             if (DatabaseHasDrawOn(app.lottery, app.lottery.DatabasePath, chosen)) {
                 Warn(app, 10046);
-                return;
+                return false;
             }
             if (!Asked(app, 10047))
-                return;
-            app.chain.ResortRequested = true;
+                return false;
+            resort = true;
         }
         app.lottery.EntryDrawDate = code;
     } catch (const RuntimeError& error) {
         ShowErrorMessage(app, 10025, error);
-        return;
+        return false;
     }
     if (IsDrawDay(app.lottery.DrawDays, weekday) || !Asked(app, 10048, {.inBar = DescribeDrawDays(app, app.lottery.DrawDays)}))
-        return;
+        return resort;
     try {
         AddDrawDay(app, weekday);
     } catch (const RuntimeError& error) {
         ShowErrorMessage(app, 10096, error);
     }
+    return resort;
 }
 
-void AcceptEditedDrawDate(AppState& app, const QDate& chosen) {
+bool AcceptEditedDrawDate(AppState& app, const QDate& chosen) {
     try {
         const PackedText code = DateCode(chosen);
         if (DatabaseHasDrawOn(app.lottery, app.lottery.DatabasePath, chosen)) {
             Warn(app, 10055);
-            return;
+            return false;
         }
         app.lottery.EntryDrawDate = code;
-        app.chain.ResortRequested = true;
+        return true;
     } catch (const RuntimeError& error) {
         ShowErrorMessage(app, 10025, error);
+        return false;
     }
 }

@@ -33,12 +33,14 @@ void AddDrawDay(AppState& app, int weekday);
 
 // OK of the picker that chooses the date of a draw to add. A date already recorded is refused
 // (10046); a date not after the last draw is taken only when the user agrees (10047), with a
-// resort (a database without draws has no last draw: any date is taken); a date off the draw days offers to make its weekday a draw day (10048), written at once
-// (10096 when the write fails). A search that cannot read the file shows 10025 and changes
-// nothing. The date taken goes to EntryDrawDate, the resort to ResortRequested.
-void AcceptNewDrawDate(AppState& app, const QDate& chosen);
+// resort (a database without draws has no last draw: any date is taken); a date off the draw
+// days offers to make its weekday a draw day (10048), written at once (10096 when the write
+// fails). A search that cannot read the file shows 10025 and changes nothing. The date taken goes
+// to EntryDrawDate. Returns true when the date taken asks for a resort once the draw is written;
+// false leaves a resort asked for by an earlier date of the same draw as it is (its writer keeps it).
+bool AcceptNewDrawDate(AppState& app, const QDate& chosen);
 
 // OK of the picker that gives a recorded draw a new date: a date already recorded is refused
-// (10055); any other is taken, with a resort. A search that cannot read the file shows 10025 and
-// changes nothing.
-void AcceptEditedDrawDate(AppState& app, const QDate& chosen);
+// (10055); any other is taken, and asks for a resort (true). A search that cannot read the file
+// shows 10025 and changes nothing (false).
+bool AcceptEditedDrawDate(AppState& app, const QDate& chosen);

@@ -19,7 +19,7 @@ void ReloadQuietly(AppState& app) {
 
 }  // namespace
 
-bool WriteDrawUnderStandby(AppState& app, const std::function<void()>& write) {
+bool WriteDrawUnderStandby(AppState& app, bool resort, const std::function<void()>& write) {
     StandbyCopy standby(app, app.lottery.DatabasePath);
     bool keepCopy = false;
     try {
@@ -39,11 +39,10 @@ bool WriteDrawUnderStandby(AppState& app, const std::function<void()>& write) {
             standby.discard();
         return false;
     }
-    if (app.chain.ResortRequested) {
+    if (resort) {
         // The resort reads the header again; on a failure it puts back this same copy.
-        const std::optional<ResortResult> resort = OpenWindow(app, Windows::FrmRebuild, ResortArgument{&standby});
-        app.chain.ResortRequested = false;
-        if (resort && !resort->resorted) {
+        const std::optional<ResortResult> resorted = OpenWindow(app, Windows::FrmRebuild, ResortArgument{&standby});
+        if (resorted && !resorted->resorted) {
             try {
                 standby.restore();
             } catch (const RuntimeError&) {

@@ -52,10 +52,7 @@ TEST(CommandRegistry, RunsTheItemsCommandAndShowsARunTimeErrorInsteadOfLeavingIt
 
 TEST(WindowHandOver, AWindowTakesItsArgumentAndGivesBackItsResult) {
     TestApp t;
-    t.windows.answer(FrmQuestion, [](AppState& app, const Question& question) {
-        app.chain.DialogCancelled = false;
-        return Answer{int(question.prompt.size())};
-    });
+    t.windows.answer(FrmQuestion, [](AppState&, const Question& question) { return Answer{int(question.prompt.size())}; });
     const std::optional<Answer> answer = OpenWindow(t.app, FrmQuestion, Question{"four"});
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->chosen, 4);
@@ -64,7 +61,8 @@ TEST(WindowHandOver, AWindowTakesItsArgumentAndGivesBackItsResult) {
     const std::optional<Answer> again = context.openWindow(FrmQuestion, Question{"twelve chars"});
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->chosen, 12);
-    EXPECT_FALSE(t.app.chain.DialogCancelled);
+    // A result that holds no DialogCancelled lets the chain go on.
+    EXPECT_TRUE(context.open(FrmQuestion, Question{"x"}));
 }
 
 TEST(WindowHandOver, AWindowNotBuiltYetGivesNothingAndStopsTheChain) {
@@ -72,9 +70,7 @@ TEST(WindowHandOver, AWindowNotBuiltYetGivesNothingAndStopsTheChain) {
     EXPECT_FALSE(OpenWindow(t.app, FrmQuestion, Question{"x"}).has_value());
 
     CommandContext context(t.app);
-    t.app.chain.DialogCancelled = false;
     EXPECT_FALSE(context.open(Windows::FrmSetup));
-    EXPECT_TRUE(t.app.chain.DialogCancelled);
     EXPECT_EQ(t.windows.opened, QStringList({"FrmQuestion", "FrmSetup"}));
 
     // A window that exists but gives nothing back gives the result's default.

@@ -28,7 +28,7 @@ TEST(DrawDateChoice, NewDateFollowsTheRulesOfTheAddMode) {
         QList<int> answers;
         QList<int> messages;
         bool taken;        // EntryDrawDate becomes the chosen date
-        bool resort;       // ResortRequested afterwards
+        bool resort;       // the date asks for a resort
         int drawDayAdded;  // weekday written into record 5, 0 for none
     };
     const Case cases[] = {
@@ -47,10 +47,10 @@ TEST(DrawDateChoice, NewDateFollowsTheRulesOfTheAddMode) {
         DrawPicker p;
         const PackedText opening = p.t.app.lottery.EntryDrawDate;
         p.answer(c.answers);
-        AcceptNewDrawDate(p.t.app, c.chosen);
+        const bool resort = AcceptNewDrawDate(p.t.app, c.chosen);
         EXPECT_EQ(p.t.messages.numbers(), c.messages) << c.what;
         EXPECT_EQ(p.t.app.lottery.EntryDrawDate, c.taken ? DateCode(c.chosen) : opening) << c.what;
-        EXPECT_EQ(p.t.app.chain.ResortRequested, c.resort) << c.what;
+        EXPECT_EQ(resort, c.resort) << c.what;
         EXPECT_EQ(readBytes(p.path), c.drawDayAdded ? p.withDrawDay(c.drawDayAdded) : p.original) << c.what;
         EXPECT_EQ(p.t.app.lottery.DrawDays, c.drawDayAdded ? "0011001" : "0001001") << c.what;
     }
@@ -71,19 +71,18 @@ TEST(DrawDateChoice, MessagesOfTheAddModeAreWarningsAndQuestionsWithNoByDefault)
     EXPECT_TRUE(p.t.messages.shown[2].text.contains("\n\nWed -Sat\n\n")) << p.t.messages.shown[2].text.toStdString();
 }
 
-// A first earlier date taken with its resort, then a second one refused: the first stays.
-TEST(DrawDateChoice, ARefusedSecondDateKeepsTheFirstAndItsResort) {
+// A first earlier date taken with its resort, then a second one refused: the first date stays.
+// Neither the refused date nor a later one asks for a resort of its own; the window that writes the
+// draw keeps the first one's (FrmAddEntry's test of a week of draws).
+TEST(DrawDateChoice, ARefusedSecondDateKeepsTheFirst) {
     DrawPicker p;
     p.answer({Yes, No});
-    AcceptNewDrawDate(p.t.app, QDate(2026, 12, 5));
-    AcceptNewDrawDate(p.t.app, QDate(2026, 11, 28));
+    EXPECT_TRUE(AcceptNewDrawDate(p.t.app, QDate(2026, 12, 5)));
+    EXPECT_FALSE(AcceptNewDrawDate(p.t.app, QDate(2026, 11, 28)));
     EXPECT_EQ(p.t.messages.numbers(), QList<int>({10047, 10047}));
     EXPECT_EQ(p.t.app.lottery.EntryDrawDate, DateCode(QDate(2026, 12, 5)));
-    EXPECT_TRUE(p.t.app.chain.ResortRequested);
-    // A later date leaves the resort asked for.
-    AcceptNewDrawDate(p.t.app, QDate(2026, 12, 19));
+    EXPECT_FALSE(AcceptNewDrawDate(p.t.app, QDate(2026, 12, 19)));
     EXPECT_EQ(p.t.app.lottery.EntryDrawDate, DateCode(QDate(2026, 12, 19)));
-    EXPECT_TRUE(p.t.app.chain.ResortRequested);
 }
 
 // Without draws there is no last draw: no date precedes it, and none asks for a resort.
@@ -91,9 +90,8 @@ TEST(DrawDateChoice, WithoutDrawsNoDatePrecedesTheLastDraw) {
     // Draw days all: today's Wednesday, earlier Saturdays and the next Saturday.
     for (const QDate& date : {QDate(2026, 12, 16), QDate(2026, 12, 12), QDate(2025, 1, 4), QDate(2026, 12, 19)}) {
         DrawPicker p(false);
-        AcceptNewDrawDate(p.t.app, date);
+        EXPECT_FALSE(AcceptNewDrawDate(p.t.app, date));
         EXPECT_TRUE(p.t.messages.numbers().isEmpty()) << date.toString().toStdString();
-        EXPECT_FALSE(p.t.app.chain.ResortRequested);
         EXPECT_EQ(p.t.app.lottery.EntryDrawDate, DateCode(date));
     }
 }
@@ -107,13 +105,13 @@ TEST(DrawDateChoice, EditedDateIsRefusedWhenRecordedAndElseTakenWithAResort) {
                           Case{QDate(2026, 12, 10), false}, Case{QDate(2027, 1, 6), false}}) {
         DrawPicker p;
         const PackedText opening = p.t.app.lottery.EntryDrawDate;
-        AcceptEditedDrawDate(p.t.app, c.chosen);
+        const bool resort = AcceptEditedDrawDate(p.t.app, c.chosen);
         EXPECT_EQ(p.t.messages.numbers(), c.refused ? QList<int>{10055} : QList<int>{});
         if (c.refused) {
             EXPECT_EQ(p.t.messages.last().buttons, MsgBox::IconExclamation);
         }
         EXPECT_EQ(p.t.app.lottery.EntryDrawDate, c.refused ? opening : DateCode(c.chosen));
-        EXPECT_EQ(p.t.app.chain.ResortRequested, !c.refused);
+        EXPECT_EQ(resort, !c.refused);
         EXPECT_EQ(readBytes(p.path), p.original);
     }
 }
@@ -124,14 +122,12 @@ TEST(DrawDateChoice, ASearchThatCannotReadTheFileChangesNothing) {
         DrawPicker p;
         QFile::remove(p.path);
         const PackedText opening = p.t.app.lottery.EntryDrawDate;
-        if (addMode)
-            AcceptNewDrawDate(p.t.app, QDate(2026, 12, 5));
-        else
-            AcceptEditedDrawDate(p.t.app, QDate(2026, 12, 20));
+        const bool resort = addMode ? AcceptNewDrawDate(p.t.app, QDate(2026, 12, 5))
+                                    : AcceptEditedDrawDate(p.t.app, QDate(2026, 12, 20));
         EXPECT_EQ(p.t.messages.numbers(), QList<int>{10025}) << addMode;
         EXPECT_TRUE(p.t.messages.last().text.contains("{53}")) << p.t.messages.last().text.toStdString();
         EXPECT_EQ(p.t.app.lottery.EntryDrawDate, opening);
-        EXPECT_FALSE(p.t.app.chain.ResortRequested);
+        EXPECT_FALSE(resort);
     }
 }
 

@@ -21,25 +21,11 @@ namespace {
 const QString kProgramPicture = QStringLiteral(":/pictures/quarvelline.svg");
 const QString kSidePicture = QStringLiteral(":/pictures/about_side.svg");
 const QString kBannerPicture = QStringLiteral(":/pictures/about_banner.svg");
-
-QLabel* label(QWidget* parent, const QString& name, quint32 colour = LookColor::Black) {
-    auto* text = new QLabel(parent);
-    text->setObjectName(name);
-    text->setTextFormat(Qt::PlainText);
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, ColorFromBgr(colour));
-    text->setPalette(palette);
-    return text;
-}
 }  // namespace
 
 FrmAbout::FrmAbout(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmAbout"), 6015, 3735),
       app_(app) {
-    setObjectName(QStringLiteral("FrmAbout"));
-    SetWindowColours(this);
-
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, TwipsToPixels(120), TwipsToPixels(120));
     auto* image1 = new QLabel(this);
@@ -55,7 +41,7 @@ FrmAbout::FrmAbout(AppState& app, QWidget* parent)
     image2_->setPixmap(LoadPicture(kBannerPicture, image2_->size()));
     image2_->installEventFilter(this);
     right->addWidget(image2_);
-    lbVersion_ = label(this, QStringLiteral("LbVersion"));
+    lbVersion_ = TwipsLabel(this, "LbVersion", 0, 0, 0, 0, LabelLook{});
     QFont bold(QStringLiteral("Arial"));
     bold.setPointSizeF(9.75);
     bold.setBold(true);
@@ -66,12 +52,12 @@ FrmAbout::FrmAbout(AppState& app, QWidget* parent)
     label2_ = new LinkButton(this);
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setColour(LookColor::Black);
-    userName_ = label(this, QStringLiteral("UserName"), LookColor::DarkRed);
-    compName_ = label(this, QStringLiteral("CompName"), LookColor::DarkRed);
-    label3_ = label(this, QStringLiteral("Label3"));
+    userName_ = TwipsLabel(this, "UserName", 0, 0, 0, 0, {.colour = LookColor::DarkRed});
+    compName_ = TwipsLabel(this, "CompName", 0, 0, 0, 0, {.colour = LookColor::DarkRed});
+    label3_ = TwipsLabel(this, "Label3", 0, 0, 0, 0, LabelLook{});
     label4_ = new LinkButton(this);
     label4_->setObjectName(QStringLiteral("Label4"));
-    label6_ = label(this, QStringLiteral("Label6"));
+    label6_ = TwipsLabel(this, "Label6", 0, 0, 0, 0, LabelLook{});
     label5_ = new LinkButton(this);
     label5_->setObjectName(QStringLiteral("Label5"));
     for (LinkButton* link : {label4_, label5_}) {

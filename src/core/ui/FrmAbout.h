@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "core/ui/fixed_window.h"
 
 struct AppState;
 class LinkButton;
@@ -9,7 +9,7 @@ class QLabel;
 // The About window: the program's name and version, the registered owner and organization (a
 // click opens the user information and shows the changed names at once), the web site and the
 // support mail; Shift alone on the banner shows the picture window.
-class FrmAbout : public QDialog {
+class FrmAbout : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmAbout(AppState& app, QWidget* parent = nullptr);

@@ -36,11 +36,11 @@ void FloodGauge::paintEvent(QPaintEvent*) {
 }
 
 FrmCheck::FrmCheck(AppState& app, QWidget* mainWindow)
-    : WaitWindow(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app), mainWindow_(mainWindow) {
-    setObjectName(QStringLiteral("FrmCheck"));
+    : WaitWindow(mainWindow, QStringLiteral("FrmCheck"), 4050, 1290), app_(app), mainWindow_(mainWindow) {
+    // A tool window over the main window.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     setWindowTitle(LoadText(app_, 551));
-    SetWindowColours(this);
     // The window is disabled only so that the user cannot act on it: its texts read as enabled.
     QPalette look = palette();
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})

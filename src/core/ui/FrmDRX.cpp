@@ -10,10 +10,7 @@
 #include <QVBoxLayout>
 
 FrmDRX::FrmDRX(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("FrmDRX"));
-    SetWindowColours(this);
+    : FixedWindow(parent, QStringLiteral("FrmDRX"), 4005, 5820) {
     auto* layout = new QVBoxLayout(this);
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));

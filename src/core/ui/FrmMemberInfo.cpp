@@ -19,16 +19,8 @@ namespace {
 const QString kProgramPicture = QStringLiteral(":/pictures/quarvelline.svg");
 const QString kPicture = QStringLiteral(":/pictures/member_info.svg");
 
-QLabel* caption(QWidget* parent, const QString& name) {
-    auto* text = new QLabel(parent);
-    text->setObjectName(name);
-    text->setTextFormat(Qt::PlainText);
-    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, ColorFromBgr(LookColor::DarkBlue));
-    text->setPalette(palette);
-    return text;
-}
+// The captions of the boxes, placed by the window's layout.
+const LabelLook kCaptionLook{.colour = LookColor::DarkBlue, .alignment = Qt::AlignRight | Qt::AlignVCenter};
 
 QLineEdit* box(QWidget* parent, const QString& name, QLabel* label) {
     auto* edit = new QLineEdit(parent);
@@ -40,12 +32,8 @@ QLineEdit* box(QWidget* parent, const QString& name, QLabel* label) {
 }  // namespace
 
 FrmMemberInfo::FrmMemberInfo(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmMemberInfo"), 6315, 2355),
       app_(app) {
-    setObjectName(QStringLiteral("FrmMemberInfo"));
-    SetWindowColours(this);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120));
     auto* top = new QHBoxLayout;
@@ -62,8 +50,8 @@ FrmMemberInfo::FrmMemberInfo(AppState& app, QWidget* parent)
     layout->addLayout(top);
 
     auto* grid = new QGridLayout;
-    label2_ = caption(this, QStringLiteral("Label2"));
-    label3_ = caption(this, QStringLiteral("Label3"));
+    label2_ = TwipsLabel(this, "Label2", 0, 0, 0, 0, kCaptionLook);
+    label3_ = TwipsLabel(this, "Label3", 0, 0, 0, 0, kCaptionLook);
     txtOwner_ = box(this, QStringLiteral("TxtOwner"), label2_);
     txtOrganization_ = box(this, QStringLiteral("TxtOrganization"), label3_);
     grid->addWidget(label2_, 0, 0);

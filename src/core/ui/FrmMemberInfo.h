@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "core/ui/fixed_window.h"
 
 struct AppState;
 class QLabel;
@@ -8,7 +8,7 @@ class QLineEdit;
 
 // The user information: the registered owner and organization, changed by Modify (a field that
 // held a name may not be left empty), or left as they are by Close.
-class FrmMemberInfo : public QDialog {
+class FrmMemberInfo : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmMemberInfo(AppState& app, QWidget* parent = nullptr);

@@ -31,12 +31,8 @@ const Product kProducts[FrmProducts::ProductCount] = {
 }  // namespace
 
 FrmProducts::FrmProducts(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmProducts"), 5760, 3990),
       app_(app) {
-    setObjectName(QStringLiteral("FrmProducts"));
-    SetWindowColours(this);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120));
     auto* frame = new QFrame(this);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "core/ui/fixed_window.h"
+
 #include <QList>
 
 struct AppState;
@@ -9,7 +10,7 @@ class QLabel;
 
 // Other products of the maker: three products, each with its picture, name and link to its web
 // page; the box at the top describes the product under the mouse (or with the focus).
-class FrmProducts : public QDialog {
+class FrmProducts : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmProducts(AppState& app, QWidget* parent = nullptr);

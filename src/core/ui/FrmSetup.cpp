@@ -53,10 +53,8 @@ QPushButton* button(QWidget* parent, const QString& name) {
 }  // namespace
 
 FrmSetup::FrmSetup(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmSetup"), kWidth, kCompactHeight),
       app_(app) {
-    setObjectName(QStringLiteral("FrmSetup"));
-    SetWindowColours(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120));
@@ -203,7 +201,7 @@ FrmSetup::FrmSetup(AppState& app, QWidget* parent)
     SetCaptions();
     fitSize();
     CentreForm(this);
-    eventsArmed_ = false;
+    events_.disarm();
     LoadCurrencyList();
     ShowCurrentSettings();
 }
@@ -301,7 +299,7 @@ void FrmSetup::ShowCurrentSettings() {
         chkMisc_[i]->setChecked(flags[i]);
     opSetup_[qBound(1, app_.settings.DrawSequence, 3) - 1]->setChecked(true);
     opDecimal_[qBound(0, app_.settings.DecimalPlaces, 3)]->setChecked(true);
-    eventsArmed_ = true;
+    events_.arm();
 }
 
 bool FrmSetup::eventFilter(QObject* watched, QEvent* event) {
@@ -314,7 +312,7 @@ bool FrmSetup::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmSetup::choiceClicked() {
     // Only a mouse choice moves on: keys keep walking through the options.
-    if (eventsArmed_ && byMouse_)
+    if (events_.armed() && byMouse_)
         cmdOK_->setFocus();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
+
 #include <QList>
 
 struct AppState;
@@ -18,7 +20,7 @@ class QRadioButton;
 // (the currency in memory goes back to the stored one). However it closes, FirstRun ends.
 // Nothing is set before it opens: it shows the settings in memory, and its callers read them
 // again when it has closed.
-class FrmSetup : public QDialog {
+class FrmSetup : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmSetup(AppState& app, QWidget* parent = nullptr);
@@ -46,7 +48,7 @@ private:
     void fitSize();
 
     AppState& app_;
-    bool eventsArmed_ = false;
+    EventGuard events_;
     bool byMouse_ = false;
     bool saved_ = false;
     QLabel* label1_;

@@ -30,13 +30,8 @@ QFrame* box(QWidget* parent, const QString& name, const QRect& geometry, quint32
 }
 
 FrmTip::FrmTip(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmTip"), 6300, 3780),
       app_(app) {
-    setObjectName(QStringLiteral("FrmTip"));
-    SetFixedTwipsSize(this, 6300, 3780);
-    SetWindowColours(this);
-
     QFrame* picture1 = box(this, QStringLiteral("Picture1"), TwipsRect(135, 135, 6000, 2940), LookColor::White);
     picture1->setFrameShape(QFrame::Box);
     QFrame* picture2 =

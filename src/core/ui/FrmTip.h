@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "core/ui/fixed_window.h"
 
 struct AppState;
 class QCheckBox;
@@ -10,7 +10,7 @@ class QPushButton;
 // The tip of the day: shows tip 24400 + TipOrder and moves the turn on; Next shows the following
 // tip; Close with the box unchecked switches the tips off ("ShowTips"). However it closes, the
 // window stores the turn ("DisplayTipsOrder"). It leaves the window that opened it alone.
-class FrmTip : public QDialog {
+class FrmTip : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmTip(AppState& app, QWidget* parent = nullptr);

@@ -17,14 +17,6 @@ namespace {
 const QString kPicture = QStringLiteral(":/pictures/website_download.svg");
 const char* const kListNames[5] = {"CboAS", "CboCD", "CboEU", "CboUS", "CboWD"};
 const int kTitles[5] = {Txt(774), Txt(775), Txt(776), Txt(777), Txt(778)};
-
-QLabel* label(QWidget* parent, const QString& name) {
-    auto* text = new QLabel(parent);
-    text->setObjectName(name);
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    return text;
-}
 }  // namespace
 
 const QStringList& FrmWebsite::RegionLotteries(int region) {
@@ -62,19 +54,15 @@ const QStringList& FrmWebsite::RegionLotteries(int region) {
 }
 
 FrmWebsite::FrmWebsite(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmWebsite"), 6330, 4395),
       app_(app) {
-    setObjectName(QStringLiteral("FrmWebsite"));
-    SetWindowColours(this);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120));
-    QLabel* label1 = label(this, QStringLiteral("Label1"));
+    QLabel* label1 = TwipsLabel(this, "Label1", 0, 0, 0, 0, {.wordWrap = true});
     layout->addWidget(label1);
 
     auto* middle = new QHBoxLayout;
-    QLabel* label4 = label(this, QStringLiteral("Label4"));
+    QLabel* label4 = TwipsLabel(this, "Label4", 0, 0, 0, 0, {.wordWrap = true});
     label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     middle->addWidget(label4, 1);
     auto* label3 = new QFrame(this);
@@ -110,7 +98,7 @@ FrmWebsite::FrmWebsite(AppState& app, QWidget* parent)
         buttons->addWidget(cmd);
     }
     layout->addLayout(buttons);
-    QLabel* label2 = label(this, QStringLiteral("Label2"));
+    QLabel* label2 = TwipsLabel(this, "Label2", 0, 0, 0, 0, {.wordWrap = true});
     QPalette blue = label2->palette();
     blue.setColor(QPalette::WindowText, ColorFromBgr(LookColor::DarkBlue));
     label2->setPalette(blue);

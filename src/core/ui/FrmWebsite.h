@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "core/ui/fixed_window.h"
+
 #include <QList>
 
 struct AppState;
@@ -10,7 +11,7 @@ class QPushButton;
 // The database download window of the first run: the lottery databases that the update service
 // offers, region by region (the lists only inform), and Download, which opens the service's web
 // page and closes the window.
-class FrmWebsite : public QDialog {
+class FrmWebsite : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmWebsite(AppState& app, QWidget* parent = nullptr);

@@ -12,12 +12,12 @@
 #include "core/window_names.h"
 
 void RegisterCoreWindows(UiWindowFactory& factory) {
-    factory.addDialog<FrmCheck>(Windows::FrmCheck);
-    factory.addDialog<FrmTip>(Windows::FrmTip);
-    factory.addDialog<FrmSetup>(Windows::FrmSetup);
-    factory.addDialog<FrmWebsite>(Windows::FrmWebsite);
-    factory.addDialog<FrmAbout>(Windows::FrmAbout);
-    factory.addDialog<FrmMemberInfo>(Windows::FrmMemberInfo);
-    factory.addDialog<FrmProducts>(Windows::FrmProducts);
-    factory.addDialog<FrmDRX>(Windows::FrmDRX);
+    factory.addWindow<FrmCheck>(Windows::FrmCheck);
+    factory.addWindow<FrmTip>(Windows::FrmTip);
+    factory.addWindow<FrmSetup>(Windows::FrmSetup);
+    factory.addWindow<FrmWebsite>(Windows::FrmWebsite);
+    factory.addWindow<FrmAbout>(Windows::FrmAbout);
+    factory.addWindow<FrmMemberInfo>(Windows::FrmMemberInfo);
+    factory.addWindow<FrmProducts>(Windows::FrmProducts);
+    factory.addWindow<FrmDRX>(Windows::FrmDRX);
 }

@@ -47,14 +47,9 @@ void SetBaseColour(QWidget* control, quint32 colour) {
 }  // namespace
 
 PrintDialog::PrintDialog(AppState& app, const QString& name, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, name, 4470, 1725),
       app_(app),
       makeSurface_(OpenPrintJob) {
-    setObjectName(name);
-    SetWindowColours(this);
-    SetFixedTwipsSize(this, 4470, 1725);
-
     Label1 = TwipsLabel(this, "Label1", 120, 180, 1140, 285);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1 = new QLineEdit(this);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/fixed_window.h"
 
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QString>
 #include <functional>
@@ -33,7 +33,7 @@ class QPushButton;
 //
 // Each report's window derives from it, adds its own choices and prints its copy; the print jobs
 // come from a surface maker that tests replace.
-class PrintDialog : public QDialog {
+class PrintDialog : public FixedWindow {
     Q_OBJECT
 public:
     // How a print job is opened: by the printer's name; nothing when it cannot be opened. The

@@ -2,6 +2,11 @@
 
 #include <QCloseEvent>
 
+WaitWindow::WaitWindow(QWidget* parent, const QString& name, int widthTwips, int heightTwips)
+    : FixedWindow(parent, name, widthTwips, heightTwips) {
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
 void WaitWindow::reject() {
     if (finished_)
         QDialog::reject();

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "core/ui/fixed_window.h"
 
 class QCloseEvent;
 
 // A small window that does its work by itself once shown and closes when done: the user cannot
-// close it (close box, Escape) before the work has finished.
-class WaitWindow : public QDialog {
+// close it (close box, Escape) before the work has finished. It has no close box.
+class WaitWindow : public FixedWindow {
     Q_OBJECT
 public:
-    using QDialog::QDialog;
+    WaitWindow(QWidget* parent, const QString& name, int widthTwips, int heightTwips);
 
 public slots:
     void reject() override;

@@ -47,8 +47,8 @@ struct LabelLook {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap = false;
 };
-// The same, shown as `look` says; a width of 0 makes the label as large as its text. Every window
-// makes its plain labels through these two.
+// The same, shown as `look` says; a width of 0 makes the label as large as its text (a label in a
+// layout, which then places it, takes four 0s). Every window makes its plain labels through these two.
 QLabel* TwipsLabel(QWidget* parent, const QString& name, int left, int top, int width, int height,
                    const LabelLook& look);
 

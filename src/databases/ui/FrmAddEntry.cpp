@@ -70,11 +70,8 @@ QString Numbers(const PackedText& packed, const QString& whenEmpty) {
 }  // namespace
 
 FrmAddEntry::FrmAddEntry(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmAddEntry"), 9150, 3930),
       app_(app) {
-    setObjectName(QStringLiteral("FrmAddEntry"));
-    SetWindowColours(this);
     setMouseTracking(true);
 
     // The panes and the notes use the small type of the old windows; the right half widens when
@@ -267,7 +264,7 @@ void FrmAddEntry::ResetEntry() {
     TxtNum->clear();
     rewriting_ = false;
     TxtNum->setEnabled(true);
-    app_.chain.ResortRequested = false;
+    resortRequested_ = false;
     ShowEntryStatus();
 }
 
@@ -398,13 +395,13 @@ void FrmAddEntry::help() {
 
 void FrmAddEntry::chooseDate() {
     busy_ = true;
-    app_.chain.DatePickerMode = true;
     SetHourglass();
     const std::optional<PickedDate> picked = OpenWindow(app_, Windows::FrmDate, PickerMode::Add);
     SetDefaultPointer();
     if (picked) {
         app_.lottery.EntryDrawDate = picked->EntryDrawDate;
-        app_.chain.ResortRequested = picked->ResortRequested;
+        // An earlier date of this draw that asked for a resort still asks for it.
+        resortRequested_ = resortRequested_ || picked->ResortRequested;
     }
     busy_ = false;
     // The numbers entered stay; the pane and the date label show the date now chosen.
@@ -428,7 +425,6 @@ void FrmAddEntry::AddDraw() {
             OpenWindow(app_, Windows::FrmShowUpdate, DrawPreview{entry_.groups(), app_.lottery.EntryDrawDate});
         confirmed = answer && answer->PreviewConfirmed;
     }
-    app_.chain.PreviewConfirmed = confirmed;
     if (!confirmed) {
         busy_ = false;
         focusEntry();
@@ -436,7 +432,7 @@ void FrmAddEntry::AddDraw() {
     }
 
     const QByteArray content = entry_.content();
-    WriteDrawUnderStandby(app_, [&] {
+    WriteDrawUnderStandby(app_, resortRequested_, [&] {
         AppendDrawRecord(*app_.services.fileSystem, app_.lottery.DatabasePath, content, app_.lottery.EntryDrawDate);
     });
     // Written or not, the entry starts again on the header as the file now has it.

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/fixed_window.h"
 #include "core/ui/info_pane.h"
 #include "databases/draw_entry.h"
-
-#include <QDialog>
 
 class PictureButtonRow;
 class QLabel;
@@ -16,7 +15,7 @@ class QLineEdit;
 // last record, under its standby copy, resorts the database when the date asks for it, and starts
 // again with the next draw date. The record is laid out by the header of the database read from
 // its file when the window opens and after each write.
-class FrmAddEntry : public QDialog {
+class FrmAddEntry : public FixedWindow {
     Q_OBJECT
 public:
     FrmAddEntry(AppState& app, QWidget* parent = nullptr);
@@ -30,6 +29,8 @@ public:
 
     const DrawEntry& entry() const { return entry_; }
     bool pasting() const { return pasting_; }
+    // A date picked for the draw under entry asks for a resort once it is written.
+    bool resortRequested() const { return resortRequested_; }
 
     QLineEdit* TxtNum = nullptr;
     QLabel* LbDraw = nullptr;
@@ -68,4 +69,5 @@ private:
     int refusals_ = 0;        // numbers refused since the window opened
     bool rewriting_ = false;  // the window itself changes the box: no number entry
     bool busy_ = false;       // a command is running (Add, Date, Help)
+    bool resortRequested_ = false;
 };

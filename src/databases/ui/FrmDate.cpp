@@ -39,18 +39,14 @@ QPushButton* CommandButton(QWidget* parent, const QString& name, int left, int r
 }  // namespace
 
 FrmDate::FrmDate(AppState& app, PickerMode mode, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmDate"), kWidth, 4065),
       app_(app),
       mode_(mode) {
-    setObjectName(QStringLiteral("FrmDate"));
-    SetWindowColours(this);
     // The design width, or more where the line under the markers needs it.
     const int width = qMax(TwipsToPixels(kWidth),
                            fontMetrics().horizontalAdvance(LoadText(app_, 1352)) + TwipsToPixels(240));
     setFixedSize(width, TwipsToPixels(4065));
     FitWindowTexts(this);
-    app_.chain.DatePickerMode = mode_ == PickerMode::Add;
 
     calendar_ = new QCalendarWidget(this);
     calendar_->setObjectName(QStringLiteral("Calendar"));
@@ -185,6 +181,8 @@ void FrmDate::setMarker(int weekday, Marker marker) {
     }
 }
 
+PickedDate FrmDate::windowResult() const { return PickedDate{app_.lottery.EntryDrawDate, resortRequested_}; }
+
 FrmDate::Marker FrmDate::marker(int weekday) const {
     return weekday >= 1 && weekday <= 7 ? markerShown_[weekday - 1] : Marker::None;
 }
@@ -210,10 +208,8 @@ void FrmDate::datePicked() {
 void FrmDate::CmdOK_Click() {
     if (!chosenDate_.isValid())
         return;
-    if (mode_ == PickerMode::Add)
-        AcceptNewDrawDate(app_, chosenDate_);
-    else
-        AcceptEditedDrawDate(app_, chosenDate_);
+    resortRequested_ =
+        mode_ == PickerMode::Add ? AcceptNewDrawDate(app_, chosenDate_) : AcceptEditedDrawDate(app_, chosenDate_);
     accept();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/fixed_window.h"
 #include "databases/database_windows.h"
 
 #include <QDate>
-#include <QDialog>
 
 class QCalendarWidget;
 class QLabel;
@@ -15,12 +15,15 @@ class QPushButton;
 // date on display when it is no draw day. OK is enabled only once the user has picked a date and
 // then applies the rules of the mode (databases/draw_date_choice.h); Reset reads the header again
 // and shows the suggested date (adding a draw) or the opening date (editing one); Cancel, Escape
-// and the close box change nothing.
-class FrmDate : public QDialog {
+// and the close box change nothing. Its result is the entry date as it stands when it closes and
+// whether the date taken asks for a resort once the draw is written.
+class FrmDate : public FixedWindow {
     Q_OBJECT
 public:
     FrmDate(AppState& app, PickerMode mode, QWidget* parent = nullptr);
 
+    PickerMode mode() const { return mode_; }
+    PickedDate windowResult() const;
     QDate chosenDate() const { return chosenDate_; }
     // What the marker under the weekday (1 Sunday to 7 Saturday) shows.
     enum class Marker { None, DrawDay, Warning };
@@ -53,4 +56,5 @@ private:
     PackedText openingDate_;
     QDate chosenDate_;
     int warningMarkerDay_ = 0;
+    bool resortRequested_ = false;
 };

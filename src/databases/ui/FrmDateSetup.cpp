@@ -37,30 +37,18 @@ void SetBackColour(QWidget* control, quint32 colour) {
     control->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
 }  // namespace
 
 FrmDateSetup::FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmDateSetup"), 8430, 4440),
       app_(app),
       mode_(mode) {
-    setObjectName(QStringLiteral("FrmDateSetup"));
-    SetWindowColours(this);
-    SetFixedTwipsSize(this, 8430, 4440);
     setMouseTracking(true);
     // No range until Proceed accepts one: a range left by another database never comes back.
     app_.range.DateSetupMode = DateSetupModeText(mode_);
     app_.range.RangeFirstRecord = 0;
 
-    Label6 = MakeLabel(this, "Label6", 240, 240, 3900, 285);
+    Label6 = TwipsLabel(this, "Label6", 240, 240, 3900, 285);
     SetLabelColour(Label6, LookColor::DarkBlue);
     for (int k = 1; k <= 6; ++k) {
         Op[k] = new QRadioButton(this);
@@ -69,24 +57,24 @@ FrmDateSetup::FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent)
         Op[k]->setCursor(Qt::PointingHandCursor);
         Op[k]->setEnabled(false);
         connect(Op[k], &QRadioButton::clicked, this, [this, k] {
-            if (armed_)
+            if (events_.armed())
                 Op_Click(k);
         });
     }
 
     dates_ = new QStringListModel(this);
-    Label1 = MakeLabel(this, "Label1", 360, 2370, 1860, 240);
+    Label1 = TwipsLabel(this, "Label1", 360, 2370, 1860, 240);
     CboStart = new QComboBox(this);
     CboStart->setObjectName(QStringLiteral("CboStart"));
     PlaceTwips(CboStart, 360, 2640, 1860, 315);
     CboStart->setModel(dates_);
-    LbStart = MakeLabel(this, "LbStart", 360, 3000, 1860, 240);
-    Label2 = MakeLabel(this, "Label2", 2340, 2370, 1860, 240);
+    LbStart = TwipsLabel(this, "LbStart", 360, 3000, 1860, 240);
+    Label2 = TwipsLabel(this, "Label2", 2340, 2370, 1860, 240);
     CboStop = new QComboBox(this);
     CboStop->setObjectName(QStringLiteral("CboStop"));
     PlaceTwips(CboStop, 2340, 2640, 1860, 315);
     CboStop->setModel(dates_);
-    LbStop = MakeLabel(this, "LbStop", 2340, 3000, 1860, 240);
+    LbStop = TwipsLabel(this, "LbStop", 2340, 3000, 1860, 240);
     for (QComboBox* box : {CboStart, CboStop}) {
         box->setCursor(Qt::PointingHandCursor);
         box->setEnabled(false);
@@ -94,19 +82,19 @@ FrmDateSetup::FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent)
     }
     connect(CboStart, &QComboBox::activated, this, [this] { CboStart_Click(); });
     connect(CboStop, &QComboBox::activated, this, [this] { CboStop_Click(); });
-    Label7 = MakeLabel(this, "Label7", 240, 3480, 3960, 480);
+    Label7 = TwipsLabel(this, "Label7", 240, 3480, 3960, 480);
     Label7->setWordWrap(true);
 
-    Label3 = MakeLabel(this, "Label3", 4440, 240, 3840, 285);
+    Label3 = TwipsLabel(this, "Label3", 4440, 240, 3840, 285);
     SetLabelColour(Label3, LookColor::DarkBlue);
-    Label4 = MakeLabel(this, "Label4", 4440, 600, 3840, 1260);
+    Label4 = TwipsLabel(this, "Label4", 4440, 600, 3840, 1260);
     Label4->setWordWrap(true);
     TxtReference = new QLineEdit(this);
     TxtReference->setObjectName(QStringLiteral("TxtReference"));
     PlaceTwips(TxtReference, 4440, 1920, 3840, 315);
     TxtReference->setMaxLength(ScenarioFormat::MaxNameLength);
     connect(TxtReference, &QLineEdit::textChanged, this, [this] { TxtReference_Change(); });
-    Label5 = MakeLabel(this, "Label5", 4440, 2250, 3840, 240);
+    Label5 = TwipsLabel(this, "Label5", 4440, 2250, 3840, 240);
     CmdAdd = new QPushButton(this);
     CmdAdd->setObjectName(QStringLiteral("CmdAdd"));
     PlaceTwips(CmdAdd, 4440, 2550, 3840, 405);
@@ -214,7 +202,7 @@ void FrmDateSetup::fillNow() {
 void FrmDateSetup::FillDrawDates() {
     QCoreApplication::processEvents();
     app_.range.RangeFirstRecord = 0;
-    armed_ = false;
+    events_.disarm();
     QStringList dates;
     try {
         // A full database fills on a time budget: the window stays painted and can be closed.
@@ -246,7 +234,7 @@ void FrmDateSetup::FillDrawDates() {
     LbStop->setText(LoadText(app_, 1901) + QString::number(drawCount_));
     filled_ = true;
     writeOptionTexts(true);
-    armed_ = true;
+    events_.arm();
     Label6->setText(LoadText(app_, 1902));
     for (int k = 1; k <= 6; ++k)
         Op[k]->setEnabled(OptionAvailable(mode_, k));
@@ -278,7 +266,7 @@ void FrmDateSetup::colourLabels() {
 }
 
 void FrmDateSetup::CboStart_Click() {
-    if (!armed_)
+    if (!events_.armed())
         return;
     if (CboStop->currentIndex() < CboStart->currentIndex()) {
         QApplication::beep();
@@ -290,7 +278,7 @@ void FrmDateSetup::CboStart_Click() {
 }
 
 void FrmDateSetup::CboStop_Click() {
-    if (!armed_)
+    if (!events_.armed())
         return;
     if (CboStop->currentIndex() < CboStart->currentIndex()) {
         QApplication::beep();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 #include "databases/draw_range.h"
-
-#include <QDialog>
 
 class QComboBox;
 class QLabel;
@@ -16,12 +16,12 @@ class QStringListModel;
 // range handed back in DrawRange (RangeFirstRecord 0 unless Proceed accepted one), and the saved
 // scenarios of the mode's file, which it adds and deletes. The dates are read once the window has
 // painted; Proceed and Add stay disabled until then.
-class FrmDateSetup : public QDialog {
+class FrmDateSetup : public FixedWindow {
     Q_OBJECT
 public:
     FrmDateSetup(AppState& app, DateSetupMode mode, QWidget* parent = nullptr);
 
-    RecordRange range() const { return {app_.range.RangeFirstRecord, app_.range.RangeLastRecord}; }
+    RecordRange windowResult() const { return {app_.range.RangeFirstRecord, app_.range.RangeLastRecord}; }
     // Whether the draw dates are in the lists.
     bool filled() const { return filled_; }
     // Reads the draw dates and the saved scenarios (the timer runs it once the window has painted).
@@ -51,7 +51,7 @@ private:
     AppState& app_;
     DateSetupMode mode_;
     int chosenOption_ = 0;
-    bool armed_ = false;
+    EventGuard events_;
     bool filled_ = false;
     bool timerDone_ = false;
     bool closed_ = false;

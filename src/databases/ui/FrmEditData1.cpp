@@ -24,14 +24,6 @@ const char* const kFlags[RegionCount] = {
     ":/pictures/flag_usa.svg",       ":/pictures/flag_world.svg",
 };
 
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height = 225) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
 // An open box is white, a closed one grey.
 void SetBoxOpen(QLineEdit* box, bool open) {
     box->setEnabled(open);
@@ -65,7 +57,7 @@ FrmEditData1::FrmEditData1(AppState& app, const LotteryDraft& draft, QWidget* pa
 
 void FrmEditData1::buildNamePanel() {
     Back1 = addPanel(QStringLiteral("Back1"));
-    Label(Back1, QStringLiteral("Label1"), LoadText(app_, 866), 270, 165, 1950);
+    TwipsLabel(Back1, QStringLiteral("Label1"), 270, 165, 1950, 225, {.text = LoadText(app_, 866)});
     TxtRegion = new QLineEdit(Back1);
     TxtRegion->setObjectName(QStringLiteral("TxtRegion"));
     PlaceTwips(TxtRegion, 270, 405, 1950, 330);
@@ -77,7 +69,7 @@ void FrmEditData1::buildNamePanel() {
     TxtRegion->setPalette(grey);
     TxtRegion->setAccessibleName(LoadText(app_, 866));
 
-    auto* nameLabel = Label(Back1, QStringLiteral("Label2"), LoadText(app_, 871), 270, 1020, 2300);
+    auto* nameLabel = TwipsLabel(Back1, QStringLiteral("Label2"), 270, 1020, 2300, 225, {.text = LoadText(app_, 871)});
     TxtName = new QLineEdit(Back1);
     TxtName->setObjectName(QStringLiteral("TxtName"));
     PlaceTwips(TxtName, 270, 1260, 1950, 330);
@@ -90,9 +82,9 @@ void FrmEditData1::buildNamePanel() {
     ImgRegion = new QLabel(Back1);
     ImgRegion->setObjectName(QStringLiteral("ImgRegion"));
     PlaceTwips(ImgRegion, 270, 1845, 480, 480);
-    LbCountry = Label(Back1, QStringLiteral("LbCountry"), QString(), 870, 1965, 1700);
+    LbCountry = TwipsLabel(Back1, "LbCountry", 870, 1965, 1700, 225);
 
-    auto* listLabel = Label(Back1, QStringLiteral("Label3"), LoadText(app_, 872), 2655, 165, 2985);
+    auto* listLabel = TwipsLabel(Back1, QStringLiteral("Label3"), 2655, 165, 2985, 225, {.text = LoadText(app_, 872)});
     LstData = new QListWidget(Back1);
     LstData->setObjectName(QStringLiteral("LstData"));
     PlaceTwips(LstData, 2655, 405, 2985, 1860);
@@ -108,7 +100,7 @@ void FrmEditData1::buildNumbersPanels() {
     TxtBonus = MakeNumberBox(Back2, QStringLiteral("TxtBonus"), 3690, 495, 1, false);
     MakeQuestion(Back2, QStringLiteral("Label6"), LoadText(app_, 1152), TxtBonus);
     MakeHint(Back2, QStringLiteral("Label7"), LoadText(app_, 1153), TxtBonus);
-    LbSection = Label(Back2, QStringLiteral("LbSection"), QString(), 225, 1215, 5500);
+    LbSection = TwipsLabel(Back2, "LbSection", 225, 1215, 5500, 225);
     QFont underlined = LbSection->font();
     underlined.setUnderline(true);
     LbSection->setFont(underlined);
@@ -261,7 +253,7 @@ void RunLotteryEditor(AppState& app, QWidget* parent) {
     {
         FrmEditData1 window(app, draft, parent);
         window.exec();
-        first = window.result();
+        first = window.windowResult();
     }
     if (first.DialogCancelled)
         return;

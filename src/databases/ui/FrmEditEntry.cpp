@@ -113,12 +113,8 @@ private:
 };
 
 FrmEditEntry::FrmEditEntry(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmEditEntry"), 8400, 5520),
       app_(app) {
-    setObjectName(QStringLiteral("FrmEditEntry"));
-    SetFixedTwipsSize(this, 8400, 5520);
-    SetWindowColours(this);
     setMouseTracking(true);
 
     auto* label2 = TwipsLabel(this, "Label2", 180, 150, 4230, 240, LookColor::DarkRed);
@@ -165,7 +161,7 @@ FrmEditEntry::FrmEditEntry(AppState& app, QWidget* parent)
     LstEdit->viewport()->installEventFilter(this);
     label1->setBuddy(LstEdit);
     connect(LstEdit->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
-        if (armed_ && current.isValid())
+        if (events_.armed() && current.isValid())
             listClick(current.row());
     });
 
@@ -210,9 +206,8 @@ FrmEditEntry::FrmEditEntry(AppState& app, QWidget* parent)
     setWindowTitle(LoadText(app_, 1460) + app_.lottery.LotteryName);
     setWindowIcon(QIcon(kProgramPicture));
     CentreForm(this);
-    app_.chain.ResortRequested = false;
     selectedRecord_ = 0;
-    armed_ = true;
+    events_.arm();
     ShowEditInfo();
     ClearNumberBoxes();
 }
@@ -269,20 +264,18 @@ void FrmEditEntry::ShowEditInfo() {
 }
 
 void FrmEditEntry::ClearNumberBoxes() {
-    const bool wasArmed = armed_;
-    armed_ = false;
+    const auto quiet = events_.quiet();
     for (const QList<QLineEdit*>& group : boxes_)
         for (QLineEdit* box : group) {
             box->clear();
             box->setEnabled(false);
         }
-    armed_ = wasArmed;
 }
 
 void FrmEditEntry::FillEditList() {
     SetHourglass();
     QCoreApplication::processEvents();
-    armed_ = false;
+    events_.disarm();
     filling_ = true;
     filledOnce_ = true;
     // Input is blocked while the list is read: the window takes no keys or clicks, and its close
@@ -319,7 +312,7 @@ void FrmEditEntry::FillEditList() {
     HideLst->hide();
     setEnabled(true);
     filling_ = false;
-    armed_ = true;
+    events_.arm();
     if (const int rows = listModel_->rowCount(); rows > 0) {
         const QModelIndex last = listModel_->index(rows - 1, 0);
         LstEdit->setCurrentIndex(last);
@@ -331,7 +324,7 @@ void FrmEditEntry::FillEditList() {
 
 void FrmEditEntry::listClick(int row) {
     SetHourglass();
-    armed_ = false;
+    events_.disarm();
     const int record = listModel_->recordOf(row);
     ClearNumberBoxes();
     try {
@@ -370,14 +363,14 @@ void FrmEditEntry::listClick(int row) {
         ShowErrorMessage(app_, 10025, error);
     }
     ShowEditInfo();
-    armed_ = true;
+    events_.arm();
     SetDefaultPointer();
 }
 
 // ---- The number boxes --------------------------------------------------------------------------
 
 void FrmEditEntry::boxTyped(int group, int index) {
-    if (!armed_)
+    if (!events_.armed())
         return;
     if (box(group, index)->text().size() == 2)
         moveFocusOn(group, index);
@@ -420,10 +413,8 @@ void FrmEditEntry::boxLeft(int group, int index) {
         return;
     const QString rewritten = TwoDigits(text.toInt());
     if (group == Reg1 || group == Reg2) {
-        const bool wasArmed = armed_;
-        armed_ = false;
+        const auto quiet = events_.quiet();
         left->setText(rewritten);
-        armed_ = wasArmed;
     } else {
         left->setText(rewritten);
         boxTyped(group, index);
@@ -439,7 +430,7 @@ bool FrmEditEntry::keyOfABox(QLineEdit*, QKeyEvent* event) {
         return false;
     if (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'))
         return false;
-    if (armed_)
+    if (events_.armed())
         ShowMessage(app_, 10021);
     return true;
 }
@@ -453,11 +444,9 @@ QStringList FrmEditEntry::openBoxTexts(int group) const {
 }
 
 void FrmEditEntry::writeBoxes(int group, const QList<int>& numbers) {
-    const bool wasArmed = armed_;
-    armed_ = false;
+    const auto quiet = events_.quiet();
     for (int i = 0; i < numbers.size() && i < boxes_[group].size(); ++i)
         boxes_[group][i]->setText(TwoDigits(numbers.at(i)));
-    armed_ = wasArmed;
 }
 
 // Shows why a group was refused and puts the focus on the box concerned; true when refused.
@@ -497,7 +486,6 @@ void FrmEditEntry::print() {
         ShowMessage(app_, 10019);
         return;
     }
-    app_.chain.HandOverText = app_.lottery.DatabasePath;
     SetHourglass();
     OpenWindow(app_, Windows::FrmPrintData, app_.lottery.DatabasePath);
     SetDefaultPointer();
@@ -547,12 +535,11 @@ void FrmEditEntry::ChangeDrawDate() {
         return;
     }
     SetHourglass();
-    app_.chain.DatePickerMode = false;
     const std::optional<PickedDate> picked = OpenWindow(app_, Windows::FrmDate, PickerMode::Edit);
     SetDefaultPointer();
     if (picked) {
         app_.lottery.EntryDrawDate = picked->EntryDrawDate;
-        app_.chain.ResortRequested = picked->ResortRequested;
+        resortRequested_ = resortRequested_ || picked->ResortRequested;
     }
     // The first line of the chosen draw shows the date now chosen; the file waits for Update.
     try {
@@ -564,11 +551,9 @@ void FrmEditEntry::ChangeDrawDate() {
     if (listModel_->secondDraw(row))
         --row;
     if (row >= 0 && listModel_->recordOf(row) == selectedRecord_) {
-        const bool wasArmed = armed_;
-        armed_ = false;
+        const auto quiet = events_.quiet();
         listModel_->setDateText(row, selectedDateText_);
         LstEdit->setCurrentIndex(listModel_->index(row, 0));
-        armed_ = wasArmed;
     }
     ShowEditInfo();
 }
@@ -613,15 +598,15 @@ void FrmEditEntry::UpdateDraw() {
             OpenWindow(app_, Windows::FrmShowUpdate, DrawPreview{draw, app_.lottery.EntryDrawDate});
         confirmed = answer && answer->PreviewConfirmed;
     }
-    app_.chain.PreviewConfirmed = confirmed;
     if (!confirmed)
         return;
 
     const QByteArray content = JoinDrawGroups(draw, app_.lottery.LotteryType);
-    WriteDrawUnderStandby(app_, [&] {
-        RewriteDrawRecord(*app_.services.fileSystem, app_.lottery.DatabasePath, selectedRecord_, content,
-                          app_.lottery.EntryDrawDate);
-    });
+    if (WriteDrawUnderStandby(app_, resortRequested_, [&] {
+            RewriteDrawRecord(*app_.services.fileSystem, app_.lottery.DatabasePath, selectedRecord_, content,
+                              app_.lottery.EntryDrawDate);
+        }))
+        resortRequested_ = false;
     FillEditList();
 }
 
@@ -673,7 +658,7 @@ bool FrmEditEntry::eventFilter(QObject* watched, QEvent* event) {
                 b->selectAll();
                 QTimer::singleShot(0, b, &QLineEdit::selectAll);
             }
-            if (event->type() == QEvent::FocusOut && armed_)
+            if (event->type() == QEvent::FocusOut && events_.armed())
                 boxLeft(group, at + 1);
             break;
         }

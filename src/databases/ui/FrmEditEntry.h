@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 #include "core/ui/info_pane.h"
 #include "databases/draw_editor.h"
 
-#include <QDialog>
 #include <QList>
 
 class PictureButtonRow;
@@ -21,7 +22,7 @@ class EditListModel;
 // Date gives it a new date that the next Update writes (with a resort), Print hands the database
 // to the print dialog. Every change goes through the window's own standby copy of the file; after
 // each one the header is read again and the list filled anew, the last draw chosen.
-class FrmEditEntry : public QDialog {
+class FrmEditEntry : public FixedWindow {
     Q_OBJECT
 public:
     FrmEditEntry(AppState& app, QWidget* parent = nullptr);
@@ -37,6 +38,8 @@ public:
 
     int SelectedDrawRecord() const { return selectedRecord_; }
     QString SelectedDateText() const { return selectedDateText_; }
+    // A new date given to a draw asks for a resort at the next Update that writes.
+    bool resortRequested() const { return resortRequested_; }
     bool filling() const { return filling_; }
 
     QTreeView* LstEdit = nullptr;
@@ -81,8 +84,9 @@ private:
     DrawPartCounts counts_;
     int selectedRecord_ = 0;
     QString selectedDateText_;
-    bool armed_ = false;    // the handlers of the list and the boxes run
+    EventGuard events_;     // the handlers of the list and the boxes run while armed
     bool filling_ = false;  // the list is being read: input is blocked
     bool busy_ = false;     // a command is running
     bool filledOnce_ = false;
+    bool resortRequested_ = false;
 };

@@ -80,12 +80,8 @@ QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 // ---- The window -------------------------------------------------------------------------------
 
 FrmLoad::FrmLoad(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmLoad"), 6240, 5895),
       app_(app) {
-    setObjectName(QStringLiteral("FrmLoad"));
-    SetFixedTwipsSize(this, 6240, 5895);
-    SetWindowColours(this);
     setMouseTracking(true);
 
     ButtonRowLayout flagColumn;
@@ -475,11 +471,10 @@ void FrmLoad::print() {
         ShowMessage(app_, 10019);
         return;
     }
-    app_.chain.HandOverText = app_.lottery.SelectedDatabasePath;
     try {
         SetHourglass();
         QCoreApplication::processEvents();
-        OpenWindow(app_, Windows::FrmPrintData, app_.chain.HandOverText);
+        OpenWindow(app_, Windows::FrmPrintData, app_.lottery.SelectedDatabasePath);
     } catch (const RuntimeError& error) {
         ShowErrorMessage(app_, 10025, error);
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/fixed_window.h"
 #include "core/ui/info_pane.h"
 #include "core/window_names.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 
@@ -19,13 +19,13 @@ class QTreeWidgetItem;
 // region at a time, the information of the file whose line is chosen (read into a preview the
 // window keeps, never into the loaded lottery), and five commands. Only Load and Edit make a file
 // the loaded lottery; closed any other way, the loaded lottery stays as it was.
-class FrmLoad : public QDialog {
+class FrmLoad : public FixedWindow {
     Q_OBJECT
 public:
     FrmLoad(AppState& app, QWidget* parent = nullptr);
 
     // How the window was left (Closed until Load or Edit).
-    Windows::LoadOutcome outcome() const { return outcome_; }
+    Windows::LoadOutcome windowResult() const { return outcome_; }
     // The header of the chosen line, as the pane shows it.
     const LotteryHeader& preview() const { return preview_; }
 

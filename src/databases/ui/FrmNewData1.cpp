@@ -26,14 +26,6 @@ constexpr int kCaptionTexts[6] = {Txt(866), Txt(870), Txt(869), Txt(871), Txt(87
 
 constexpr int kTypeTexts[4] = {0, Txt(876), Txt(877), Txt(878)};
 
-QLabel* Label(QWidget* parent, const QString& name, int left, int top, int width, int height = 225) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
 }  // namespace
 
 FrmNewData1::FrmNewData1(AppState& app, QWidget* parent)
@@ -74,7 +66,7 @@ FrmNewData1::FrmNewData1(AppState& app, QWidget* parent)
 
 void FrmNewData1::buildLocationPanel() {
     Back1 = addPanel(QStringLiteral("Back1"));
-    captions_[RegionCaption] = Label(Back1, QStringLiteral("Label1"), 120, 60, 2600);
+    captions_[RegionCaption] = TwipsLabel(Back1, "Label1", 120, 60, 2600, 225);
     CboRegion = new QComboBox(Back1);
     CboRegion->setObjectName(QStringLiteral("CboRegion"));
     PlaceTwips(CboRegion, 120, 300, 2600, 330);
@@ -86,9 +78,9 @@ void FrmNewData1::buildLocationPanel() {
     ImgFlag = new QLabel(Back1);
     ImgFlag->setObjectName(QStringLiteral("ImgFlag"));
     PlaceTwips(ImgFlag, 3300, 180, 480, 480);
-    Label11 = Label(Back1, QStringLiteral("Label11"), 3900, 330, 1900);
+    Label11 = TwipsLabel(Back1, "Label11", 3900, 330, 1900, 225);
 
-    captions_[CountryCaption] = Label(Back1, QStringLiteral("Label2"), 120, 840, 4200);
+    captions_[CountryCaption] = TwipsLabel(Back1, "Label2", 120, 840, 4200, 225);
     TxtCountry = new QLineEdit(Back1);
     TxtCountry->setObjectName(QStringLiteral("TxtCountry"));
     PlaceTwips(TxtCountry, 120, 1080, 4200, 330);
@@ -96,7 +88,7 @@ void FrmNewData1::buildLocationPanel() {
     TxtCountry->setValidator(new Windows1252Validator(TxtCountry));
     TxtCountry->installEventFilter(this);
 
-    captions_[StatesCaption] = Label(Back1, QStringLiteral("Label3"), 120, 1620, 4200);
+    captions_[StatesCaption] = TwipsLabel(Back1, "Label3", 120, 1620, 4200, 225);
     CboStates = new QComboBox(Back1);
     CboStates->setObjectName(QStringLiteral("CboStates"));
     PlaceTwips(CboStates, 120, 1860, 4200, 330);
@@ -108,22 +100,22 @@ void FrmNewData1::buildLocationPanel() {
 
 void FrmNewData1::buildNamePanel() {
     Back2 = addPanel(QStringLiteral("Back2"));
-    captions_[NameCaption] = Label(Back2, QStringLiteral("Label4"), 120, 60, 4200);
+    captions_[NameCaption] = TwipsLabel(Back2, "Label4", 120, 60, 4200, 225);
     TxtName = new QLineEdit(Back2);
     TxtName->setObjectName(QStringLiteral("TxtName"));
     PlaceTwips(TxtName, 120, 300, 4200, 330);
     TxtName->setMaxLength(30);
     TxtName->setValidator(new Windows1252Validator(TxtName));
     TxtName->installEventFilter(this);
-    captions_[MaximumCaption] = Label(Back2, QStringLiteral("Label5"), 120, 660, 4200);
+    captions_[MaximumCaption] = TwipsLabel(Back2, "Label5", 120, 660, 4200, 225);
 
     ImgRegion = new QLabel(Back2);
     ImgRegion->setObjectName(QStringLiteral("ImgRegion"));
     PlaceTwips(ImgRegion, 4620, 120, 480, 480);
-    LbCountry = Label(Back2, QStringLiteral("LbCountry"), 4440, 660, 1440);
+    LbCountry = TwipsLabel(Back2, "LbCountry", 4440, 660, 1440, 225);
     LbCountry->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    captions_[ExistingCaption] = Label(Back2, QStringLiteral("Label6"), 120, 1020, 5670);
+    captions_[ExistingCaption] = TwipsLabel(Back2, "Label6", 120, 1020, 5670, 225);
     LstData = new QListWidget(Back2);
     LstData->setObjectName(QStringLiteral("LstData"));
     PlaceTwips(LstData, 120, 1260, 5670, 1245);

@@ -23,14 +23,6 @@ constexpr int kDayTexts[8] = {0, Txt(1116), Txt(1117), Txt(1118), Txt(1119), Txt
 enum Caption { DrawsCaption, CommentsCaption, MaximumCaption };
 constexpr int kCaptionTexts[3] = {Txt(1115), Txt(1114), Txt(875)};
 
-QLabel* Label(QWidget* parent, const QString& name, int left, int top, int width, int height = 225) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
 }  // namespace
 
 FrmNewData5::FrmNewData5(AppState& app, const LotteryDraft& draft, Mode mode, QWidget* parent)
@@ -46,20 +38,20 @@ FrmNewData5::FrmNewData5(AppState& app, const LotteryDraft& draft, Mode mode, QW
         const int row = (day - 1) / 4;
         PlaceTwips(Weekday[day], 120 + column * 1440, 120 + row * 345, 1440, 285);
     }
-    captions_[DrawsCaption] = Label(Back1, QStringLiteral("Label1"), 120, 960, 4200);
+    captions_[DrawsCaption] = TwipsLabel(Back1, "Label1", 120, 960, 4200, 225);
     for (int draws = 1; draws <= 2; ++draws) {
         OpDraw[draws] = new QRadioButton(QString::number(draws), Back1);
         OpDraw[draws]->setObjectName(QStringLiteral("OpDraw_%1").arg(draws));
         PlaceTwips(OpDraw[draws], 4440 + (draws - 1) * 720, 930, 660, 285);
     }
-    captions_[CommentsCaption] = Label(Back1, QStringLiteral("Label2"), 120, 1440, 4200);
+    captions_[CommentsCaption] = TwipsLabel(Back1, "Label2", 120, 1440, 4200, 225);
     TxtComments = new QPlainTextEdit(Back1);
     TxtComments->setObjectName(QStringLiteral("TxtComments"));
     PlaceTwips(TxtComments, 120, 1680, 4200, 555);
     TxtComments->setTabChangesFocus(true);
     TxtComments->setLineWrapMode(QPlainTextEdit::NoWrap);
     TxtComments->installEventFilter(this);
-    captions_[MaximumCaption] = Label(Back1, QStringLiteral("Label3"), 120, 2265, 4200);
+    captions_[MaximumCaption] = TwipsLabel(Back1, "Label3", 120, 2265, 4200, 225);
     connect(TxtComments->document(), &QTextDocument::contentsChange, this, [this](int at, int, int added) {
         changeAt_ = at;
         changeAdded_ = added;

@@ -18,6 +18,9 @@ class FrmNewData5 : public WizardWindow {
 public:
     enum class Mode { NewDatabase, EditDatabase };
     FrmNewData5(AppState& app, const LotteryDraft& draft, Mode mode, QWidget* parent = nullptr);
+    // The wizard's window.
+    FrmNewData5(AppState& app, const LotteryDraft& draft, QWidget* parent = nullptr)
+        : FrmNewData5(app, draft, Mode::NewDatabase, parent) {}
 
     QWidget* Back1 = nullptr;
     InfoPaneView* Backgrnd = nullptr;
@@ -41,4 +44,11 @@ private:
     int changeAt_ = 0;
     int changeAdded_ = 0;
     bool fitting_ = false;
+};
+
+// The editor's last window: FrmNewData5 in its editing mode.
+class FrmEditData3 : public FrmNewData5 {
+public:
+    FrmEditData3(AppState& app, const LotteryDraft& draft, QWidget* parent = nullptr)
+        : FrmNewData5(app, draft, Mode::EditDatabase, parent) {}
 };

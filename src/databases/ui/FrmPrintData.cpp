@@ -56,21 +56,12 @@ void SetBackColour(QWidget* control, quint32 colour) {
     control->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
 }  // namespace
 
 FrmPrintData::FrmPrintData(AppState& app, const QString& databasePath, QWidget* parent)
     : PrintDialog(app, QStringLiteral("FrmPrintData"), parent),
-      databasePath_(databasePath.isEmpty() ? app.chain.HandOverText : databasePath) {
+      databasePath_(databasePath) {
     SetFixedTwipsSize(this, 4470, 2745);
-    app_.chain.HandOverText = databasePath_;
 
     // The shared controls take this window's places.
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -90,12 +81,12 @@ FrmPrintData::FrmPrintData(AppState& app, const QString& databasePath, QWidget* 
     Frame1->setFrameShape(QFrame::Box);
     PlaceTwips(Frame1, 120, 1170, 4200, 900);
     Frame1->installEventFilter(this);
-    Label3 = MakeLabel(Frame1, "Label3", 120, 150, 1260, 240);
+    Label3 = TwipsLabel(Frame1, "Label3", 120, 150, 1260, 240);
     Label3->setWordWrap(true);
     CboFrom = new QComboBox(Frame1);
     CboFrom->setObjectName(QStringLiteral("CboFrom"));
     PlaceTwips(CboFrom, 1440, 120, 2640, 315);
-    Label4 = MakeLabel(Frame1, "Label4", 120, 510, 1260, 240);
+    Label4 = TwipsLabel(Frame1, "Label4", 120, 510, 1260, 240);
     CboTo = new QComboBox(Frame1);
     CboTo->setObjectName(QStringLiteral("CboTo"));
     PlaceTwips(CboTo, 1440, 480, 2640, 315);

@@ -12,7 +12,7 @@ class QFrame;
 class QLabel;
 class QStringListModel;
 
-// The print dialog of a database's draws (the path it is given, also `HandOverText`): prints a
+// The print dialog of a database's draws (the path it is given): prints a
 // range of draws in a number of copies on the default printer, one print job per copy, or exports
 // every draw to "<base>.wri" in the Temp folder and opens it with the desktop. It reads the
 // database's header itself. A long printout shows its progress and stops with Stop or Escape;
@@ -24,6 +24,7 @@ public:
     FrmPrintData(AppState& app, const QString& databasePath, QWidget* parent = nullptr);
     ~FrmPrintData() override;
 
+    QString databasePath() const { return databasePath_; }
     QString exportPath() const { return ExportPath; }
     bool filled() const { return filled_; }
     // Reads the draw dates into the lists (done by itself once the window shows).

@@ -29,36 +29,27 @@ constexpr int kHeight = 945;
 constexpr int kLabelLeft = 720;
 constexpr int kLabelWidth = 2325;
 
-QLabel* label(QWidget* parent, const char* name, double points, quint32 colour) {
-    auto* control = new QLabel(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setTextFormat(Qt::PlainText);
+void SetPointSize(QWidget* control, double points) {
     QFont font = control->font();
     font.setPointSizeF(points);
     control->setFont(font);
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, ColorFromBgr(colour));
-    control->setPalette(palette);
-    return control;
 }
 
 }  // namespace
 
 FrmRebuild::FrmRebuild(AppState& app, const ResortArgument& argument, QWidget* parent)
-    : WaitWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : WaitWindow(parent, QStringLiteral("FrmRebuild"), kWidth, kHeight),
       app_(app),
       standby_(argument.standby) {
-    setObjectName(QStringLiteral("FrmRebuild"));
     setModal(true);
-    SetWindowColours(this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     PlaceTwips(Image1, 120, 165, 480, 480);
-    Label1 = label(this, "Label1", 11.25, LookColor::Black);
-    PlaceTwips(Label1, kLabelLeft, 135, kLabelWidth, 300);
-    Label2 = label(this, "Label2", 9.75, LookColor::DarkBlue);
-    PlaceTwips(Label2, kLabelLeft, 510, kLabelWidth, 255);
+    Label1 = TwipsLabel(this, "Label1", kLabelLeft, 135, kLabelWidth, 300);
+    SetPointSize(Label1, 11.25);
+    Label2 = TwipsLabel(this, "Label2", kLabelLeft, 510, kLabelWidth, 255, LookColor::DarkBlue);
+    SetPointSize(Label2, 9.75);
 
     // Captions, icon and picture in the current language.
     setWindowTitle(LoadText(app_, 51));
@@ -83,7 +74,6 @@ FrmRebuild::FrmRebuild(AppState& app, const ResortArgument& argument, QWidget* p
     FitWindowTexts(this);
 
     CentreForm(this);
-    app_.chain.DialogCancelled = false;
 }
 
 void FrmRebuild::showEvent(QShowEvent* event) {
@@ -113,7 +103,6 @@ void FrmRebuild::ResortDatabase() {
         outcome_.resorted = true;
     } catch (const RuntimeError& error) {
         SetDefaultPointer();
-        app_.chain.DialogCancelled = true;
         // The database goes back to the copy its writer made before the change, the draw just
         // written with it; a copy that cannot be put back stays in the Standby folder, and the
         // database stays whole as the failed resort left it. The message tells which it was.

@@ -20,7 +20,7 @@ public:
     FrmRebuild(AppState& app, const ResortArgument& argument, QWidget* parent = nullptr);
 
     // How the resort ended; resorted stays false until it went through.
-    ResortResult outcome() const { return outcome_; }
+    ResortResult windowResult() const { return outcome_; }
 
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;

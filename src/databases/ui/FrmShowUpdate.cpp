@@ -25,14 +25,6 @@ const QString kPreviewPicture = QStringLiteral(":/pictures/preview_ticket.svg");
 
 enum Line { Reg1, Extra1, Reg2, Extra2 };
 
-QLabel* Label(QWidget* parent, const QString& name, Qt::Alignment alignment = Qt::AlignLeft) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
-
 // A caption with its access key ("click &OK") as it reads: the key's marker dropped, "&&" kept
 // as one "&".
 QString WithoutAccessKey(QString text) {
@@ -60,11 +52,11 @@ QString NumbersText(const PackedText& packed, const QString& whenEmpty) {
 }  // namespace
 
 FrmShowUpdate::FrmShowUpdate(AppState& app, const DrawPreview& preview, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : FixedWindow(parent, QStringLiteral("FrmShowUpdate"), 5430, 3930),
       app_(app),
       preview_(preview) {
-    setObjectName(QStringLiteral("FrmShowUpdate"));
-    SetWindowColours(this);
+    // The preview has no close box: OK or Cancel answers it.
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
     setMouseTracking(true);
 
     // Laid out rather than placed, so that the texts of either language and any font fit: the
@@ -78,7 +70,7 @@ FrmShowUpdate::FrmShowUpdate(AppState& app, const DrawPreview& preview, QWidget*
     image1->setFixedSize(TwipsToPixels(480), TwipsToPixels(480));
     image1->setPixmap(LoadPicture(kPreviewPicture, image1->size()));
     top->addWidget(image1, 0, Qt::AlignTop);
-    label1_ = Label(this, QStringLiteral("Label1"));
+    label1_ = TwipsLabel(this, "Label1", 0, 0, 0, 0, LabelLook{});
     label1_->setWordWrap(true);
     top->addWidget(label1_, 1);
     layout->addLayout(top);
@@ -92,8 +84,9 @@ FrmShowUpdate::FrmShowUpdate(AppState& app, const DrawPreview& preview, QWidget*
         for (int row = 0; row < 2; ++row) {
             const int line = 2 * frame + row;
             const QString name = QLatin1String(captionNames[line]);
-            captions_[line] = Label(frames_[frame], name, Qt::AlignRight);
-            values_[line] = Label(frames_[frame], name + QLatin1Char('a'));
+            captions_[line] =
+                TwipsLabel(frames_[frame], name, 0, 0, 0, 0, {.alignment = Qt::AlignRight | Qt::AlignVCenter});
+            values_[line] = TwipsLabel(frames_[frame], name + QLatin1Char('a'), 0, 0, 0, 0, LabelLook{});
             values_[line]->setMinimumHeight(captions_[line]->fontMetrics().height());
             SetLabelColour(values_[line], LookColor::DarkBlue);
             grid->addWidget(captions_[line], row, 0);
@@ -103,8 +96,8 @@ FrmShowUpdate::FrmShowUpdate(AppState& app, const DrawPreview& preview, QWidget*
     }
 
     auto* dateLine = new QHBoxLayout;
-    label2_ = Label(this, QStringLiteral("Label2"), Qt::AlignRight);
-    lbDate_ = Label(this, QStringLiteral("LbDate"));
+    label2_ = TwipsLabel(this, "Label2", 0, 0, 0, 0, {.alignment = Qt::AlignRight | Qt::AlignVCenter});
+    lbDate_ = TwipsLabel(this, "LbDate", 0, 0, 0, 0, LabelLook{});
     SetLabelColour(lbDate_, LookColor::DarkBlue);
     dateLine->addWidget(label2_);
     dateLine->addWidget(lbDate_, 1);
@@ -145,7 +138,6 @@ FrmShowUpdate::FrmShowUpdate(AppState& app, const DrawPreview& preview, QWidget*
     setFixedSize(width, qMax(TwipsToPixels(3930), layout->totalHeightForWidth(width)));
     FitWindowTexts(this);
     CentreForm(this);
-    app_.chain.PreviewConfirmed = false;
     cmdUpdate_->setFocus();
 }
 
@@ -203,7 +195,7 @@ void FrmShowUpdate::ShowPreviewNumbers() {
 }
 
 void FrmShowUpdate::CmdUpdate_Click() {
-    app_.chain.PreviewConfirmed = true;
+    answer_.PreviewConfirmed = true;
     if (check1_->isChecked())
         SetSetting(app_, Setting::UpdateWarning, FlagText(false));
     accept();

@@ -45,25 +45,18 @@ QLineEdit* MakeNumberBox(QWidget* parent, const QString& name, int left, int top
 }
 
 QLabel* MakeQuestion(QWidget* parent, const QString& name, const QString& text, QLineEdit* box) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
     // Up to two lines over the box, within the panel and clear of the next column.
     const int left = PixelsToTwips(box->x()), top = PixelsToTwips(box->y());
-    PlaceTwips(label, left, top - 480, qMin(2650, WizardPanel::Width - left - 60), 465);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    QLabel* label = TwipsLabel(parent, name, left, top - 480, qMin(2650, WizardPanel::Width - left - 60), 465,
+                               {.text = text, .alignment = Qt::AlignLeft | Qt::AlignBottom, .wordWrap = true});
     label->setBuddy(box);
     box->setAccessibleName(text.trimmed());
     return label;
 }
 
 QLabel* MakeHint(QWidget* parent, const QString& name, const QString& text, QLineEdit* box) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
     const int left = PixelsToTwips(box->x()), top = PixelsToTwips(box->y());
-    PlaceTwips(label, left + 450, top + 60, 1300, 240);
+    QLabel* label = TwipsLabel(parent, name, left + 450, top + 60, 1300, 240, {.text = text});
     box->setAccessibleDescription(text.trimmed());
     return label;
 }

@@ -69,14 +69,6 @@ private:
     QString caption_;
 };
 
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height = 225) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
 QString WithArgument(const QString& text, int value) {
     QString result = text;
     return result.replace(QLatin1Char('|'), QString::number(value));
@@ -160,10 +152,10 @@ void PrizeStructureGrid::buildKeno() {
     const auto name = [&](int n, int k) {
         return WithArgument(played, n) + QStringLiteral(", ") + WithArgument(matched, k);
     };
-    Label(this, QStringLiteral("Label1"), LoadText(app_, 913), 120, 60, 1800);
+    TwipsLabel(this, QStringLiteral("Label1"), 120, 60, 1800, 225, {.text = LoadText(app_, 913)});
     for (int n = 1; n <= 10; ++n)
-        Label(this, QStringLiteral("LbPlayed_%1").arg(n), QString::number(n), n == 10 ? 1620 : 1665,
-              315 + 195 * (n - 1), 360, kCellHeight);
+        TwipsLabel(this, QStringLiteral("LbPlayed_%1").arg(n), n == 10 ? 1620 : 1665, 315 + 195 * (n - 1), 360,
+                   kCellHeight, {.text = QString::number(n)});
     keno_.resize(KenoCellCount);
     keno_[0] = addCell(QStringLiteral("K"), 0, 10, 0, 2025, 2070, QStringLiteral("0"), name(10, 0));
     for (int n = 1; n <= 10; ++n)
@@ -177,15 +169,15 @@ void PrizeStructureGrid::buildKeno() {
 }
 
 void PrizeStructureGrid::buildRows() {
-    LbRegularTitle = Label(this, QStringLiteral("LbRegularTitle"), QString(), 225, 495, 5610);
-    LbExtraTitle = Label(this, QStringLiteral("LbExtraTitle"), QString(), 225, 1350, 5610);
+    LbRegularTitle = TwipsLabel(this, "LbRegularTitle", 225, 495, 5610, 225);
+    LbExtraTitle = TwipsLabel(this, "LbExtraTitle", 225, 1350, 5610, 225);
     for (int k = 0; k < RowCellCount; ++k) {
         regular_ << addCell(QStringLiteral("N"), k, 0, k, 225 + kCellStep * k, 765, QString::number(k), QString());
         extra_ << addCell(QStringLiteral("B"), k, 1, k, 225 + kCellStep * k, 1710, QString::number(k), QString());
     }
-    LbRegularEnd = Label(this, QStringLiteral("LbRegularEnd"), QString(), 2565, 765, 900);
-    Label(this, QStringLiteral("LbPlus"), QStringLiteral("+"), 2565, 1710, 300);
-    Label(this, QStringLiteral("LbNote"), LoadText(app_, 1005), 225, 2205, 5600);
+    LbRegularEnd = TwipsLabel(this, "LbRegularEnd", 2565, 765, 900, 225);
+    TwipsLabel(this, QStringLiteral("LbPlus"), 2565, 1710, 300, 225, {.text = QStringLiteral("+")});
+    TwipsLabel(this, QStringLiteral("LbNote"), 225, 2205, 5600, 225, {.text = LoadText(app_, 1005)});
     buildLegend(225, 0, true);
 }
 
@@ -207,7 +199,8 @@ void PrizeStructureGrid::buildLegend(int left, int top, bool across) {
         const int y = across ? 75 : 120 + 300 * i;
         auto* cell = new SampleCell(samples[i].state, QLatin1String(samples[i].caption), frame);
         PlaceTwips(cell, x, y, kCellWidth, kCellHeight);
-        Label(frame, QStringLiteral("LbLegend_%1").arg(i), LoadText(app_, samples[i].text), x + 300, y - 8, 1500);
+        TwipsLabel(frame, QStringLiteral("LbLegend_%1").arg(i), x + 300, y - 8, 1500, 225,
+                   {.text = LoadText(app_, samples[i].text)});
     }
 }
 

@@ -36,11 +36,9 @@ QFrame* Rule(QWidget* parent, const QString& name, int top) {
 }
 
 QLabel* Caption(QWidget* parent, const QString& name, int buttonLeft, bool clickable) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    PlaceTwips(label, buttonLeft + (kButtonSize - kCaptionWidth) / 2, kButtonTop + kButtonSize + 45, kCaptionWidth, 240);
+    QLabel* label = TwipsLabel(parent, name, buttonLeft + (kButtonSize - kCaptionWidth) / 2,
+                               kButtonTop + kButtonSize + 45, kCaptionWidth, 240,
+                               {.alignment = Qt::AlignHCenter | Qt::AlignTop});
     if (clickable)
         label->setCursor(Qt::PointingHandCursor);
     return label;
@@ -50,13 +48,12 @@ QLabel* Caption(QWidget* parent, const QString& name, int buttonLeft, bool click
 
 WizardWindow::WizardWindow(AppState& app, const LotteryDraft& draft, const QString& name, int widthTwips,
                            int heightTwips, bool captionsClick, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : FixedWindow(parent, name, widthTwips, heightTwips),
       app_(app),
       draft_(draft),
       captionsClick_(captionsClick) {
-    setObjectName(name);
-    SetFixedTwipsSize(this, widthTwips, heightTwips);
-    SetWindowColours(this);
+    // Cancel, Escape or the end of the steps close it: it has no close box.
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
     setWindowIcon(QIcon(kProgramPicture));
 
     LbDisplay = new QLabel(this);
@@ -149,15 +146,7 @@ void WizardWindow::ImgCancel_Click() { reject(); }
 
 void WizardWindow::finish() {
     finished_ = true;
-    app_.chain.DialogCancelled = false;
     accept();
-}
-
-void WizardWindow::done(int result) {
-    // Cancel, Escape or a close: the chain stops here.
-    if (!finished_)
-        app_.chain.DialogCancelled = true;
-    QDialog::done(result);
 }
 
 void WizardWindow::showEvent(QShowEvent* event) {

@@ -2,9 +2,9 @@
 
 #include "core/app_state.h"
 #include "core/ui/character_filter.h"
+#include "core/ui/fixed_window.h"
 #include "databases/new_database.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 
@@ -22,7 +22,7 @@ class QLabel;
 // finish() (the chain goes on with the answers) or with Cancel, Escape or a close (the chain
 // stops, nothing written). The window never closes the one that opened it: the chain that opened
 // it shows the next window once it has closed.
-class WizardWindow : public QDialog {
+class WizardWindow : public FixedWindow {
     Q_OBJECT
 public:
     // The window's client area is widthTwips by heightTwips. With captionsClick, a click on the
@@ -32,7 +32,7 @@ public:
                  bool captionsClick, QWidget* parent = nullptr);
 
     // The window's answer: DialogCancelled false only after finish().
-    WizardResult result() const { return {!finished_, draft_}; }
+    WizardResult windowResult() const { return {!finished_, draft_}; }
     const LotteryDraft& draft() const { return draft_; }
     // The current step (1 when the window opens).
     int step() const { return ScratchByte; }
@@ -67,7 +67,6 @@ protected:
     // design width (a long caption in the user's font); Next keeps to the right.
     void widenPanels(int neededPixels);
 
-    void done(int result) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

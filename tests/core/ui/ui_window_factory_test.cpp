@@ -16,11 +16,12 @@ struct Chosen {
 constexpr WindowKey<QString, Chosen> FrmChooser{"FrmChooser"};
 constexpr WindowKey<> FrmPlain{"FrmPlain"};
 
-// A dialog that closes itself as soon as it shows.
+// A dialog that closes itself as soon as it shows, counting the dialogs made.
+int plainDialogsMade = 0;
 class PlainDialog : public QDialog {
 public:
-    PlainDialog(AppState& app, QWidget* parent) : QDialog(parent) {
-        ++app.chain.NumbersToPlay;
+    PlainDialog(AppState&, QWidget* parent) : QDialog(parent) {
+        ++plainDialogsMade;
         QTimer::singleShot(0, this, &QDialog::accept);
     }
 };
@@ -46,7 +47,7 @@ protected:
 TEST(UiWindowFactory, RunsTheShownActionOnceTheWindowIsOnTheScreen) {
     TestApp t;
     UiWindowFactory factory;
-    factory.addDialog<BusyDialog>(FrmPlain);
+    factory.addWindow<BusyDialog>(FrmPlain);
     t.app.services.windows = &factory;
     QString seen = QStringLiteral("<nothing>");
     OpenWindow(t.app, FrmPlain, NoArgument(), [&seen] {
@@ -62,15 +63,16 @@ TEST(UiWindowFactory, OpensARegisteredWindowWithItsArgumentAndGivesItsResult) {
     TestApp t;
     UiWindowFactory factory;
     factory.add(FrmChooser, [](AppState&, QWidget*, const QString& folder) { return Chosen{folder + "Friends.bpl"}; });
-    factory.addDialog<PlainDialog>(FrmPlain);
+    factory.addWindow<PlainDialog>(FrmPlain);
     t.app.services.windows = &factory;
+    plainDialogsMade = 0;
 
     const std::optional<Chosen> chosen = OpenWindow(t.app, FrmChooser, QString("/data/Pool/"));
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->file, "/data/Pool/Friends.bpl");
 
     EXPECT_TRUE(OpenWindow(t.app, FrmPlain).has_value());
-    EXPECT_EQ(t.app.chain.NumbersToPlay, 1);
+    EXPECT_EQ(plainDialogsMade, 1);
     EXPECT_EQ(factory.names(), QStringList({"FrmChooser", "FrmPlain"}));
 }
 
@@ -79,8 +81,8 @@ TEST(UiWindowFactory, AWindowNotRegisteredOpensNothingAndANameTwiceIsRefused) {
     UiWindowFactory factory;
     t.app.services.windows = &factory;
     EXPECT_FALSE(OpenWindow(t.app, FrmPlain).has_value());
-    factory.addDialog<PlainDialog>(FrmPlain);
-    EXPECT_THROW(factory.addDialog<PlainDialog>(FrmPlain), std::logic_error);
+    factory.addWindow<PlainDialog>(FrmPlain);
+    EXPECT_THROW(factory.addWindow<PlainDialog>(FrmPlain), std::logic_error);
 }
 
 // A wait box shown without waiting stays up until the next window is on the screen; its opener

@@ -124,9 +124,7 @@ TEST(FrmAddEntry, AWeekOfDrawsTypedPastedAndDatedOutOfOrderReachesTheFileInDateO
     });
     e.t.windows.answer(Windows::FrmDate, [](AppState& app, const PickerMode& mode) {
         EXPECT_EQ(mode, PickerMode::Add);
-        EXPECT_TRUE(app.chain.DatePickerMode);
         app.lottery.EntryDrawDate = DateCode(QDate(2026, 12, 5));
-        app.chain.ResortRequested = true;
         return PickedDate{app.lottery.EntryDrawDate, true};
     });
     QStringList standbyDuringResort;
@@ -166,7 +164,7 @@ TEST(FrmAddEntry, AWeekOfDrawsTypedPastedAndDatedOutOfOrderReachesTheFileInDateO
     EXPECT_EQ(e.t.windows.opened.count("FrmRebuild"), 1);
     EXPECT_EQ(standbyDuringResort, QStringList{"Cdon649a.db"});
     EXPECT_TRUE(e.t.messages.shown.isEmpty());
-    EXPECT_FALSE(e.t.app.chain.ResortRequested);
+    EXPECT_FALSE(window.resortRequested());
     LotteryFixture expected = e.lottery;
     expected.draws = {e.lottery.draws[0], {QDate(2026, 12, 5), {31, 32, 33, 34, 35, 36}, {37}}, e.lottery.draws[1],
                       e.lottery.draws[2], {QDate(2026, 12, 16), {5, 12, 23, 34, 41, 49}, {7}},
@@ -317,6 +315,39 @@ TEST(FrmAddEntry, WhileAPasteRunsTheButtonsEnterAndTheCloseBoxDoNothing) {
     EXPECT_FALSE(window.isVisible());
 }
 
+// The resort that an earlier date asked for holds until the draw is written, whatever date is
+// picked after it; Clear drops it with the date.
+TEST(FrmAddEntry, AResortAskedForHoldsThroughALaterPickUntilTheWriteOrClear) {
+    for (const bool clear : {false, true}) {
+        SCOPED_TRACE(clear ? "cleared" : "picked again");
+        Entry e;
+        QList<PickedDate> picks = {{DateCode(QDate(2026, 12, 5)), true}, {DateCode(QDate(2026, 12, 19)), false}};
+        e.t.windows.answer(Windows::FrmDate, [&](AppState& app, const PickerMode&) {
+            const PickedDate pick = picks.takeFirst();
+            app.lottery.EntryDrawDate = pick.EntryDrawDate;
+            return pick;
+        });
+        e.t.windows.answer(Windows::FrmRebuild, [](AppState& app, const ResortArgument&) {
+            ResortLoadedDatabase(app);
+            return ResortResult{true};
+        });
+        FrmAddEntry window(e.t.app);
+        window.Img_Click(Date);
+        EXPECT_TRUE(window.resortRequested());
+        if (clear)
+            window.Img_Click(Clear);
+        else
+            window.Img_Click(Date);
+        EXPECT_EQ(window.resortRequested(), !clear);
+        Type(window, {1, 2, 3, 4, 5, 6, 7});
+        window.Img_Click(Add);
+        EXPECT_EQ(e.t.windows.opened.count("FrmRebuild"), clear ? 0 : 1);
+        EXPECT_FALSE(window.resortRequested());
+        EXPECT_EQ(e.t.app.lottery.LastDrawDate, DateCode(QDate(2026, 12, clear ? 16 : 19)));
+        EXPECT_TRUE(e.standbyFiles().isEmpty());
+    }
+}
+
 TEST(FrmAddEntry, CancelInThePreviewWritesNothingAndKeepsTheNumbers) {
     Entry e;
     e.t.app.settings.UpdateWarning = true;
@@ -325,7 +356,6 @@ TEST(FrmAddEntry, CancelInThePreviewWritesNothingAndKeepsTheNumbers) {
     Type(window, {1, 2, 3, 4, 5, 6, 7});
     window.Img_Click(Add);
     EXPECT_EQ(e.t.windows.opened, QStringList{"FrmShowUpdate"});
-    EXPECT_FALSE(e.t.app.chain.PreviewConfirmed);
     EXPECT_EQ(readBytes(e.path), e.lottery.bytes());
     EXPECT_TRUE(window.entry().ReadyToAdd());
     EXPECT_TRUE(e.standbyFiles().isEmpty());

@@ -111,7 +111,7 @@ TEST(FrmDateSetup, EveryOptionReturnsItsRangeInBothModes) {
         Choose(&window, "CboStart", 10);
         Choose(&window, "CboStop", 30);
         Button(&window, "CmdProceed")->click();
-        EXPECT_EQ(window.range(), c.range) << c.option;
+        EXPECT_EQ(window.windowResult(), c.range) << c.option;
         EXPECT_EQ(window.result(), QDialog::Accepted) << c.option;
         EXPECT_EQ(t.messages.numbers(), c.messages);
     }
@@ -133,7 +133,7 @@ TEST(FrmDateSetup, AnAnalysisNeedsTenDrawsAndOffersNoSingleDraw) {
     EXPECT_NE(window.result(), QDialog::Accepted);
     Choose(&window, "CboStart", 40);  // 10 draws
     Button(&window, "CmdProceed")->click();
-    EXPECT_EQ(window.range(), (RecordRange{50, 59}));
+    EXPECT_EQ(window.windowResult(), (RecordRange{50, 59}));
 
     RangeTest one(1);
     FrmDateSetup single(one.app, DateSetupMode::Stats);
@@ -164,7 +164,7 @@ TEST(FrmDateSetup, TheBoxesNeverCross) {
     EXPECT_EQ(Box(&window, "CboStart")->currentIndex(), 12);
     EXPECT_EQ(Box(&window, "CboStop")->currentIndex(), 49);
     Button(&window, "CmdProceed")->click();
-    EXPECT_EQ(window.range(), (RecordRange{59, 59}));
+    EXPECT_EQ(window.windowResult(), (RecordRange{59, 59}));
 
     // The last draw with the stop box on the last date: every text shows the last draw.
     FrmDateSetup again(t.app, DateSetupMode::NoStats);

@@ -46,9 +46,8 @@ TEST(FrmDate, OpensOnTheEntryDateWithTheMarkersAndOkDisabled) {
     for (const PickerMode mode : {PickerMode::Add, PickerMode::Edit}) {
         DrawPicker p;
         p.t.app.lottery.EntryDrawDate = DateCode(QDate(2026, 12, 15));  // a Tuesday
-        p.t.app.chain.DatePickerMode = mode != PickerMode::Add;
         FrmDate window(p.t.app, mode);
-        EXPECT_EQ(p.t.app.chain.DatePickerMode, mode == PickerMode::Add);
+        EXPECT_EQ(window.mode(), mode);
         EXPECT_EQ(Calendar(&window)->selectedDate(), QDate(2026, 12, 15));
         EXPECT_EQ(Calendar(&window)->monthShown(), 12);
         EXPECT_EQ(Calendar(&window)->firstDayOfWeek(), Qt::Sunday);
@@ -120,7 +119,8 @@ TEST(FrmDate, OkAppliesTheRulesOfItsModeAndCloses) {
         EXPECT_FALSE(window.isVisible()) << c.what;
         EXPECT_EQ(p.t.messages.numbers(), c.messages) << c.what;
         EXPECT_EQ(p.t.app.lottery.EntryDrawDate, DateCode(c.entry)) << c.what;
-        EXPECT_EQ(p.t.app.chain.ResortRequested, c.resort) << c.what;
+        EXPECT_EQ(window.windowResult().ResortRequested, c.resort) << c.what;
+        EXPECT_EQ(window.windowResult().EntryDrawDate, DateCode(c.entry)) << c.what;
         EXPECT_EQ(readBytes(p.path), c.drawDayAdded ? p.withDrawDay(c.drawDayAdded) : p.original) << c.what;
     }
 }
@@ -140,7 +140,7 @@ TEST(FrmDate, EnterTakesThePickedDateAndWithoutDrawsNothingPrecedes) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(p.t.messages.numbers().isEmpty());
     EXPECT_EQ(p.t.app.lottery.EntryDrawDate, DateCode(QDate(2026, 12, 12)));
-    EXPECT_FALSE(p.t.app.chain.ResortRequested);
+    EXPECT_FALSE(window.windowResult().ResortRequested);
 }
 
 TEST(FrmDate, CancelEscapeAndTheCloseBoxChangeNothing) {
@@ -160,7 +160,7 @@ TEST(FrmDate, CancelEscapeAndTheCloseBoxChangeNothing) {
         EXPECT_EQ(window.result(), QDialog::Rejected);
         EXPECT_TRUE(p.t.messages.shown.isEmpty());
         EXPECT_EQ(p.t.app.lottery.EntryDrawDate, DateCode(QDate(2026, 12, 16)));
-        EXPECT_FALSE(p.t.app.chain.ResortRequested);
+        EXPECT_FALSE(window.windowResult().ResortRequested);
         EXPECT_EQ(p.t.app.lottery.DrawDays, "0001001");
         EXPECT_EQ(readBytes(p.path), p.original);
     }
@@ -178,7 +178,7 @@ TEST(FrmDate, WithoutALotteryOpensOnTodayAndRefusesQuietly) {
         QTest::mouseClick(Button(&window, "CmdOK"), Qt::LeftButton);
         EXPECT_EQ(t.messages.numbers(), QList<int>{10025});
         EXPECT_EQ(t.app.lottery.EntryDrawDate, "    ");
-        EXPECT_FALSE(t.app.chain.ResortRequested);
+        EXPECT_FALSE(window.windowResult().ResortRequested);
     }
 }
 
@@ -246,7 +246,6 @@ TEST(FrmDate, OpensThroughItsKeyAndGivesBackTheDate) {
     RegisterDatabaseWindows(factory);
     p.t.app.services.windows = &factory;
     p.t.app.lottery.EntryDrawDate = DateCode(QDate(2026, 12, 9));
-    p.t.app.chain.DatePickerMode = true;
     bool scripted = false;
     QTimer::singleShot(0, [&] {
         if (auto* window = qobject_cast<FrmDate*>(QApplication::activeModalWidget())) {
@@ -260,7 +259,6 @@ TEST(FrmDate, OpensThroughItsKeyAndGivesBackTheDate) {
     ASSERT_TRUE(picked.has_value());
     EXPECT_EQ(picked->EntryDrawDate, DateCode(QDate(2026, 12, 10)));
     EXPECT_TRUE(picked->ResortRequested);
-    EXPECT_FALSE(p.t.app.chain.DatePickerMode);
     EXPECT_EQ(p.t.app.lottery.EntryDrawDate, picked->EntryDrawDate);
 }
 

@@ -197,10 +197,8 @@ TEST(FrmEditEntry, RedatesADrawWithTheResortAtTheNextUpdate) {
     Editor e(Lotto());
     e.t.windows.answer(Windows::FrmDate, [](AppState& app, const PickerMode& mode) {
         EXPECT_EQ(mode, PickerMode::Edit);
-        EXPECT_FALSE(app.chain.DatePickerMode);
         EXPECT_EQ(app.lottery.EntryDrawDate, DateCode(QDate(2026, 12, 12)));
         app.lottery.EntryDrawDate = DateCode(QDate(2026, 11, 28));
-        app.chain.ResortRequested = true;
         return PickedDate{app.lottery.EntryDrawDate, true};
     });
     e.t.windows.answer(Windows::FrmRebuild, [](AppState& app, const ResortArgument& argument) {
@@ -219,7 +217,7 @@ TEST(FrmEditEntry, RedatesADrawWithTheResortAtTheNextUpdate) {
     LotteryFixture expected = e.lottery;
     expected.draws = {{QDate(2026, 11, 28), {21, 22, 23, 24, 25, 26}, {27}}, e.lottery.draws[0], e.lottery.draws[1]};
     EXPECT_EQ(readBytes(e.path), expected.bytes());
-    EXPECT_FALSE(e.t.app.chain.ResortRequested);
+    EXPECT_FALSE(window.resortRequested());
     EXPECT_TRUE(e.standbyFiles().isEmpty());
     EXPECT_EQ(Line(window, 0, 0).toString(), "11/28/2026");
 }
@@ -261,7 +259,6 @@ TEST(FrmEditEntry, PrintHandsTheDatabaseToThePrintDialog) {
     window.Img_Click(Print);
     ASSERT_EQ(e.t.windows.opened, QStringList{"FrmPrintData"});
     EXPECT_EQ(std::any_cast<QString>(e.t.windows.arguments.last()), e.path);
-    EXPECT_EQ(e.t.app.chain.HandOverText, e.path);
 }
 
 TEST(FrmEditEntry, CancelInThePreviewWritesNothingButLeavesTheBoxesSorted) {

@@ -104,7 +104,7 @@ TEST(FrmLoad, PreviewNeverReachesTheLoadedLotteryUntilLoad) {
                   QStringList({"Canada", "Quebec", "Keno Quebec", "Lotto 6 on 49 {bonus ball}", "0", "n/a", "n/a",
                                t.paneValues(window).at(7), "Cdkn649a.db  ( Kb)"}));
         window.reject();
-        EXPECT_EQ(window.outcome(), Windows::LoadOutcome::Closed);
+        EXPECT_EQ(window.windowResult(), Windows::LoadOutcome::Closed);
     }
     EXPECT_EQ(t.app.lottery.DatabasePath, before.DatabasePath);
     EXPECT_EQ(t.app.lottery.LotteryName, "Lotto 6/49");
@@ -123,7 +123,7 @@ TEST(FrmLoad, LoadMakesTheChosenFileTheLoadedLotteryAndTheAutomaticOne) {
     EXPECT_TRUE(window.ChkLoad->isEnabled());
     window.ChkLoad->setChecked(true);
     window.Img_Click(4);
-    EXPECT_EQ(window.outcome(), Windows::LoadOutcome::Loaded);
+    EXPECT_EQ(window.windowResult(), Windows::LoadOutcome::Loaded);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     // The path as it stands on disk, never lower-cased.
     EXPECT_EQ(t.app.lottery.DatabasePath, file);
@@ -226,7 +226,6 @@ TEST(FrmLoad, PrintHandsThePathToThePrintDialog) {
     });
     window.Img_Click(3);
     EXPECT_EQ(printed, file);
-    EXPECT_EQ(t.app.chain.HandOverText, file);
 }
 
 TEST(FrmLoad, DeleteAsksThenUnloadsAndForgetsTheAutomaticLoad) {
@@ -264,14 +263,14 @@ TEST(FrmLoad, KeyboardMovesPreviewsLoadsAndCloses) {
     QTest::keyClick(window.LstData, Qt::Key_Down);
     EXPECT_EQ(window.preview().StateName, "Bayside");
     QTest::keyClick(window.LstData, Qt::Key_Return);
-    EXPECT_EQ(window.outcome(), Windows::LoadOutcome::Loaded);
+    EXPECT_EQ(window.windowResult(), Windows::LoadOutcome::Loaded);
     EXPECT_EQ(t.app.lottery.DatabasePath, second);
 
     FrmLoad again(t.app);
     again.show();
     QTest::keyClick(&again, Qt::Key_Escape);
     EXPECT_EQ(again.result(), QDialog::Rejected);
-    EXPECT_EQ(again.outcome(), Windows::LoadOutcome::Closed);
+    EXPECT_EQ(again.windowResult(), Windows::LoadOutcome::Closed);
 }
 
 TEST(FrmLoad, HeaderTextsShowControlCharactersAsBlanks) {

@@ -49,23 +49,6 @@ struct WizardTest : TestApp {
     }
 };
 
-// Runs one script on each modal window as it comes up, in order; a window without a script is
-// cancelled with Escape. `shown` names the windows that came up.
-class WindowDriver : public ModalWindows {
-public:
-    explicit WindowDriver(QList<Script> scripts) : scripts_(std::move(scripts)) {
-        onEach([this](QWidget* window) {
-            if (scripts_.isEmpty())
-                QTest::keyClick(window, Qt::Key_Escape);
-            else
-                scripts_.takeFirst()(window);
-        });
-    }
-
-private:
-    QList<Script> scripts_;
-};
-
 // The program's windows with one of them answered by a stand-in: the parameter window of the type,
 // whose answers these tests fix.
 class FactoryWithStandIn : public UiWindowFactory {
@@ -224,7 +207,7 @@ TEST(FrmNewData1, StepsRefuseEmptyBoxesAndGiveTheAnswers) {
     window.OpStyle[3]->setChecked(true);
     window.ImgNext_Click();
     EXPECT_FALSE(window.isVisible());
-    const WizardResult result = window.result();
+    const WizardResult result = window.windowResult();
     EXPECT_FALSE(result.DialogCancelled);
     EXPECT_EQ(result.draft.header.LotteryType, 3);
     EXPECT_EQ(result.draft.header.CountryName, "France");
@@ -259,7 +242,7 @@ TEST(FrmNewData1, KeyboardAndCaptions) {
         window.activateWindow();
         QTest::keyClick(&window, Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());
-        EXPECT_TRUE(window.result().DialogCancelled);
+        EXPECT_TRUE(window.windowResult().DialogCancelled);
     }
     {
         FrmNewData1 window(t.app);
@@ -273,15 +256,15 @@ TEST(FrmNewData1, KeyboardAndCaptions) {
         EXPECT_EQ(window.step(), 3);
         QTest::mouseClick(window.LbNext, Qt::LeftButton);
         EXPECT_FALSE(window.isVisible());
-        EXPECT_FALSE(window.result().DialogCancelled);
-        EXPECT_EQ(window.result().draft.header.LotteryType, 2);
+        EXPECT_FALSE(window.windowResult().DialogCancelled);
+        EXPECT_EQ(window.windowResult().draft.header.LotteryType, 2);
     }
     {
         FrmNewData1 window(t.app);
         window.show();
         QTest::mouseClick(window.LbCancel, Qt::LeftButton);
         EXPECT_FALSE(window.isVisible());
-        EXPECT_TRUE(window.result().DialogCancelled);
+        EXPECT_TRUE(window.windowResult().DialogCancelled);
     }
 }
 
@@ -384,7 +367,7 @@ TEST(FrmNewData5, WithEveryLetterTakenTheSummaryStays) {
     EXPECT_TRUE(window.Backgrnd->isVisible());
     EXPECT_EQ(t.folderEntries().size(), 11);
     QTest::keyClick(&window, Qt::Key_Escape);
-    EXPECT_TRUE(window.result().DialogCancelled);
+    EXPECT_TRUE(window.windowResult().DialogCancelled);
 }
 
 // The editor's mode: the lottery's own days, draws and comment; Save rewrites the header of the
@@ -419,7 +402,7 @@ TEST(FrmNewData5, EditorModeRewritesTheLoadedHeader) {
     window.ImgNext_Click();
     window.ImgNext_Click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.result().DialogCancelled);
+    EXPECT_FALSE(window.windowResult().DialogCancelled);
     EXPECT_TRUE(t.messages.shown.isEmpty());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -49,23 +49,6 @@ struct ParametersTest : TestApp {
     }
 };
 
-// Runs one script on each modal window as it comes up, in order; a window without a script is
-// cancelled with Escape. `shown` names the windows that came up.
-class WindowDriver : public ModalWindows {
-public:
-    explicit WindowDriver(QList<Script> scripts) : scripts_(std::move(scripts)) {
-        onEach([this](QWidget* window) {
-            if (scripts_.isEmpty())
-                QTest::keyClick(window, Qt::Key_Escape);
-            else
-                scripts_.takeFirst()(window);
-        });
-    }
-
-private:
-    QList<Script> scripts_;
-};
-
 QByteArray Record(const QByteArray& content) { return content.leftJustified(30, ' ') + "    "; }
 
 QByteArray FileBytes(const QString& path) {
@@ -264,8 +247,8 @@ TEST(FrmNewData2, DefaultsKeyFilterAndEnterAsTab) {
     EXPECT_EQ(window.Back2->K(13)->state(), PrizeCellState::Selected);
     window.ImgNext_Click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.result().DialogCancelled);
-    EXPECT_EQ(window.result().draft.header.KenoPrizeFlags, QString(13, '0') + "1" + QString(42, '0'));
+    EXPECT_FALSE(window.windowResult().DialogCancelled);
+    EXPECT_EQ(window.windowResult().draft.header.KenoPrizeFlags, QString(13, '0') + "1" + QString(42, '0'));
 }
 
 TEST(FrmNewData3, RefusalsPutTheDefaultsBackAndTheBonusRowFollowsTheBonusCount) {
@@ -299,9 +282,9 @@ TEST(FrmNewData3, RefusalsPutTheDefaultsBackAndTheBonusRowFollowsTheBonusCount) 
     EXPECT_EQ(t.messages.numbers().last(), 10033);
     window.Back2->N(0)->click();
     window.ImgNext_Click();
-    EXPECT_FALSE(window.result().DialogCancelled);
-    EXPECT_EQ(window.result().draft.header.RegularPrizeFlags, "1000000000");
-    EXPECT_EQ(window.result().draft.header.ExtraPrizeFlags, "0000000000");
+    EXPECT_FALSE(window.windowResult().DialogCancelled);
+    EXPECT_EQ(window.windowResult().draft.header.RegularPrizeFlags, "1000000000");
+    EXPECT_EQ(window.windowResult().draft.header.ExtraPrizeFlags, "0000000000");
 }
 
 TEST(FrmNewData4, TheWithPowerballRowIsAlwaysRequired) {
@@ -378,9 +361,9 @@ TEST(FrmEditData1, ShowsTheLotteryAndTakesItsNameThenItsNumbers) {
     window.TxtBonus->setText("0");
     window.ImgNext_Click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.result().DialogCancelled);
-    EXPECT_EQ(window.result().draft.header.HighestNumber, 40);
-    EXPECT_EQ(window.result().draft.header.ExtraBallCount, 0);
+    EXPECT_FALSE(window.windowResult().DialogCancelled);
+    EXPECT_EQ(window.windowResult().draft.header.HighestNumber, 40);
+    EXPECT_EQ(window.windowResult().draft.header.ExtraBallCount, 0);
     EXPECT_EQ(FileBytes(path), before);  // nothing written
 }
 
@@ -428,8 +411,8 @@ TEST(FrmEditData1, KenoAndPowerballLimits) {
     EXPECT_EQ(p.TxtPbHighest->text(), "45");
     p.TxtPbHighest->setText("6");
     p.ImgNext_Click();
-    EXPECT_FALSE(p.result().DialogCancelled);
-    EXPECT_EQ(p.result().draft.header.PowerballHighest, 6);
+    EXPECT_FALSE(p.windowResult().DialogCancelled);
+    EXPECT_EQ(p.windowResult().draft.header.PowerballHighest, 6);
 }
 
 TEST(FrmEditData2, ShowsTheStoredFlagsWithinTheLimits) {
@@ -449,7 +432,7 @@ TEST(FrmEditData2, ShowsTheStoredFlagsWithinTheLimits) {
     EXPECT_EQ(t.messages.numbers(), QList<int>({10024}));
     window.Back2->K(15)->click();
     window.ImgNext_Click();
-    EXPECT_EQ(window.result().draft.header.KenoPrizeFlags, QString(15, '0') + "1" + QString(40, '0'));
+    EXPECT_EQ(window.windowResult().draft.header.KenoPrizeFlags, QString(15, '0') + "1" + QString(40, '0'));
 
     LotteryDraft lotto;
     lotto.header.LotteryType = 2;
@@ -464,8 +447,8 @@ TEST(FrmEditData2, ShowsTheStoredFlagsWithinTheLimits) {
     EXPECT_EQ(rows.Back1->N(3)->state(), PrizeCellState::Selected);
     EXPECT_EQ(rows.Back1->B(5)->state(), PrizeCellState::OutOfBounds);
     rows.ImgNext_Click();
-    EXPECT_EQ(rows.result().draft.header.ExtraPrizeFlags, "0000000000");
-    EXPECT_FALSE(rows.result().DialogCancelled);
+    EXPECT_EQ(rows.windowResult().draft.header.ExtraPrizeFlags, "0000000000");
+    EXPECT_FALSE(rows.windowResult().DialogCancelled);
 }
 
 // The editor from the Database menu for each type: the name, the prize structure and the draw

@@ -123,7 +123,7 @@ TEST(FrmPrintData, ReadsTheHeaderOfItsOwnDatabaseAndFillsTheLists) {
     other.name = "Other";
     LoadLottery(t.app, other.write(t.app.folders.DatabaseFolder + "Cdon649b.db"));
     FrmPrintData window(t.app, t.database);
-    EXPECT_EQ(t.app.chain.HandOverText, t.database);
+    EXPECT_EQ(window.databasePath(), t.database);
     EXPECT_FALSE(Button(&window, "CmdPrint")->isEnabled());
     EXPECT_EQ(Find<QLabel>(&window, "Label3")->text(), "Loading draw dates, please wait !");
     window.fillNow();

@@ -96,7 +96,6 @@ TEST_F(FrmRebuildTest, ResortsTheLoadedDatabaseByItselfAndClosesThroughItsKey) {
     EXPECT_EQ(readBytes(path), resorted);
     EXPECT_EQ(t.app.lottery.FirstDrawDate, DateCode(QDate(2002, 12, 28)));
     EXPECT_EQ(t.app.lottery.LastDrawDate, DateCode(QDate(2003, 1, 11)));
-    EXPECT_FALSE(t.app.chain.DialogCancelled);
     EXPECT_TRUE(t.messages.shown.isEmpty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -126,7 +125,7 @@ TEST_F(FrmRebuildTest, RefusesTheUsersCloseUntilItHasDone) {
     ProcessEventsUntil([&] { return !window.isVisible(); });
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_TRUE(window.outcome().resorted);
+    EXPECT_TRUE(window.windowResult().resorted);
     EXPECT_EQ(readBytes(path), resorted);
 }
 
@@ -163,8 +162,7 @@ TEST_F(FrmRebuildTest, AFailedStepShowsTheErrorAndPutsBackTheWritersCopy) {
         EXPECT_EQ(window.exec(), QDialog::Accepted);  // closed by itself
 
         t.app.services.fileSystem = &t.fileSystem;
-        EXPECT_FALSE(window.outcome().resorted);
-        EXPECT_TRUE(t.app.chain.DialogCancelled);
+        EXPECT_FALSE(window.windowResult().resorted);
         ASSERT_EQ(t.messages.numbers(), QList<int>{10049});  // the writer's copy was put back
         EXPECT_TRUE(t.messages.last().text.contains(RuntimeError(c.error).braced() + " (" + t.app.folders.StandbyFolder) ||
                     t.messages.last().text.endsWith(RuntimeError(c.error).braced() + " (" + path + ")"))

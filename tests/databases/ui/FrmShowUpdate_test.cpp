@@ -116,7 +116,6 @@ TEST(FrmShowUpdate, AnswersAndTheSettingByButtonAndKey) {
     for (const Case& c : cases) {
         TestApp t;
         t.app.lottery.LotteryType = 2;
-        t.app.chain.PreviewConfirmed = !c.confirmed;  // whatever an earlier preview answered
         FrmShowUpdate window(t.app, Preview({1, 2, 3, 4, 5, 6}));
         window.show();
         if (c.tick)
@@ -131,7 +130,7 @@ TEST(FrmShowUpdate, AnswersAndTheSettingByButtonAndKey) {
         }
         const bool switchedOff = c.tick && c.confirmed;
         EXPECT_FALSE(window.isVisible()) << c.tick << c.action;
-        EXPECT_EQ(t.app.chain.PreviewConfirmed, c.confirmed) << c.tick << c.action;
+        EXPECT_EQ(window.windowResult().PreviewConfirmed, c.confirmed) << c.tick << c.action;
         EXPECT_EQ(t.app.settings.UpdateWarning, !switchedOff) << c.tick << c.action;
         EXPECT_EQ(StoredWarning(), switchedOff ? "False" : NotCreated()) << c.tick << c.action;
     }
@@ -190,5 +189,4 @@ TEST(FrmShowUpdate, OpensThroughItsKeyAndEnterConfirms) {
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(shown, "08 15 16 23 42 49 / 04");
     EXPECT_TRUE(answer->PreviewConfirmed);
-    EXPECT_TRUE(t.app.chain.PreviewConfirmed);
 }

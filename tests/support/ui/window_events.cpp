@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
+#include <QTest>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -89,4 +90,13 @@ void ModalWindows::runReadyScripts() {
             },
             Qt::QueuedConnection);
     }
+}
+
+WindowDriver::WindowDriver(QList<Script> scripts) : scripts_(std::move(scripts)) {
+    onEach([this](QWidget* window) {
+        if (scripts_.isEmpty())
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            scripts_.takeFirst()(window);
+    });
 }

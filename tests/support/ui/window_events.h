@@ -62,3 +62,13 @@ private:
     Script each_;
     QList<Waiting> waiting_;
 };
+
+// Runs one script on each modal window as it comes up, in order; a window without a script is
+// cancelled with Escape. `shown` names the windows that came up.
+class WindowDriver : public ModalWindows {
+public:
+    explicit WindowDriver(QList<Script> scripts);
+
+private:
+    QList<Script> scripts_;
+};
