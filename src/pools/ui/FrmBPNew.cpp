@@ -1,5 +1,6 @@
 #include "pools/ui/FrmBPNew.h"
 
+#include "core/file_names.h"
 #include "core/file_services.h"
 #include "core/texts.h"
 #include "core/ui/text_fit.h"
