@@ -75,7 +75,6 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.BetPoolFilePath));
-    app_.chain.EventsArmed = false;
 
     entry_ = new SetEntryGroup(app_, this);
 
@@ -167,7 +166,7 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     // A status option clicked sends the focus back to the players.
     for (QRadioButton* option : {OpAPlayer, OpDPlayer})
         connect(option, &QAbstractButton::clicked, this, [this] {
-            if (app_.chain.EventsArmed)
+            if (events_.armed())
                 LstEdit->setFocus();
         });
     connect(OpDComb, &QAbstractButton::clicked, this, [this] { LstEdit->setFocus(); });
@@ -183,6 +182,7 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
         setTabOrder(order[i - 1], order[i]);
 
     ResetPoolEditor();
+    events_.arm();
     CentreForm(this);
     QTimer::singleShot(0, this, [this] {
         SetDefaultPointer();
@@ -221,7 +221,7 @@ void FrmBPEdit::setSetBoxesEnabled(bool enabled) {
 }
 
 void FrmBPEdit::ResetPoolEditor() {
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     setSetBoxesEnabled(false);
     SetBoxEnabled(entry_->PN, false);
     entry_->PN->setText(LoadText(app_, 911));
@@ -234,11 +234,10 @@ void FrmBPEdit::ResetPoolEditor() {
     FillPlayerList();
     SelectedPlayer = 0;
     SelectedSet = 0;
-    app_.chain.EventsArmed = true;
 }
 
 void FrmBPEdit::LstEdit_Click(int row) {
-    if (!app_.chain.EventsArmed || filling_ || app_.files.PlayerCount == 0 || row < 0 || row >= app_.files.PlayerCount)
+    if (!events_.armed() || filling_ || app_.files.PlayerCount == 0 || row < 0 || row >= app_.files.PlayerCount)
         return;
     const int p = row + 1;
     SelectedPlayer = p;
@@ -253,7 +252,7 @@ void FrmBPEdit::LstEdit_Click(int row) {
     setOptions(playerStatus_, true, active ? OpAPlayer : OpDPlayer);
     entry_->ChkFormat->setEnabled(true);
 
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     filling_ = true;
     LstNumbers->clear();
     LstNumbers->setCursor(Qt::PointingHandCursor);
@@ -263,12 +262,11 @@ void FrmBPEdit::LstEdit_Click(int row) {
     LstNumbers->setCurrentRow(-1);
     LstNumbers->clearSelection();
     filling_ = false;
-    app_.chain.EventsArmed = true;
 }
 
 void FrmBPEdit::LstNumbers_Click(int row, bool focusNumbers) {
     const int p = SelectedPlayer;
-    if (!app_.chain.EventsArmed || filling_ || app_.files.PlayerCount == 0 || p == 0 || row < 0 ||
+    if (!events_.armed() || filling_ || app_.files.PlayerCount == 0 || p == 0 || row < 0 ||
         row >= app_.pool.PlayerSetCount.value(p - 1))
         return;
     const int s = row + 1;
@@ -276,7 +274,7 @@ void FrmBPEdit::LstNumbers_Click(int row, bool focusNumbers) {
     filling_ = true;
     LstNumbers->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     filling_ = false;
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     const QByteArray& set = app_.pool.SetNumbers[p - 1][std::size_t(s - 1)];
     const int n = entry_->numbersPerSet();
     entry_->setEntryEnabled(true);
@@ -289,7 +287,6 @@ void FrmBPEdit::LstNumbers_Click(int row, bool focusNumbers) {
     entry_->ChkExist->setEnabled(true);
     if (focusNumbers)
         entry_->N.first()->setFocus();
-    app_.chain.EventsArmed = true;
 }
 
 void FrmBPEdit::Img_Click(int index) {
@@ -321,9 +318,8 @@ void FrmBPEdit::RandomCommand() {
         ShowMessage(app_, 10085);
         return;
     }
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     entry_->pickRandomSet();
-    app_.chain.EventsArmed = true;
 }
 
 void FrmBPEdit::UpdateBetPlayer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -61,6 +62,7 @@ private:
     void setOptions(QButtonGroup* group, bool enabled, QRadioButton* on);
 
     AppState& app_;
+    EventGuard events_;
     int SelectedPlayer = 0;
     int SelectedSet = 0;
     int playerLine_ = -1;

@@ -70,7 +70,6 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
     SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.BetPoolFilePath));
-    app_.chain.EventsArmed = false;
 
     entry_ = new SetEntryGroup(app_, this);
     entry_->PN->setObjectName(QString());
@@ -148,7 +147,7 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
     entry_->setEntryEnabled(false);
     showCounts();
     FillPlayerList();
-    app_.chain.EventsArmed = true;
+    events_.arm();
     CentreForm(this);
     QTimer::singleShot(0, this, [this] {
         SetDefaultPointer();
@@ -172,7 +171,7 @@ void FrmBPNum::showCounts() {
 
 // Ignored while a player is chosen: Clear or the status picture comes first.
 void FrmBPNum::LstEdit_Click(int row) {
-    if (!app_.chain.EventsArmed || SelectedPlayer != 0 || filling_ || row < 0 || row >= app_.files.PlayerCount)
+    if (!events_.armed() || SelectedPlayer != 0 || filling_ || row < 0 || row >= app_.files.PlayerCount)
         return;
     const int p = row + 1;
     SelectedPlayer = p;
@@ -192,7 +191,7 @@ void FrmBPNum::LstEdit_Click(int row) {
 }
 
 void FrmBPNum::ClearPlayerChoice() {
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     entry_->clearNumbers(true);
     entry_->setEntryEnabled(false);
     entry_->PW->setText(QStringLiteral("1"));
@@ -200,7 +199,6 @@ void FrmBPNum::ClearPlayerChoice() {
     FillPlayerList();
     ImgStatus->setPicture(QLatin1String(kPlayersPicture));
     SelectedPlayer = 0;
-    app_.chain.EventsArmed = true;
 }
 
 void FrmBPNum::Img_Click(int index) {
@@ -271,10 +269,11 @@ void FrmBPNum::AddPlayerSet() {
         ClearPlayerChoice();
     } else {
         LstEdit->addItem(SetListLine(app_.pool, s, playerStatus_, app_.pool.SetNumbers[p - 1][std::size_t(s - 1)]));
-        app_.chain.EventsArmed = false;
-        entry_->clearNumbers(true);
-        entry_->PW->setText(QStringLiteral("1"));
-        app_.chain.EventsArmed = true;
+        {
+            const auto quiet = events_.quiet();
+            entry_->clearNumbers(true);
+            entry_->PW->setText(QStringLiteral("1"));
+        }
         entry_->N.first()->setFocus();
     }
     showCounts();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
 
 #include <QDialog>
 
@@ -40,6 +41,7 @@ private:
     void showCounts();
 
     AppState& app_;
+    EventGuard events_;
     int SelectedPlayer = 0;
     int playerStatus_ = 1;
     bool filling_ = false;
