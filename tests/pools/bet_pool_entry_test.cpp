@@ -16,13 +16,6 @@
 
 namespace {
 
-QByteArray Packed(const QList<int>& numbers) {
-    QByteArray packed;
-    for (const int n : numbers)
-        packed += NumberAlphabet.at(n);
-    return packed;
-}
-
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
