@@ -35,12 +35,8 @@ QString withoutTrailingSlash(const QString& folder) {
 }  // namespace
 
 FrmBPConvert::FrmBPConvert(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmBPConvert"), 7800, 4980),
       app_(app) {
-    setObjectName(QStringLiteral("FrmBPConvert"));
-    SetFixedTwipsSize(this, 7800, 4980);
-    SetWindowColours(this);
     setWindowTitle(LoadText(app_, 1851));
     setMouseTracking(true);
 

@@ -45,14 +45,6 @@ constexpr CommandLook kCommands[] = {
     {Txt(1459), Txt(21702), ":/pictures/status_update.svg"},
 };
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->move(TwipsToPixels(left), TwipsToPixels(top));
-    label->adjustSize();
-    return label;
-}
 
 QRadioButton* makeOption(QWidget* parent, const char* name, const QString& text, const QString& heading, int left,
                          int top) {
@@ -67,23 +59,19 @@ QRadioButton* makeOption(QWidget* parent, const char* name, const QString& text,
 }  // namespace
 
 FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmBPEdit"), 8160, 6000),
       app_(app) {
-    setObjectName(QStringLiteral("FrmBPEdit"));
-    SetFixedTwipsSize(this, 8160, 6000);
-    SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.BetPoolFilePath));
 
     entry_ = new SetEntryGroup(app_, this);
 
     // The player.
-    auto* nameLabel = makeLabel(this, "Label4", LoadText(app_, 1652), 120, 120);
+    auto* nameLabel = TwipsLabel(this, QStringLiteral("Label4"), 120, 120, 0, 0, {.text = LoadText(app_, 1652)});
     PlaceTwips(entry_->PN, 120, 360, 3000, 285);
     entry_->PN->setAccessibleName(nameLabel->text());
     nameLabel->setBuddy(entry_->PN);
-    auto* playerStatusLabel = makeLabel(this, "Label9", LoadText(app_, 1704), 120, 760);
+    auto* playerStatusLabel = TwipsLabel(this, QStringLiteral("Label9"), 120, 760, 0, 0, {.text = LoadText(app_, 1704)});
     OpAPlayer = makeOption(this, "OpAPlayer", LoadText(app_, 1615), playerStatusLabel->text(), 1800, 740);
     OpDPlayer = makeOption(this, "OpDPlayer", LoadText(app_, 1616), playerStatusLabel->text(), 2900, 740);
     playerStatus_ = new QButtonGroup(this);
@@ -94,15 +82,15 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     entry_->ChkFormat->setChecked(true);
 
     // The chosen set.
-    auto* numbersLabel = makeLabel(this, "Label3", LoadText(app_, 1702), 120, 1440);
+    auto* numbersLabel = TwipsLabel(this, QStringLiteral("Label3"), 120, 1440, 0, 0, {.text = LoadText(app_, 1702)});
     for (int i = 0; i < entry_->N.size(); ++i) {
         PlaceTwips(entry_->N[i], 120 + 315 * i, 1680, 300, 285);
         entry_->N[i]->setAccessibleName(numbersLabel->text() + QLatin1Char(' ') + QString::number(i + 1));
     }
-    auto* powerballLabel = makeLabel(this, "Label7", LoadText(app_, 4059), 120, 2080);
+    auto* powerballLabel = TwipsLabel(this, QStringLiteral("Label7"), 120, 2080, 0, 0, {.text = LoadText(app_, 4059)});
     PlaceTwips(entry_->Pb, 2760, 2040, 300, 285);
     entry_->Pb->setAccessibleName(powerballLabel->text());
-    auto* setStatusLabel = makeLabel(this, "Label2", LoadText(app_, 1701), 120, 2460);
+    auto* setStatusLabel = TwipsLabel(this, QStringLiteral("Label2"), 120, 2460, 0, 0, {.text = LoadText(app_, 1701)});
     OpAComb = makeOption(this, "OpAComb", LoadText(app_, 1615), setStatusLabel->text(), 1800, 2440);
     OpDComb = makeOption(this, "OpDComb", LoadText(app_, 1616), setStatusLabel->text(), 2900, 2440);
     setStatus_ = new QButtonGroup(this);
@@ -111,13 +99,13 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     entry_->ChkExist->move(TwipsToPixels(120), TwipsToPixels(2760));
     entry_->ChkExist->adjustSize();
     entry_->ChkExist->setChecked(false);
-    auto* wagerLabel = makeLabel(this, "Label5", LoadText(app_, 1703), 120, 3120);
+    auto* wagerLabel = TwipsLabel(this, QStringLiteral("Label5"), 120, 3120, 0, 0, {.text = LoadText(app_, 1703)});
     PlaceTwips(entry_->PW, 120, 3360, 1500, 285);
     entry_->PW->setAccessibleName(wagerLabel->text());
-    makeLabel(this, "Label6", LoadText(app_, 1611), 1740, 3400);
+    TwipsLabel(this, QStringLiteral("Label6"), 1740, 3400, 0, 0, {.text = LoadText(app_, 1611)});
 
     Label8 = new CurrencyLink(app_, this, "Label8", 120, 3780);
-    makeLabel(this, "Label11", LoadText(app_, 1705), 120, 4140);
+    TwipsLabel(this, QStringLiteral("Label11"), 120, 4140, 0, 0, {.text = LoadText(app_, 1705)});
 
     ButtonRowLayout row;
     row.left = 600;
@@ -133,13 +121,13 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     connect(commands_, &PictureButtonRow::clicked, this, &FrmBPEdit::Img_Click);
 
     // The lists: the players, and the chosen player's sets.
-    auto* playersLabel = makeLabel(this, "Label1", LoadText(app_, 1651), 4680, 120);
+    auto* playersLabel = TwipsLabel(this, QStringLiteral("Label1"), 4680, 120, 0, 0, {.text = LoadText(app_, 1651)});
     LstEdit = new QListWidget(this);
     LstEdit->setObjectName(QStringLiteral("LstEdit"));
     LstEdit->setAccessibleName(playersLabel->text());
     LstEdit->setCursor(Qt::PointingHandCursor);
     PlaceTwips(LstEdit, 4680, 360, 3360, 2400);
-    auto* setsLabel = makeLabel(this, "Label10", LoadText(app_, 1706), 4680, 2880);
+    auto* setsLabel = TwipsLabel(this, QStringLiteral("Label10"), 4680, 2880, 0, 0, {.text = LoadText(app_, 1706)});
     LstNumbers = new QListWidget(this);
     LstNumbers->setObjectName(QStringLiteral("LstNumbers"));
     LstNumbers->setAccessibleName(setsLabel->text());

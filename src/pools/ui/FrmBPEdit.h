@@ -2,9 +2,9 @@
 
 #include "core/app_state.h"
 #include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 
 #include <QByteArray>
-#include <QDialog>
 
 class LinkButton;
 class PictureButtonRow;
@@ -19,7 +19,7 @@ class SetEntryGroup;
 // sets (numbers, Powerball, wager, status), and deletes a set or a whole player. Each Update or
 // confirmed deletion is written at once under a standby copy, the pool is read again and the same
 // player is chosen again (none after a player's deletion). Nothing is pending between commands.
-class FrmBPEdit : public QDialog {
+class FrmBPEdit : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmBPEdit(AppState& app, QWidget* parent = nullptr);

@@ -45,29 +45,11 @@ constexpr CommandLook kCommands[] = {
 constexpr const char* kPlayersPicture = ":/pictures/status_add.svg";
 constexpr const char* kBackPicture = ":/pictures/command_undo.svg";
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width = 0,
-                  int height = 240) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    if (width > 0)
-        PlaceTwips(label, left, top, width, height);
-    else {
-        label->move(TwipsToPixels(left), TwipsToPixels(top));
-        label->adjustSize();
-    }
-    return label;
-}
-
 }  // namespace
 
 FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmBPNum"), 8040, 5520),
       app_(app) {
-    setObjectName(QStringLiteral("FrmBPNum"));
-    SetFixedTwipsSize(this, 8040, 5520);
-    SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.BetPoolFilePath));
 
@@ -76,7 +58,7 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
     entry_->PN->hide();
     entry_->ChkFormat->hide();
 
-    auto* listLabel = makeLabel(this, "Label2", LoadText(app_, 1651), 4560, 120);
+    auto* listLabel = TwipsLabel(this, QStringLiteral("Label2"), 4560, 120, 0, 0, {.text = LoadText(app_, 1651)});
     LstEdit = new QListWidget(this);
     LstEdit->setObjectName(QStringLiteral("LstEdit"));
     LstEdit->setAccessibleName(listLabel->text());
@@ -91,27 +73,27 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
             LstEdit_Click(row);
     });
 
-    auto* nameLabel = makeLabel(this, "Label4", LoadText(app_, 1652), 120, 120);
-    PN = makeLabel(this, "PN", LoadText(app_, 911), 120, 360, 4200, 285);
+    auto* nameLabel = TwipsLabel(this, QStringLiteral("Label4"), 120, 120, 0, 0, {.text = LoadText(app_, 1652)});
+    PN = TwipsLabel(this, QStringLiteral("PN"), 120, 360, 4200, 285, {.text = LoadText(app_, 911)});
     PN->setAccessibleName(nameLabel->text());
 
-    auto* numbersLabel = makeLabel(this, "Label3", LoadText(app_, 1606), 120, 780);
+    auto* numbersLabel = TwipsLabel(this, QStringLiteral("Label3"), 120, 780, 0, 0, {.text = LoadText(app_, 1606)});
     for (int i = 0; i < entry_->N.size(); ++i) {
         PlaceTwips(entry_->N[i], 120 + 315 * i, 1020, 300, 285);
         entry_->N[i]->setAccessibleName(numbersLabel->text() + QLatin1Char(' ') + QString::number(i + 1));
     }
-    auto* powerballLabel = makeLabel(this, "Label7", LoadText(app_, 757), 3400, 1420);
+    auto* powerballLabel = TwipsLabel(this, QStringLiteral("Label7"), 3400, 1420, 0, 0, {.text = LoadText(app_, 757)});
     PlaceTwips(entry_->Pb, 4100, 1380, 300, 285);
     entry_->Pb->setAccessibleName(powerballLabel->text().trimmed());
     const bool powerball = app_.pool.PoolLotteryType == 3;
     powerballLabel->setVisible(powerball);
     entry_->Pb->setVisible(powerball);
 
-    auto* wagerLabel = makeLabel(this, "Label5", LoadText(app_, 1653), 120, 1740);
+    auto* wagerLabel = TwipsLabel(this, QStringLiteral("Label5"), 120, 1740, 0, 0, {.text = LoadText(app_, 1653)});
     PlaceTwips(entry_->PW, 120, 1980, 1500, 285);
     entry_->PW->setAccessibleName(wagerLabel->text());
     entry_->PW->setText(QStringLiteral("1"));
-    makeLabel(this, "Label6", LoadText(app_, 1611), 1740, 2020);
+    TwipsLabel(this, QStringLiteral("Label6"), 1740, 2020, 0, 0, {.text = LoadText(app_, 1611)});
     entry_->ChkExist->move(TwipsToPixels(120), TwipsToPixels(2400));
     entry_->ChkExist->setChecked(true);
 
@@ -135,11 +117,10 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
     ImgStatus->setText(LoadText(app_, 1651));
     PlaceTwips(ImgStatus, 4560, 3960, 360, 360);
     connect(ImgStatus, &QAbstractButton::clicked, this, &FrmBPNum::ClearPlayerChoice);
-    LbTP = makeLabel(this, "LbTP", QString(), 5040, 3960, 600);
-    auto* playersLabel = makeLabel(this, "Label9", LoadText(app_, 1613) + QFileInfo(app_.files.BetPoolFilePath).completeBaseName(),
-                                   5700, 3960, 2300);
-    LbTC = makeLabel(this, "LbTC", QString(), 5040, 4260, 600);
-    auto* setsLabel = makeLabel(this, "Label1", LoadText(app_, 1603), 5700, 4260, 2300);
+    LbTP = TwipsLabel(this, QStringLiteral("LbTP"), 5040, 3960, 600, 240, {.text = QString()});
+    auto* playersLabel = TwipsLabel(this, QStringLiteral("Label9"), 5700, 3960, 2300, 240, {.text = LoadText(app_, 1613) + QFileInfo(app_.files.BetPoolFilePath).completeBaseName()});
+    LbTC = TwipsLabel(this, QStringLiteral("LbTC"), 5040, 4260, 600, 240, {.text = QString()});
+    auto* setsLabel = TwipsLabel(this, QStringLiteral("Label1"), 5700, 4260, 2300, 240, {.text = LoadText(app_, 1603)});
     LbTP->setAccessibleName(playersLabel->text());
     LbTC->setAccessibleName(setsLabel->text());
 

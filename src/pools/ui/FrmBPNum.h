@@ -2,8 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/ui/event_guard.h"
-
-#include <QDialog>
+#include "core/ui/fixed_window.h"
 
 class LinkButton;
 class PictureButton;
@@ -16,7 +15,7 @@ class SetEntryGroup;
 // typed with its wager, and Add writes it at once into the player's first free slot (with the
 // player's status) under a standby copy, then reads the pool again. A player holds at most 10
 // sets.
-class FrmBPNum : public QDialog {
+class FrmBPNum : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmBPNum(AppState& app, QWidget* parent = nullptr);

@@ -26,12 +26,8 @@
 #include <QPushButton>
 
 FrmWPAdd::FrmWPAdd(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmWPAdd"), 8310, 4170),
       app_(app) {
-    setObjectName(QStringLiteral("FrmWPAdd"));
-    SetFixedTwipsSize(this, 8310, 4170);
-    SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.WheelPoolFilePath));
 
@@ -40,13 +36,13 @@ FrmWPAdd::FrmWPAdd(AppState& app, QWidget* parent)
     PlaceTwips(entry_->PN, 270, 540, 3500, 285);
     entry_->PN->setAccessibleName(nameLabel->text());
     nameLabel->setBuddy(entry_->PN);
-    WheelLabel(this, "Label5", LoadText(app_, 2704), 270, 900);
+    TwipsLabel(this, QStringLiteral("Label5"), 270, 900, 0, 0, {.text = LoadText(app_, 2704)});
 
     auto* wagerLabel = WheelHeading(this, "Label4", LoadText(app_, 1609), 270, 1260, 3555);
     PlaceTwips(entry_->PW, 315, 1755, 1100, 285);
     entry_->PW->setAccessibleName(wagerLabel->text());
     wagerLabel->setBuddy(entry_->PW);
-    WheelLabel(this, "Label6", LoadText(app_, 1611), 1530, 1800);
+    TwipsLabel(this, QStringLiteral("Label6"), 1530, 1800, 0, 0, {.text = LoadText(app_, 1611)});
 
     // The currency: a clickable text that opens the preferences.
     Label7 = new CurrencyLink(app_, this, "Label7", 315, 2115);
@@ -78,7 +74,7 @@ FrmWPAdd::FrmWPAdd(AppState& app, QWidget* parent)
         if (EventsArmed)
             entry_->PN->setFocus();
     });
-    auto* totalLabel = WheelLabel(this, "Label8", LoadText(app_, 1753), 4185, 2925);
+    auto* totalLabel = TwipsLabel(this, QStringLiteral("Label8"), 4185, 2925, 0, 0, {.text = LoadText(app_, 1753)});
     LbTPlayers = new QLabel(this);
     LbTPlayers->setObjectName(QStringLiteral("LbTPlayers"));
     LbTPlayers->setTextFormat(Qt::PlainText);
