@@ -79,22 +79,9 @@ FrmBPAdd::FrmBPAdd(AppState& app, QWidget* parent)
         Cb << label;
     }
 
-    auto* numbersLabel = TwipsLabel(this, QStringLiteral("Label4"), 120, 1380, 0, 0, {.text = LoadText(app_, 1606)});
-    for (int i = 0; i < entry_->N.size(); ++i) {
-        PlaceTwips(entry_->N[i], 120 + 315 * i, 1620, 300, 285);
-        entry_->N[i]->setAccessibleName(numbersLabel->text() + QLatin1Char(' ') + QString::number(i + 1));
-    }
-    auto* powerballLabel = TwipsLabel(this, QStringLiteral("Label10"), 3400, 1660, 0, 0, {.text = LoadText(app_, 757)});
-    PlaceTwips(entry_->Pb, 4100, 1620, 300, 285);
-    entry_->Pb->setAccessibleName(powerballLabel->text().trimmed());
-    const bool powerball = app_.pool.PoolLotteryType == 3;
-    powerballLabel->setVisible(powerball);
-    entry_->Pb->setVisible(powerball);
-
-    auto* wagerLabel = TwipsLabel(this, QStringLiteral("Label7"), 120, 2040, 0, 0, {.text = LoadText(app_, 1609)});
-    PlaceTwips(entry_->PW, 120, 2280, 1500, 285);
-    entry_->PW->setAccessibleName(wagerLabel->text());
-    TwipsLabel(this, QStringLiteral("Label9"), 1740, 2320, 0, 0, {.text = LoadText(app_, 1611)});
+    entry_->placeNumbers(QStringLiteral("Label4"), LoadText(app_, 1606), 1380);
+    entry_->placePowerball(QStringLiteral("Label10"), LoadText(app_, 757), 3400, 1660, 4100, true);
+    entry_->placeWager(QStringLiteral("Label7"), LoadText(app_, 1609), 2040, QStringLiteral("Label9"));
     TwipsLabel(this, QStringLiteral("Label3"), 120, 2640, 4300, 480, {.text = LoadText(app_, 1605), .wordWrap = true});
     entry_->ChkExist->move(TwipsToPixels(120), TwipsToPixels(3180));
     entry_->ChkFormat->move(TwipsToPixels(120), TwipsToPixels(3480));
@@ -302,10 +289,8 @@ void FrmBPAdd::AddBetPlayer() {
         entry_->PN->setFocus();
         return;
     }
-    const std::optional<double> wager = entry_->applyWagerDefault();
+    const std::optional<double> wager = entry_->checkEntry();
     if (!wager)
-        return;
-    if (!entry_->validateSet() || entry_->findDuplicateSet() == -1)
         return;
     entry_->applyNameRule();
     countLock_ = true;

@@ -82,14 +82,8 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     entry_->ChkFormat->setChecked(true);
 
     // The chosen set.
-    auto* numbersLabel = TwipsLabel(this, QStringLiteral("Label3"), 120, 1440, 0, 0, {.text = LoadText(app_, 1702)});
-    for (int i = 0; i < entry_->N.size(); ++i) {
-        PlaceTwips(entry_->N[i], 120 + 315 * i, 1680, 300, 285);
-        entry_->N[i]->setAccessibleName(numbersLabel->text() + QLatin1Char(' ') + QString::number(i + 1));
-    }
-    auto* powerballLabel = TwipsLabel(this, QStringLiteral("Label7"), 120, 2080, 0, 0, {.text = LoadText(app_, 4059)});
-    PlaceTwips(entry_->Pb, 2760, 2040, 300, 285);
-    entry_->Pb->setAccessibleName(powerballLabel->text());
+    entry_->placeNumbers(QStringLiteral("Label3"), LoadText(app_, 1702), 1440);
+    entry_->placePowerball(QStringLiteral("Label7"), LoadText(app_, 4059), 120, 2080, 2760, false);
     auto* setStatusLabel = TwipsLabel(this, QStringLiteral("Label2"), 120, 2460, 0, 0, {.text = LoadText(app_, 1701)});
     OpAComb = makeOption(this, "OpAComb", LoadText(app_, 1615), setStatusLabel->text(), 1800, 2440);
     OpDComb = makeOption(this, "OpDComb", LoadText(app_, 1616), setStatusLabel->text(), 2900, 2440);
@@ -99,10 +93,7 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     entry_->ChkExist->move(TwipsToPixels(120), TwipsToPixels(2760));
     entry_->ChkExist->adjustSize();
     entry_->ChkExist->setChecked(false);
-    auto* wagerLabel = TwipsLabel(this, QStringLiteral("Label5"), 120, 3120, 0, 0, {.text = LoadText(app_, 1703)});
-    PlaceTwips(entry_->PW, 120, 3360, 1500, 285);
-    entry_->PW->setAccessibleName(wagerLabel->text());
-    TwipsLabel(this, QStringLiteral("Label6"), 1740, 3400, 0, 0, {.text = LoadText(app_, 1611)});
+    entry_->placeWager(QStringLiteral("Label5"), LoadText(app_, 1703), 3120, QStringLiteral("Label6"));
 
     Label8 = new CurrencyLink(app_, this, "Label8", 120, 3780);
     TwipsLabel(this, QStringLiteral("Label11"), 120, 4140, 0, 0, {.text = LoadText(app_, 1705)});
@@ -327,10 +318,8 @@ void FrmBPEdit::UpdateBetPlayer() {
     // set check, the duplicate question and the question on the sets' statuses.
     QByteArray setRecord;
     if (s != 0) {
-        const std::optional<double> wager = entry_->applyWagerDefault();
+        const std::optional<double> wager = entry_->checkEntry();
         if (!wager)
-            return;
-        if (!entry_->validateSet() || entry_->findDuplicateSet() == -1)
             return;
         const bool active = OpAComb->isChecked() && OpAPlayer->isChecked();
         try {

@@ -77,23 +77,10 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
     PN = TwipsLabel(this, QStringLiteral("PN"), 120, 360, 4200, 285, {.text = LoadText(app_, 911)});
     PN->setAccessibleName(nameLabel->text());
 
-    auto* numbersLabel = TwipsLabel(this, QStringLiteral("Label3"), 120, 780, 0, 0, {.text = LoadText(app_, 1606)});
-    for (int i = 0; i < entry_->N.size(); ++i) {
-        PlaceTwips(entry_->N[i], 120 + 315 * i, 1020, 300, 285);
-        entry_->N[i]->setAccessibleName(numbersLabel->text() + QLatin1Char(' ') + QString::number(i + 1));
-    }
-    auto* powerballLabel = TwipsLabel(this, QStringLiteral("Label7"), 3400, 1420, 0, 0, {.text = LoadText(app_, 757)});
-    PlaceTwips(entry_->Pb, 4100, 1380, 300, 285);
-    entry_->Pb->setAccessibleName(powerballLabel->text().trimmed());
-    const bool powerball = app_.pool.PoolLotteryType == 3;
-    powerballLabel->setVisible(powerball);
-    entry_->Pb->setVisible(powerball);
-
-    auto* wagerLabel = TwipsLabel(this, QStringLiteral("Label5"), 120, 1740, 0, 0, {.text = LoadText(app_, 1653)});
-    PlaceTwips(entry_->PW, 120, 1980, 1500, 285);
-    entry_->PW->setAccessibleName(wagerLabel->text());
+    entry_->placeNumbers(QStringLiteral("Label3"), LoadText(app_, 1606), 780);
+    entry_->placePowerball(QStringLiteral("Label7"), LoadText(app_, 757), 3400, 1420, 4100, true);
+    entry_->placeWager(QStringLiteral("Label5"), LoadText(app_, 1653), 1740, QStringLiteral("Label6"));
     entry_->PW->setText(QStringLiteral("1"));
-    TwipsLabel(this, QStringLiteral("Label6"), 1740, 2020, 0, 0, {.text = LoadText(app_, 1611)});
     entry_->ChkExist->move(TwipsToPixels(120), TwipsToPixels(2400));
     entry_->ChkExist->setChecked(true);
 
@@ -221,10 +208,8 @@ void FrmBPNum::AddPlayerSet() {
         return;
     }
     // The wager is checked before anything is copied or written.
-    const std::optional<double> wager = entry_->applyWagerDefault();
+    const std::optional<double> wager = entry_->checkEntry();
     if (!wager)
-        return;
-    if (!entry_->validateSet() || entry_->findDuplicateSet() == -1)
         return;
     SetHourglass();
     QCoreApplication::processEvents();
