@@ -260,11 +260,8 @@ void FrmBPAdd::Img_Click(int command) {
         entry_->clearNumbers(false);
         break;
     case Random:
-        if (entry_->PN->text().trimmed().isEmpty()) {
-            ShowMessage(app_, 10083);
-            entry_->PN->setFocus();
+        if (!entry_->hasName())
             return;
-        }
         entry_->pickRandomSet();
         break;
     case Add:
@@ -284,11 +281,8 @@ void FrmBPAdd::AddBetPlayer() {
         ShowMessage(app_, 10066);
         return;
     }
-    if (entry_->PN->text().trimmed().isEmpty()) {
-        ShowMessage(app_, 10083);
-        entry_->PN->setFocus();
+    if (!entry_->hasName())
         return;
-    }
     const std::optional<double> wager = entry_->checkEntry();
     if (!wager)
         return;
@@ -312,11 +306,8 @@ void FrmBPAdd::AddBetPlayer() {
 
 void FrmBPAdd::finish() {
     // No nameless player reaches the file: the name is checked again as it stands now.
-    if (entry_->PN->text().trimmed().isEmpty()) {
-        ShowMessage(app_, 10083);
-        entry_->PN->setFocus();
+    if (!entry_->hasName())
         return;
-    }
     entry_->applyNameRule();
     const QString path = app_.files.BetPoolFilePath;
     const QString name = entry_->PN->text();

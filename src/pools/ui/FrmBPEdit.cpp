@@ -307,11 +307,8 @@ void FrmBPEdit::UpdateBetPlayer() {
         ShowMessage(app_, 10040);
         return;
     }
-    if (entry_->PN->text().trimmed().isEmpty()) {
-        ShowMessage(app_, 10083);
-        entry_->PN->setFocus();
+    if (!entry_->hasName())
         return;
-    }
     entry_->applyNameRule();
     const int s = SelectedSet;
     // Everything the user may still refuse is settled before the file is touched: the wager, the

@@ -82,6 +82,14 @@ QLabel* SetEntryGroup::placeWager(const QString& labelName, const QString& headi
     return label;
 }
 
+bool SetEntryGroup::hasName() {
+    if (!PN->text().trimmed().isEmpty())
+        return true;
+    ShowMessage(app_, 10083);
+    PN->setFocus();
+    return false;
+}
+
 std::optional<double> SetEntryGroup::checkEntry() {
     const std::optional<double> wager = applyWagerDefault();
     if (!wager || !validateSet() || findDuplicateSet() == -1)

@@ -68,6 +68,8 @@ public:
     // (applyWagerDefault), the set (validateSet), then the duplicate question (findDuplicateSet).
     // The wager to write, or none when the entry stops there.
     std::optional<double> checkEntry();
+    // Whether the name box holds a name; when it is blank, message 10083 and the focus in it.
+    bool hasName();
     // The name rule: the name box formatted (ChkFormat) or trimmed.
     void applyNameRule();
 
