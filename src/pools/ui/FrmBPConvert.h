@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
 #include "core/ui/fixed_window.h"
 #include "pools/old_pool_file.h"
 
@@ -66,6 +67,6 @@ private:
     AppState& app_;
     QFileSystemModel* folders_ = nullptr;
     QString folder_;
-    bool EventsArmed = false;
+    EventGuard events_;
     std::optional<OldPool> shownPool_;
 };

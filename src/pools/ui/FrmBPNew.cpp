@@ -102,7 +102,7 @@ FrmBPNew::FrmBPNew(AppState& app, QWidget* parent)
     LstPool->setAccessibleName(listLabel->text());
     grid2->addWidget(LstPool, 5, 0, 1, 3);
     connect(LstPool, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (!EventsArmed || item->data(kFileRole).toString().isEmpty())
+        if (!events_.armed() || item->data(kFileRole).toString().isEmpty())
             return;
         TxtName->setText(item->text());
         TxtName->selectAll();
@@ -222,7 +222,7 @@ bool FrmBPNew::ShowNamePage() {
     }
     if (names.isEmpty())
         new QListWidgetItem(LoadText(app_, 1503), LstPool);
-    EventsArmed = true;
+    events_.arm();
     Back2->show();
     Back1->hide();
     TxtName->setFocus();

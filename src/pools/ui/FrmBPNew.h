@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
 #include "core/ui/fixed_window.h"
 
 #include <QString>
@@ -66,7 +67,7 @@ private:
 
     AppState& app_;
     int ScratchByte = 1;
-    bool EventsArmed = false;
+    EventGuard events_;
     QString PoolPath;
     QList<QLineEdit*> digitBoxes_;
     QLabel* Label14 = nullptr;

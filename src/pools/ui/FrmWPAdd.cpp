@@ -28,6 +28,7 @@
 FrmWPAdd::FrmWPAdd(AppState& app, QWidget* parent)
     : FixedWindow(parent, QStringLiteral("FrmWPAdd"), 8310, 4170),
       app_(app) {
+    events_.arm();  // the handlers answer from the start
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.WheelPoolFilePath));
 
@@ -71,7 +72,7 @@ FrmWPAdd::FrmWPAdd(AppState& app, QWidget* parent)
     LstPlayer->viewport()->setMouseTracking(true);
     LstPlayer->viewport()->installEventFilter(this);
     connect(LstPlayer, &QListWidget::itemClicked, this, [this] {
-        if (EventsArmed)
+        if (events_.armed())
             entry_->PN->setFocus();
     });
     auto* totalLabel = TwipsLabel(this, QStringLiteral("Label8"), 4185, 2925, 0, 0, {.text = LoadText(app_, 1753)});
@@ -114,7 +115,7 @@ void FrmWPAdd::nameChanged(const QString& text) {
 }
 
 void FrmWPAdd::FillWheelPlayerList() {
-    EventsArmed = false;
+    const auto quiet = events_.quiet();
     LstPlayer->clear();
     for (int i = 1; i <= app_.pool.PlayerNames.size(); ++i)
         LstPlayer->addItem(WheelPlayerLine(app_.pool, i));
@@ -122,15 +123,15 @@ void FrmWPAdd::FillWheelPlayerList() {
     if (LstPlayer->count() > 0)
         LstPlayer->setCurrentRow(LstPlayer->count() - 1);
     LbTPlayers->setText(QString::number(app_.files.PlayerCount) + LoadText(app_, 2701));
-    EventsArmed = true;
 }
 
 void FrmWPAdd::ResetWheelPlayerEntry() {
-    EventsArmed = false;
-    entry_->PN->clear();
-    entry_->PW->setText(QStringLiteral("1"));
-    SetBoxEnabled(entry_->PW, false);
-    EventsArmed = true;
+    {
+        const auto quiet = events_.quiet();
+        entry_->PN->clear();
+        entry_->PW->setText(QStringLiteral("1"));
+        SetBoxEnabled(entry_->PW, false);
+    }
     entry_->PN->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
 #include "core/ui/fixed_window.h"
 
 class LinkButton;
@@ -36,5 +37,5 @@ private:
 
     AppState& app_;
     WheelPlayerBoxes* entry_ = nullptr;
-    bool EventsArmed = true;
+    EventGuard events_;
 };

@@ -68,6 +68,7 @@ QPushButton* commandButton(QWidget* parent, const char* name, const QString& tex
 FrmWPEdit::FrmWPEdit(AppState& app, QWidget* parent)
     : FixedWindow(parent, QStringLiteral("FrmWPEdit"), 8310, 4890),
       app_(app) {
+    events_.arm();  // the handlers answer from the start
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.WheelPoolFilePath));
 
@@ -88,7 +89,7 @@ FrmWPEdit::FrmWPEdit(AppState& app, QWidget* parent)
         option->adjustSize();
         option->setAccessibleDescription(statusLabel->text());
         connect(option, &QRadioButton::clicked, this, [this] {
-            if (EventsArmed)
+            if (events_.armed())
                 LstEdit->setFocus();
         });
     }
@@ -122,7 +123,7 @@ FrmWPEdit::FrmWPEdit(AppState& app, QWidget* parent)
     entry_->ChkFormat->setChecked(true);
     for (QCheckBox* box : {entry_->ChkExist, entry_->ChkFormat})
         connect(box, &QCheckBox::clicked, this, [this] {
-            if (EventsArmed)
+            if (events_.armed())
                 LstEdit->setFocus();
         });
 
@@ -183,7 +184,7 @@ void FrmWPEdit::setOptionsEnabled(bool enabled) {
 }
 
 void FrmWPEdit::ResetWheelEditWindow() {
-    EventsArmed = false;
+    const auto quiet = events_.quiet();
     entry_->PW->clear();
     SetBoxEnabled(entry_->PW, false);
     SetBoxEnabled(entry_->PN, false);  // before its text: leaving it formats a name
@@ -228,16 +229,15 @@ void FrmWPEdit::ResetWheelEditWindow() {
     SelectedPlayer = 0;
     CmdUpdate->setEnabled(false);
     CmdDelete->setEnabled(false);
-    EventsArmed = true;
 }
 
 void FrmWPEdit::LstEdit_Click(int row) {
-    if (!EventsArmed || app_.files.PlayerCount == 0 || row < 0 || row >= app_.pool.PlayerNames.size())
+    if (!events_.armed() || app_.files.PlayerCount == 0 || row < 0 || row >= app_.pool.PlayerNames.size())
         return;
     SelectedPlayer = row + 1;
     const QString name = app_.pool.PlayerNames.at(row);
     entry_->PN->setMaxLength(qMax(kTypedNameLength, int(name.size())));
-    EventsArmed = false;
+    const auto quiet = events_.quiet();
     entry_->PN->setText(name);
     entry_->PW->setText(WheelWagerBoxText(app_, app_.pool.WheelPlayerWagers.value(row)));
     SetBoxEnabled(entry_->PN, true);
@@ -251,7 +251,6 @@ void FrmWPEdit::LstEdit_Click(int row) {
         OpAPlayer->setChecked(true);
     else
         OpDPlayer->setChecked(true);
-    EventsArmed = true;
 }
 
 int FrmWPEdit::CheckCreationDate() {
