@@ -2,6 +2,7 @@
 
 #include "core/file_names.h"
 #include "core/file_services.h"
+#include "core/help.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/window_look.h"
@@ -33,6 +34,7 @@ constexpr CommandLook kCommands[] = {
     {Txt(1563), ":/pictures/status_edit.svg"},
     {Txt(773), ":/pictures/status_load.svg"},
     {Txt(769), ":/pictures/command_add.svg"},
+    {Txt(1614), ":/pictures/command_help.svg"},
 };
 
 }  // namespace
@@ -56,9 +58,16 @@ ReadingPointer::ReadingPointer(bool paint) {
 
 ReadingPointer::~ReadingPointer() { SetDefaultPointer(); }
 
-FileChooser::FileChooser(AppState& app, const QString& name, const Captions& captions, bool withCreate,
+QList<FileChooser::Command> FileChooser::fileCommands(bool withCreate) {
+    QList<Command> commands;
+    if (withCreate)
+        commands << Create;
+    return commands << Delete << Print << Rename << Load;
+}
+
+FileChooser::FileChooser(AppState& app, const QString& name, const Captions& captions, const QList<Command>& buttons,
                          QWidget* parent)
-    : FixedWindow(parent, name, 7260, 4560), app_(app), title_(captions.title) {
+    : FixedWindow(parent, name, 7260, 4560), app_(app), title_(captions.title), buttons_(buttons) {
     setMouseTracking(true);
     setWindowTitle(LoadText(app_, title_));
 
@@ -93,13 +102,11 @@ FileChooser::FileChooser(AppState& app, const QString& name, const Captions& cap
     Backgrnd->setAccessibleName(Label1->text());
     PlaceTwips(Backgrnd, 2880, 360, 4200, 2700);
 
-    if (withCreate)
-        buttons_ << Create;
-    buttons_ << Delete << Print << Rename << Load;
+    const bool five = buttons_.size() >= 5;
     ButtonRowLayout row;
-    row.left = withCreate ? 2940 : 3300;  // five buttons 900 twips apart, or four 980 apart
+    row.left = five ? 2940 : 3300;  // five buttons 900 twips apart, or four 980 apart
     row.top = 3240;
-    row.pitch = withCreate ? 900 : 980;
+    row.pitch = five ? 900 : 980;
     row.captionWidth = 900;
     row.captionLeft = (480 - 900) / 2;
     commands_ = new PictureButtonRow(app_, this, row);
@@ -173,6 +180,12 @@ void FileChooser::Img_Click(int index) {
     if (command == Create) {
         createFile();
         commands_->resetLook();
+        return;
+    }
+    if (command == Help) {
+        SetHourglass();
+        ShowHelp(app_);
+        SetDefaultPointer();
         return;
     }
     if (chosenPath().isEmpty()) {

@@ -16,13 +16,13 @@ class QListWidgetItem;
 
 // A chooser of data files: the files of one folder that match a pattern in a list (names as on
 // disk, without their extension, in alphabetical order), an information pane on the file chosen,
-// and a row of commands (Delete, Print, Rename, Load, after a Create button when the chooser
-// makes files). A click, or the arrow keys, chooses a file: the size test of its kind, then the
+// and a row of commands (its button set: the pool choosers' Delete, Print, Rename and Load, after
+// a Create button when the chooser makes files; Help opens the help pages). A click, or the arrow keys, chooses a file: the size test of its kind, then the
 // read (ReadChosenFile, core/chosen_file: a file of the wrong size is set aside with 10008 or
 // only warned about, as the kind says; one that cannot be read goes into Temp with 10173). Enter
 // or a double-click loads it. Rename asks for a name until it is acceptable and free (10071,
 // 10059, 10061), Delete sends the file to the Recycle Bin, a command without a chosen file says
-// so. Load closes the window with a choice (windowResult: DialogCancelled false); closed any
+// so (Create and Help need none). Load closes the window with a choice (windowResult: DialogCancelled false); closed any
 // other way, the window gives back DialogCancelled set.
 //
 // A chooser derives from it and gives its folder, extension (the pattern is "*" and the
@@ -31,7 +31,9 @@ class QListWidgetItem;
 class FileChooser : public FixedWindow {
     Q_OBJECT
 public:
-    enum Command { Delete = 0, Print = 1, Rename = 2, Load = 3, Create = 4 };
+    enum Command { Delete = 0, Print = 1, Rename = 2, Load = 3, Create = 4, Help = 5 };
+    // The pool choosers' buttons, with Create first or without it.
+    static QList<Command> fileCommands(bool withCreate);
 
     // The texts of the window: its title (also the hint over the window), the heading of the list
     // and that of the pane.
@@ -41,10 +43,12 @@ public:
         int paneHeading = 0;
     };
 
-    // withCreate: the row starts with a Create button (Img_0), the four others follow it.
-    FileChooser(AppState& app, const QString& name, const Captions& captions, bool withCreate, QWidget* parent);
+    // buttons: the command of each button, Img_0 first; a row of five or more stands 900 twips
+    // apart, a shorter one 980.
+    FileChooser(AppState& app, const QString& name, const Captions& captions, const QList<Command>& buttons,
+                QWidget* parent);
 
-    // A click on picture button index (Img_0 .. Img_3, or Img_4 with Create).
+    // A click on picture button index (Img_0, Img_1, ...).
     void Img_Click(int index);
     // The index of a command's button; -1 when the row has none.
     int buttonOf(Command command) const { return buttons_.indexOf(command); }

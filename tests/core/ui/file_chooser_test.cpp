@@ -2,6 +2,7 @@
 #include "core/ui/file_chooser.h"
 
 #include "core/folders.h"
+#include "core/ui/window_look.h"
 #include "platform/runtime_error.h"
 #include "support/test_app.h"
 
@@ -15,9 +16,10 @@ namespace {
 // Reads a file's content as its summary; a file that starts with "bad" cannot be read.
 class RecordChooser : public FileChooser {
 public:
-    RecordChooser(AppState& app, const QString& folder, WrongSizeFate fate)
+    RecordChooser(AppState& app, const QString& folder, WrongSizeFate fate,
+                  const QList<Command>& buttons = fileCommands(false))
         : FileChooser(app, QStringLiteral("RecordChooser"), {.title = 1551, .listHeading = 2006, .paneHeading = 1108},
-                      false, nullptr),
+                      buttons, nullptr),
           folder_(folder), fate_(fate) {
         start();
     }
@@ -134,4 +136,24 @@ TEST(FileChooser, AnUnreadableFileIsSetAside) {
         EXPECT_TRUE(window.contentShown.isEmpty());
         EXPECT_TRUE(window.chosen.isEmpty());
     }
+}
+
+// A chooser of its own button set: Help asks for no chosen file, Load does.
+TEST(FileChooser, TheButtonSetIsTheChoosers) {
+    FileChooserTest t;
+    RecordChooser window(t.app, t.folder, WrongSizeFate::Warning,
+                         {FileChooser::Help, FileChooser::Delete, FileChooser::Print, FileChooser::Load});
+    QStringList captions;
+    for (int i = 0; i < window.commands()->count(); ++i)
+        captions << window.commands()->button(i)->text();
+    EXPECT_EQ(captions, QStringList({"Help", "Delete", "Print", "Load"}));
+    EXPECT_EQ(window.buttonOf(FileChooser::Rename), -1);
+
+    window.Img_Click(0);  // no help pages in the test's program folder
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10004}));
+    window.Img_Click(3);
+    EXPECT_EQ(t.messages.numbers(), QList<int>({10004, 10093}));
+    window.chooseRow(1);
+    window.Img_Click(window.buttonOf(FileChooser::Load));
+    EXPECT_FALSE(window.windowResult().DialogCancelled);
 }
