@@ -1,7 +1,7 @@
 #include "checks/pool_check.h"
 
+#include "core/file_names.h"
 #include "platform/runtime_error.h"
-#include "pools/bet_pool_entry.h"
 
 bool BetPoolFitsLottery(const BetPoolHeader& header, const LotteryHeader& lottery) {
     if (header.LotteryType != lottery.LotteryType || header.HighestNumber != lottery.HighestNumber)

@@ -1,6 +1,7 @@
 #include "pools/bet_pool_entry.h"
 
 #include "core/file_moves.h"
+#include "core/file_names.h"
 #include "core/file_services.h"
 #include "core/number_codes.h"
 #include "core/safe_rewrite.h"
@@ -21,8 +22,6 @@ namespace {
 
 FileSystem& filesOf(const AppState& app) { return app.services.fileSystem ? *app.services.fileSystem : RealFileSystem(); }
 
-bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control; }
-
 // A box's whole number, or -1 when it holds anything but digits.
 int boxValue(const QString& text) {
     const QString trimmed = text.trimmed();
@@ -40,42 +39,11 @@ QString two(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Ch
 
 // ---- Pool files -------------------------------------------------------------------------------
 
-bool IsForbiddenNameCharacter(QChar c) { return QStringLiteral("\\/:*<|>?\"").contains(c); }
-
-bool IsAcceptablePoolName(const QString& name) {
-    if (name.trimmed().isEmpty() || name.trimmed().startsWith(QLatin1Char('.')))
-        return false;
-    return std::none_of(name.begin(), name.end(), [](QChar c) { return IsForbiddenNameCharacter(c) || isControl(c); });
-}
-
 QString WithoutPoolExtension(const QString& name) {
     QString result = name.trimmed();
     if (result.endsWith(QLatin1String(".bpl"), Qt::CaseInsensitive))
         result.chop(4);
     return result.trimmed();
-}
-
-QStringList PoolFileNames(const QString& folder, const QString& pattern) {
-    const QRegularExpression matches(QRegularExpression::wildcardToRegularExpression(pattern),
-                                     QRegularExpression::CaseInsensitiveOption);
-    QStringList names;
-    const QDir dir(folder);
-    if (!dir.exists())
-        return names;
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries)
-        if (IsPlainFile(entry) && matches.match(entry.fileName()).hasMatch())
-            names << entry.fileName();
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    return names;
-}
-
-QString ExistingNamesake(const QString& folder, const QString& name) {
-    const QFileInfoList found = Namesakes(folder, name);
-    return found.isEmpty() ? QString() : found.first().fileName();
 }
 
 // ---- The new pool -----------------------------------------------------------------------------
@@ -270,7 +238,7 @@ QString FormatPlayerName(const QString& text) {
 }
 
 bool IsStorableName(const QString& text) {
-    if (std::any_of(text.begin(), text.end(), isControl))
+    if (std::any_of(text.begin(), text.end(), IsControlCharacter))
         return false;
     bool ok = false;
     ToWindows1252(text, &ok);

@@ -17,20 +17,10 @@ class RandomSource;
 
 // ---- Pool files -------------------------------------------------------------------------------
 
-// The characters a file name may not hold (message 10059): \ / : * < | > ? and the double quote.
-bool IsForbiddenNameCharacter(QChar c);
-// A whole pool name as typed or pasted: none of the characters of 10059, no control character,
-// no leading dot (a hidden file), and not empty.
-bool IsAcceptablePoolName(const QString& name);
+// (The names a pool file may take and the pool files of a folder: core/file_names.h.)
+
 // The name typed for a new pool without a ".bpl" ending (any letter case) and the blanks around.
 QString WithoutPoolExtension(const QString& name);
-
-// The regular files of the folder whose names match the wildcard pattern without regard to case,
-// named as on disk, in alphabetical order (without regard to case).
-QStringList PoolFileNames(const QString& folder, const QString& pattern);
-// The name as it stands in the folder of a file whose name equals name without regard to case;
-// empty when there is none.
-QString ExistingNamesake(const QString& folder, const QString& name);
 
 // ---- The new pool -----------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "pools/old_pool_file.h"
 
 #include "core/file_moves.h"
+#include "core/file_names.h"
 #include "core/formatting.h"
 #include "core/safe_save.h"
 #include "core/number_codes.h"

@@ -194,8 +194,6 @@ BetPoolFixture RandomPool(std::mt19937& random, const Kind& kind) {
     return pool;
 }
 
-QByteArray Packed(const QList<int>& numbers) { return PackGroup(numbers); }
-
 const Kind Kinds[] = {
     {"Keno 20/40, 10 a set", 1, 20, 40, 0, 0, 1, 10},
     {"Keno 20/40, 4 a set", 1, 20, 40, 0, 0, 1, 4},

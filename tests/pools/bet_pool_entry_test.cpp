@@ -16,13 +16,6 @@
 
 namespace {
 
-QByteArray Packed(const QList<int>& numbers) {
-    QByteArray packed;
-    for (const int n : numbers)
-        packed += NumberAlphabet.at(n);
-    return packed;
-}
-
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -124,31 +117,11 @@ TEST(NewPoolDate, TwoDigitYearsAndDatesThePoolCanKeep) {
     EXPECT_EQ(ExpandTwoDigitYear(100), 100);
 }
 
-TEST(PoolNames, WholeNamesAndTheirEnding) {
+TEST(PoolNames, TheEndingOfANewPoolsName) {
     EXPECT_EQ(WithoutPoolExtension(" mypool.BPL "), "mypool");
     EXPECT_EQ(WithoutPoolExtension(".bpl"), "");
     EXPECT_EQ(WithoutPoolExtension("Club .bpl"), "Club");
     EXPECT_EQ(WithoutPoolExtension("Club"), "Club");
-    const struct {
-        const char* name;
-        bool acceptable;
-    } cases[] = {{"Club", true},      {"Club 2026", true},  {"../Club", false}, {"a/b", false},  {"Why?", false},
-                 {"x\"y", false},     {".hidden", false},   {"  ", false},      {"tab\there", false},
-                 {"new\nline", false}, {"Zoé", true},       {"a|b", false},     {"c:d", false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(IsAcceptablePoolName(QString::fromUtf8(c.name)), c.acceptable) << c.name;
-}
-
-TEST_F(EntryTest, PoolFilesByPatternWithoutRegardToCaseNamedAsOnDisk) {
-    const QString folder = t.app.folders.PoolFolder;
-    BetPoolFixture pool;
-    for (const char* name : {"zeta.bpl", "Alpha.BPL", "beta.bpl", "notes.txt", "Gamma.wpl"})
-        pool.write(folder + name);
-    QDir().mkdir(folder + "folder.bpl");
-    QFile::link(folder + "beta.bpl", folder + "link.bpl");
-    EXPECT_EQ(PoolFileNames(folder, "*.bpl"), QStringList({"Alpha.BPL", "beta.bpl", "zeta.bpl"}));
-    EXPECT_EQ(ExistingNamesake(folder, "ALPHA.bpl"), "Alpha.BPL");
-    EXPECT_EQ(ExistingNamesake(folder, "Delta.bpl"), "");
 }
 
 // ---- One set ----------------------------------------------------------------------------------

@@ -11,13 +11,6 @@
 
 namespace {
 
-QByteArray Packed(const QList<int>& numbers) {
-    QByteArray packed;
-    for (const int n : numbers)
-        packed += NumberAlphabet.at(n);
-    return packed;
-}
-
 class BetPoolFileTest : public ::testing::Test {
 protected:
     TestApp t;

@@ -6,6 +6,13 @@
 #include <QFile>
 #include <algorithm>
 
+QByteArray Packed(const QList<int>& numbers) {
+    QByteArray packed;
+    for (const int n : numbers)
+        packed += NumberAlphabet.at(n);
+    return packed;
+}
+
 BetPoolFixture& BetPoolFixture::player(const QString& name, const QList<FixtureSet>& sets, int status) {
     players.append(FixturePlayer{name, status, sets});
     return *this;

@@ -20,6 +20,9 @@ struct FixturePlayer {
     QList<FixtureSet> sets;
 };
 
+// The numbers packed one character each, in the order given, as a set's slot holds them.
+QByteArray Packed(const QList<int>& numbers);
+
 // A bet pool file (*.bpl) made in a test, byte by byte as the format lays it out: the header, the
 // administrator, then per player his record and 10 slots. Every field is written as given,
 // unchecked, so that a test can also make a damaged pool; damage() patches the bytes after.

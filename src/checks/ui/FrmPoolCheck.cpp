@@ -6,10 +6,11 @@
 #include "checks/pool_check.h"
 #include "checks/results_view.h"
 #include "checks/ui/check_range_pane.h"
-#include "core/file_moves.h"
+#include "core/chosen_file.h"
 #include "core/file_services.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
+#include "core/ui/file_chooser.h"
 #include "core/ui/link_button.h"
 #include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr int kFileRole = Qt::UserRole;
 constexpr auto kStartPicture = ":/pictures/check_start.svg";
 constexpr auto kStopPicture = ":/pictures/wizard_cancel.svg";
 
@@ -167,11 +167,7 @@ void FrmPoolCheck::FillPoolList() {
     LstPool->clear();
     LbPool->setText(LoadText(app_, 2005));
     LstPool->setEnabled(false);
-    for (const QString& name : FittingBetPoolFiles(app_, app_.folders.PoolFolder)) {
-        auto* item = new QListWidgetItem(name.left(name.size() - 4), LstPool);
-        item->setData(kFileRole, name);
-    }
-    LstPool->setCurrentItem(nullptr);
+    ListFileNames(LstPool, FittingBetPoolFiles(app_, app_.folders.PoolFolder), 4);
     filling_ = false;
     LstPool->setEnabled(LstPool->count() > 0);
 }
@@ -188,39 +184,21 @@ void FrmPoolCheck::chooseRow(int row) {
 void FrmPoolCheck::choose(QListWidgetItem* item) {
     if (CheckRunning)
         return;  // the check matches the pool it started with
-    const QString fileName = item->data(kFileRole).toString();
+    const QString fileName = ListedFileName(item);
     const QString path = app_.folders.PoolFolder + fileName;
     ForgetWheelOrPool(app_);
     app_.files.BetPoolFilePath = path;
-    try {
-        const QFileInfo info(path);
-        if (!info.exists())
-            throw RuntimeError(RuntimeError::FileNotFound);
-        if (info.size() % BetPoolRecord::Length != 0) {
-            ShowMessage(app_, 10008, {.inBar = CapitalizeFirst(fileName)});
-            setAside(path);
-            return;
-        }
-        SetHourglass();
+    // A damaged pool (10008, 10173) goes into the Temp folder, as in the pool choosers.
+    const ChosenFileRead read = ReadChosenFile(app_, path, {.recordLength = BetPoolRecord::Length}, [&] {
+        const ReadingPointer reading(false);
         LoadBetPool(app_);
         app_.chain.NumbersToPlay = app_.pool.PoolNumbersPerPlay;
         LbPool->setText(CapitalizeFirst(fileName.left(fileName.size() - 4)));
+    });
+    if (read == ChosenFileRead::SetAside) {
+        FillPoolList();
         SetDefaultPointer();
-    } catch (const RuntimeError& error) {
-        SetDefaultPointer();
-        ShowErrorMessage(app_, 10173, error);
-        setAside(path);
     }
-}
-
-// A damaged pool leaves the Pool folder for the Temp folder under a free name there (a file of
-// that name in the Temp folder is never replaced); when it cannot be moved it stays.
-void FrmPoolCheck::setAside(const QString& path) {
-    const QFileInfo file(path);
-    if (IsPlainFile(file))
-        SetAsideInTemp(app_, file, file.fileName(), CapitalizeFirst(file.fileName()));
-    FillPoolList();
-    SetDefaultPointer();
 }
 
 void FrmPoolCheck::pressStart() {

@@ -49,7 +49,6 @@ protected:
 
 private:
     void choose(QListWidgetItem* item);
-    void setAside(const QString& path);
     void setupRange();
     void deletePool();
     void editPool();

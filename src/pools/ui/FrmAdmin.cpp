@@ -25,15 +25,6 @@
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  quint32 colour = LookColor::Black) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(TwipsToPixels(left), TwipsToPixels(top));
-    SetLabelColour(label, colour);
-    return label;
-}
-
 QFont arial() {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
@@ -43,21 +34,18 @@ QFont arial() {
 }  // namespace
 
 FrmAdmin::FrmAdmin(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmAdmin"), 7050, 2925),
       app_(app), kind_(AdministeredPoolOf(app.files)), path_(AdministeredPoolPath(app.files)) {
-    setObjectName(QStringLiteral("FrmAdmin"));
-    SetFixedTwipsSize(this, 7050, 2925);
-    SetWindowColours(this);
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_pool.svg")));
     if (kind_ != AdministeredPool::None)
         setWindowTitle(windowHint());
 
-    auto* label2 = makeLabel(this, "Label2", LoadText(app_, 1752), 225, 90, LookColor::DarkRed);
+    auto* label2 = TwipsLabel(this, QStringLiteral("Label2"), 225, 90, 0, 0, {.text = LoadText(app_, 1752), .colour = LookColor::DarkRed});
     QFont heading(QStringLiteral("Times New Roman"));
     heading.setPointSizeF(9.75);
     label2->setFont(heading);
+    label2->adjustSize();
     LstPlayers = new QListWidget(this);
     LstPlayers->setObjectName(QStringLiteral("LstPlayers"));
     PlaceTwips(LstPlayers, 180, 360, 2760, 1500);
@@ -79,8 +67,8 @@ FrmAdmin::FrmAdmin(AppState& app, QWidget* parent)
     });
     LstPlayers->installEventFilter(this);
 
-    makeLabel(this, "Label3", LoadText(app_, 1753), 180, 1935);
-    LbTotal = makeLabel(this, "LbTotal", QString(), 2745, 1935, LookColor::DarkRed);
+    TwipsLabel(this, QStringLiteral("Label3"), 180, 1935, 0, 0, {.text = LoadText(app_, 1753)});
+    LbTotal = TwipsLabel(this, QStringLiteral("LbTotal"), 2745, 1935, 0, 0, {.text = QString(), .colour = LookColor::DarkRed});
     LbTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LbTotal->resize(TwipsToPixels(195), LbTotal->sizeHint().height());
 
@@ -90,9 +78,9 @@ FrmAdmin::FrmAdmin(AppState& app, QWidget* parent)
     PAdminName->setFont(arial());
     PAdminName->setMaxLength(kind_ == AdministeredPool::Bet ? BetPoolAdministratorLength : WheelPoolAdministratorLength);
     PAdminName->setValidator(new StorableNameFilter(PAdminName));
-    auto* label7 = makeLabel(this, "Label7", LoadText(app_, 1755), 2970, 2520);
+    auto* label7 = TwipsLabel(this, QStringLiteral("Label7"), 2970, 2520, 0, 0, {.text = LoadText(app_, 1755)});
 
-    auto* label1 = makeLabel(this, "Label1", LoadText(app_, 1108), 3105, 90);
+    auto* label1 = TwipsLabel(this, QStringLiteral("Label1"), 3105, 90, 0, 0, {.text = LoadText(app_, 1108)});
     label1->hide();
     auto* rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("Line1"));
@@ -100,15 +88,15 @@ FrmAdmin::FrmAdmin(AppState& app, QWidget* parent)
     rule->setStyleSheet(QStringLiteral("color: black; background: black;"));
     rule->setGeometry(TwipsToPixels(3105), TwipsToPixels(360), TwipsToPixels(6840 - 3105), 1);
 
-    auto* label5 = makeLabel(this, "Label5", LoadText(app_, 1756), 3150, 540);
-    LbAdmin = makeLabel(this, "LbAdmin", QString(), 3780, 945, LookColor::DarkRed);
+    auto* label5 = TwipsLabel(this, QStringLiteral("Label5"), 3150, 540, 0, 0, {.text = LoadText(app_, 1756)});
+    LbAdmin = TwipsLabel(this, QStringLiteral("LbAdmin"), 3780, 945, 0, 0, {.text = QString(), .colour = LookColor::DarkRed});
     LbAdmin->setMinimumWidth(TwipsToPixels(2400));
     LbAdmin->setAccessibleName(label5->text());
     // The name box has no label of its own: it is named as the administrator it sets.
     PAdminName->setAccessibleName(label5->text());
     PAdminName->setAccessibleDescription(label7->text().trimmed());
     label5->setBuddy(PAdminName);
-    auto* label4 = makeLabel(this, "Label4", LoadText(app_, 1754), 3150, 1350);
+    auto* label4 = TwipsLabel(this, QStringLiteral("Label4"), 3150, 1350, 0, 0, {.text = LoadText(app_, 1754)});
     Fee = new QLineEdit(this);
     Fee->setObjectName(QStringLiteral("Fee"));
     PlaceTwips(Fee, 3780, 1755, 1095, 315);
@@ -116,7 +104,7 @@ FrmAdmin::FrmAdmin(AppState& app, QWidget* parent)
     Fee->setMaxLength(5);
     Fee->setAccessibleName(label4->text());
     label4->setBuddy(Fee);
-    makeLabel(this, "Label6", LoadText(app_, 1757), 4950, 1800);
+    TwipsLabel(this, QStringLiteral("Label6"), 4950, 1800, 0, 0, {.text = LoadText(app_, 1757)});
 
     auto* image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/fixed_window.h"
 #include "pools/pool_admin.h"
-
-#include <QDialog>
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +14,7 @@ class QPushButton;
 // administrator and a fee of 0) into the boxes; Save writes the pool under a standby copy, reads
 // it again and closes. On a write error the copy is put back (the message says whether it was), the
 // pool read again, and the window stays open.
-class FrmAdmin : public QDialog {
+class FrmAdmin : public FixedWindow {
     Q_OBJECT
 public:
     FrmAdmin(AppState& app, QWidget* parent = nullptr);

@@ -49,43 +49,24 @@ constexpr const char* kFinishPicture = ":/pictures/wizard_save.svg";
 constexpr const char* kSetsHiddenPicture = ":/pictures/status_add.svg";
 constexpr const char* kSetsShownPicture = ":/pictures/status_edit.svg";
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width = 0,
-                  int height = 0) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    if (width > 0) {
-        label->setWordWrap(true);
-        PlaceTwips(label, left, top, width, height);
-    } else {
-        label->move(TwipsToPixels(left), TwipsToPixels(top));
-        label->adjustSize();
-    }
-    return label;
-}
-
 }  // namespace
 
 FrmBPAdd::FrmBPAdd(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmBPAdd"), 8040, 5760),
       app_(app) {
-    setObjectName(QStringLiteral("FrmBPAdd"));
-    SetFixedTwipsSize(this, 8040, 5760);
-    SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.BetPoolFilePath));
     for (int i = 0; i < CurrentPool::MaxSets; ++i)
         PendingSets << QByteArray(BetPoolRecord::Length, ' ');
 
     entry_ = new SetEntryGroup(app_, this);
-    auto* nameLabel = makeLabel(this, "Label6", LoadText(app_, 1608), 120, 120);
+    auto* nameLabel = TwipsLabel(this, QStringLiteral("Label6"), 120, 120, 0, 0, {.text = LoadText(app_, 1608)});
     PlaceTwips(entry_->PN, 120, 360, 3000, 285);
     entry_->PN->setAccessibleName(nameLabel->text());
     nameLabel->setBuddy(entry_->PN);
-    makeLabel(this, "Label8", LoadText(app_, 1610), 3240, 400);
+    TwipsLabel(this, QStringLiteral("Label8"), 3240, 400, 0, 0, {.text = LoadText(app_, 1610)});
 
-    auto* countLabel = makeLabel(this, "Label5", LoadText(app_, 1607), 120, 720);
+    auto* countLabel = TwipsLabel(this, QStringLiteral("Label5"), 120, 720, 0, 0, {.text = LoadText(app_, 1607)});
     for (int i = 1; i <= CurrentPool::MaxSets; ++i) {
         auto* label = new QPushButton(QString::number(i), this);
         label->setObjectName(QStringLiteral("Cb_%1").arg(i));
@@ -98,23 +79,10 @@ FrmBPAdd::FrmBPAdd(AppState& app, QWidget* parent)
         Cb << label;
     }
 
-    auto* numbersLabel = makeLabel(this, "Label4", LoadText(app_, 1606), 120, 1380);
-    for (int i = 0; i < entry_->N.size(); ++i) {
-        PlaceTwips(entry_->N[i], 120 + 315 * i, 1620, 300, 285);
-        entry_->N[i]->setAccessibleName(numbersLabel->text() + QLatin1Char(' ') + QString::number(i + 1));
-    }
-    auto* powerballLabel = makeLabel(this, "Label10", LoadText(app_, 757), 3400, 1660);
-    PlaceTwips(entry_->Pb, 4100, 1620, 300, 285);
-    entry_->Pb->setAccessibleName(powerballLabel->text().trimmed());
-    const bool powerball = app_.pool.PoolLotteryType == 3;
-    powerballLabel->setVisible(powerball);
-    entry_->Pb->setVisible(powerball);
-
-    auto* wagerLabel = makeLabel(this, "Label7", LoadText(app_, 1609), 120, 2040);
-    PlaceTwips(entry_->PW, 120, 2280, 1500, 285);
-    entry_->PW->setAccessibleName(wagerLabel->text());
-    makeLabel(this, "Label9", LoadText(app_, 1611), 1740, 2320);
-    makeLabel(this, "Label3", LoadText(app_, 1605), 120, 2640, 4300, 480);
+    entry_->placeNumbers(QStringLiteral("Label4"), LoadText(app_, 1606), 1380);
+    entry_->placePowerball(QStringLiteral("Label10"), LoadText(app_, 757), 3400, 1660, 4100, true);
+    entry_->placeWager(QStringLiteral("Label7"), LoadText(app_, 1609), 2040, QStringLiteral("Label9"));
+    TwipsLabel(this, QStringLiteral("Label3"), 120, 2640, 4300, 480, {.text = LoadText(app_, 1605), .wordWrap = true});
     entry_->ChkExist->move(TwipsToPixels(120), TwipsToPixels(3180));
     entry_->ChkFormat->move(TwipsToPixels(120), TwipsToPixels(3480));
     entry_->ChkExist->setChecked(true);
@@ -135,7 +103,7 @@ FrmBPAdd::FrmBPAdd(AppState& app, QWidget* parent)
     commands_->setDefaultHint(windowTitle());
     connect(commands_, &PictureButtonRow::clicked, this, &FrmBPAdd::Img_Click);
 
-    auto* contentLabel = makeLabel(this, "Label2", LoadText(app_, 1604), 4560, 120);
+    auto* contentLabel = TwipsLabel(this, QStringLiteral("Label2"), 4560, 120, 0, 0, {.text = LoadText(app_, 1604)});
     LstEdit = new QListWidget(this);
     LstEdit->setObjectName(QStringLiteral("LstEdit"));
     LstEdit->setAccessibleName(contentLabel->text());
@@ -157,11 +125,10 @@ FrmBPAdd::FrmBPAdd(AppState& app, QWidget* parent)
     PlaceTwips(ImgStatus, 4560, 4020, 360, 360);
     connect(ImgStatus, &QAbstractButton::clicked, this, &FrmBPAdd::ImgStatus_Click);
 
-    LbTP = makeLabel(this, "LbTP", QString(), 4560, 4500, 600, 240);
-    Label12 = makeLabel(this, "Label12", LoadText(app_, 1613) + QFileInfo(app_.files.BetPoolFilePath).completeBaseName(),
-                        5220, 4500, 2700, 240);
-    LbTC = makeLabel(this, "LbTC", QString(), 4560, 4800, 600, 240);
-    makeLabel(this, "Label1", LoadText(app_, 1603), 5220, 4800, 2700, 240);
+    LbTP = TwipsLabel(this, QStringLiteral("LbTP"), 4560, 4500, 600, 240, {.text = QString(), .wordWrap = true});
+    Label12 = TwipsLabel(this, QStringLiteral("Label12"), 5220, 4500, 2700, 240, {.text = LoadText(app_, 1613) + QFileInfo(app_.files.BetPoolFilePath).completeBaseName(), .wordWrap = true});
+    LbTC = TwipsLabel(this, QStringLiteral("LbTC"), 4560, 4800, 600, 240, {.text = QString(), .wordWrap = true});
+    TwipsLabel(this, QStringLiteral("Label1"), 5220, 4800, 2700, 240, {.text = LoadText(app_, 1603), .wordWrap = true});
     LbTP->setAccessibleName(Label12->text());
 
     entry_->setAfterNumbers(entry_->PW);
@@ -293,11 +260,8 @@ void FrmBPAdd::Img_Click(int command) {
         entry_->clearNumbers(false);
         break;
     case Random:
-        if (entry_->PN->text().trimmed().isEmpty()) {
-            ShowMessage(app_, 10083);
-            entry_->PN->setFocus();
+        if (!entry_->hasName())
             return;
-        }
         entry_->pickRandomSet();
         break;
     case Add:
@@ -317,15 +281,10 @@ void FrmBPAdd::AddBetPlayer() {
         ShowMessage(app_, 10066);
         return;
     }
-    if (entry_->PN->text().trimmed().isEmpty()) {
-        ShowMessage(app_, 10083);
-        entry_->PN->setFocus();
+    if (!entry_->hasName())
         return;
-    }
-    const std::optional<double> wager = entry_->applyWagerDefault();
+    const std::optional<double> wager = entry_->checkEntry();
     if (!wager)
-        return;
-    if (!entry_->validateSet() || entry_->findDuplicateSet() == -1)
         return;
     entry_->applyNameRule();
     countLock_ = true;
@@ -347,11 +306,8 @@ void FrmBPAdd::AddBetPlayer() {
 
 void FrmBPAdd::finish() {
     // No nameless player reaches the file: the name is checked again as it stands now.
-    if (entry_->PN->text().trimmed().isEmpty()) {
-        ShowMessage(app_, 10083);
-        entry_->PN->setFocus();
+    if (!entry_->hasName())
         return;
-    }
     entry_->applyNameRule();
     const QString path = app_.files.BetPoolFilePath;
     const QString name = entry_->PN->text();

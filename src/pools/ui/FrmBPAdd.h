@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/fixed_window.h"
 
 #include <QByteArray>
-#include <QDialog>
 #include <QList>
 
 class LinkButton;
@@ -18,7 +18,7 @@ class SetEntryGroup;
 // Adds players to the current bet pool, one at a time: the player's name, how many sets he will
 // have (1 to 10), each set with its wager; only Finish writes the player's block after the last
 // record of the pool file (under a standby copy) and reads the pool again.
-class FrmBPAdd : public QDialog {
+class FrmBPAdd : public FixedWindow {
     Q_OBJECT
 public:
     enum Command { Reset = 0, Clear = 1, Random = 2, Add = 3 };

@@ -35,12 +35,8 @@ QString withoutTrailingSlash(const QString& folder) {
 }  // namespace
 
 FrmBPConvert::FrmBPConvert(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmBPConvert"), 7800, 4980),
       app_(app) {
-    setObjectName(QStringLiteral("FrmBPConvert"));
-    SetFixedTwipsSize(this, 7800, 4980);
-    SetWindowColours(this);
     setWindowTitle(LoadText(app_, 1851));
     setMouseTracking(true);
 
@@ -91,7 +87,7 @@ FrmBPConvert::FrmBPConvert(AppState& app, QWidget* parent)
     CboPool->setAccessibleName(Label4->text());
     Label4->setBuddy(CboPool);
     connect(CboPool, &QComboBox::activated, this, [this] {
-        if (EventsArmed)
+        if (events_.armed())
             CboPool_Click();
     });
     Label5 = TwipsLabel(this, "Label5", 4080, 1500, 3480, 240);
@@ -102,7 +98,7 @@ FrmBPConvert::FrmBPConvert(AppState& app, QWidget* parent)
     CboPlayers->setAccessibleName(Label5->text());
     Label5->setBuddy(CboPlayers);
     connect(CboPlayers, &QComboBox::activated, this, [this] {
-        if (EventsArmed)
+        if (events_.armed())
             CboPlayers_Click();
     });
     for (QComboBox* box : {CboPool, CboPlayers}) {
@@ -218,7 +214,7 @@ void FrmBPConvert::setListsLook(bool armed) {
 }
 
 void FrmBPConvert::ResetConverter() {
-    EventsArmed = false;
+    events_.disarm();
     CboPool->clear();
     CboPlayers->clear();
     shownPool_.reset();
@@ -229,7 +225,7 @@ void FrmBPConvert::ResetConverter() {
 void FrmBPConvert::ListOldPools(const QString& oldPath) {
     if (!MakeOldPoolWorkCopy(app_, oldPath))
         return;
-    EventsArmed = false;
+    events_.disarm();
     CboPool->clear();
     CboPlayers->clear();
     const QList<OldPoolEntry> pools = ::ListOldPools(ReadWholeFile(*app_.services.fileSystem, OldPoolWorkPath(app_)));
@@ -245,12 +241,12 @@ void FrmBPConvert::ListOldPools(const QString& oldPath) {
     }
     CboPool->setCurrentIndex(0);
     ReadOldPool();
-    EventsArmed = true;
+    events_.arm();
     setListsLook(true);
 }
 
 void FrmBPConvert::ReadOldPool() {
-    EventsArmed = false;
+    events_.disarm();
     shownPool_.reset();
     CboPlayers->clear();
     const int section = CboPool->currentData(kSectionRole).toInt();
@@ -261,7 +257,7 @@ void FrmBPConvert::ReadOldPool() {
         CboPlayers->setCurrentIndex(0);
     shownPool_ = pool;
     ShowOldPoolSummary();
-    EventsArmed = true;
+    events_.arm();
 }
 
 void FrmBPConvert::ShowOldPoolSummary() {
@@ -330,7 +326,7 @@ void FrmBPConvert::CmdOK_Click() {
     }
     ShowMessage(app_, 10078, {.before = CapitalizeFirst(fileName), .buttons = MsgBox::IconInformation, .beep = false});
 
-    EventsArmed = false;
+    events_.disarm();
     CboPool->removeItem(chosen);
     if (CboPool->count() == 0) {
         ResetConverter();

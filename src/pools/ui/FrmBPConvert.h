@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 #include "pools/old_pool_file.h"
 
-#include <QDialog>
 #include <QString>
 #include <optional>
 
@@ -18,7 +19,7 @@ class QTreeView;
 // previous version's Pool.drx; the window lists its pools and the members of the one chosen, and
 // Convert writes a new bet pool file for it in the Pool folder, one pool at a time. The old file
 // is only read: the window works on a copy of it in the Standby folder, removed when it closes.
-class FrmBPConvert : public QDialog {
+class FrmBPConvert : public FixedWindow {
     Q_OBJECT
 public:
     FrmBPConvert(AppState& app, QWidget* parent = nullptr);
@@ -66,6 +67,6 @@ private:
     AppState& app_;
     QFileSystemModel* folders_ = nullptr;
     QString folder_;
-    bool EventsArmed = false;
+    EventGuard events_;
     std::optional<OldPool> shownPool_;
 };

@@ -45,14 +45,6 @@ constexpr CommandLook kCommands[] = {
     {Txt(1459), Txt(21702), ":/pictures/status_update.svg"},
 };
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->move(TwipsToPixels(left), TwipsToPixels(top));
-    label->adjustSize();
-    return label;
-}
 
 QRadioButton* makeOption(QWidget* parent, const char* name, const QString& text, const QString& heading, int left,
                          int top) {
@@ -67,24 +59,19 @@ QRadioButton* makeOption(QWidget* parent, const char* name, const QString& text,
 }  // namespace
 
 FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmBPEdit"), 8160, 6000),
       app_(app) {
-    setObjectName(QStringLiteral("FrmBPEdit"));
-    SetFixedTwipsSize(this, 8160, 6000);
-    SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.BetPoolFilePath));
-    app_.chain.EventsArmed = false;
 
     entry_ = new SetEntryGroup(app_, this);
 
     // The player.
-    auto* nameLabel = makeLabel(this, "Label4", LoadText(app_, 1652), 120, 120);
+    auto* nameLabel = TwipsLabel(this, QStringLiteral("Label4"), 120, 120, 0, 0, {.text = LoadText(app_, 1652)});
     PlaceTwips(entry_->PN, 120, 360, 3000, 285);
     entry_->PN->setAccessibleName(nameLabel->text());
     nameLabel->setBuddy(entry_->PN);
-    auto* playerStatusLabel = makeLabel(this, "Label9", LoadText(app_, 1704), 120, 760);
+    auto* playerStatusLabel = TwipsLabel(this, QStringLiteral("Label9"), 120, 760, 0, 0, {.text = LoadText(app_, 1704)});
     OpAPlayer = makeOption(this, "OpAPlayer", LoadText(app_, 1615), playerStatusLabel->text(), 1800, 740);
     OpDPlayer = makeOption(this, "OpDPlayer", LoadText(app_, 1616), playerStatusLabel->text(), 2900, 740);
     playerStatus_ = new QButtonGroup(this);
@@ -95,15 +82,9 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     entry_->ChkFormat->setChecked(true);
 
     // The chosen set.
-    auto* numbersLabel = makeLabel(this, "Label3", LoadText(app_, 1702), 120, 1440);
-    for (int i = 0; i < entry_->N.size(); ++i) {
-        PlaceTwips(entry_->N[i], 120 + 315 * i, 1680, 300, 285);
-        entry_->N[i]->setAccessibleName(numbersLabel->text() + QLatin1Char(' ') + QString::number(i + 1));
-    }
-    auto* powerballLabel = makeLabel(this, "Label7", LoadText(app_, 4059), 120, 2080);
-    PlaceTwips(entry_->Pb, 2760, 2040, 300, 285);
-    entry_->Pb->setAccessibleName(powerballLabel->text());
-    auto* setStatusLabel = makeLabel(this, "Label2", LoadText(app_, 1701), 120, 2460);
+    entry_->placeNumbers(QStringLiteral("Label3"), LoadText(app_, 1702), 1440);
+    entry_->placePowerball(QStringLiteral("Label7"), LoadText(app_, 4059), 120, 2080, 2760, false);
+    auto* setStatusLabel = TwipsLabel(this, QStringLiteral("Label2"), 120, 2460, 0, 0, {.text = LoadText(app_, 1701)});
     OpAComb = makeOption(this, "OpAComb", LoadText(app_, 1615), setStatusLabel->text(), 1800, 2440);
     OpDComb = makeOption(this, "OpDComb", LoadText(app_, 1616), setStatusLabel->text(), 2900, 2440);
     setStatus_ = new QButtonGroup(this);
@@ -112,13 +93,10 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     entry_->ChkExist->move(TwipsToPixels(120), TwipsToPixels(2760));
     entry_->ChkExist->adjustSize();
     entry_->ChkExist->setChecked(false);
-    auto* wagerLabel = makeLabel(this, "Label5", LoadText(app_, 1703), 120, 3120);
-    PlaceTwips(entry_->PW, 120, 3360, 1500, 285);
-    entry_->PW->setAccessibleName(wagerLabel->text());
-    makeLabel(this, "Label6", LoadText(app_, 1611), 1740, 3400);
+    entry_->placeWager(QStringLiteral("Label5"), LoadText(app_, 1703), 3120, QStringLiteral("Label6"));
 
     Label8 = new CurrencyLink(app_, this, "Label8", 120, 3780);
-    makeLabel(this, "Label11", LoadText(app_, 1705), 120, 4140);
+    TwipsLabel(this, QStringLiteral("Label11"), 120, 4140, 0, 0, {.text = LoadText(app_, 1705)});
 
     ButtonRowLayout row;
     row.left = 600;
@@ -134,13 +112,13 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     connect(commands_, &PictureButtonRow::clicked, this, &FrmBPEdit::Img_Click);
 
     // The lists: the players, and the chosen player's sets.
-    auto* playersLabel = makeLabel(this, "Label1", LoadText(app_, 1651), 4680, 120);
+    auto* playersLabel = TwipsLabel(this, QStringLiteral("Label1"), 4680, 120, 0, 0, {.text = LoadText(app_, 1651)});
     LstEdit = new QListWidget(this);
     LstEdit->setObjectName(QStringLiteral("LstEdit"));
     LstEdit->setAccessibleName(playersLabel->text());
     LstEdit->setCursor(Qt::PointingHandCursor);
     PlaceTwips(LstEdit, 4680, 360, 3360, 2400);
-    auto* setsLabel = makeLabel(this, "Label10", LoadText(app_, 1706), 4680, 2880);
+    auto* setsLabel = TwipsLabel(this, QStringLiteral("Label10"), 4680, 2880, 0, 0, {.text = LoadText(app_, 1706)});
     LstNumbers = new QListWidget(this);
     LstNumbers->setObjectName(QStringLiteral("LstNumbers"));
     LstNumbers->setAccessibleName(setsLabel->text());
@@ -167,7 +145,7 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
     // A status option clicked sends the focus back to the players.
     for (QRadioButton* option : {OpAPlayer, OpDPlayer})
         connect(option, &QAbstractButton::clicked, this, [this] {
-            if (app_.chain.EventsArmed)
+            if (events_.armed())
                 LstEdit->setFocus();
         });
     connect(OpDComb, &QAbstractButton::clicked, this, [this] { LstEdit->setFocus(); });
@@ -183,6 +161,7 @@ FrmBPEdit::FrmBPEdit(AppState& app, QWidget* parent)
         setTabOrder(order[i - 1], order[i]);
 
     ResetPoolEditor();
+    events_.arm();
     CentreForm(this);
     QTimer::singleShot(0, this, [this] {
         SetDefaultPointer();
@@ -221,7 +200,7 @@ void FrmBPEdit::setSetBoxesEnabled(bool enabled) {
 }
 
 void FrmBPEdit::ResetPoolEditor() {
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     setSetBoxesEnabled(false);
     SetBoxEnabled(entry_->PN, false);
     entry_->PN->setText(LoadText(app_, 911));
@@ -234,11 +213,10 @@ void FrmBPEdit::ResetPoolEditor() {
     FillPlayerList();
     SelectedPlayer = 0;
     SelectedSet = 0;
-    app_.chain.EventsArmed = true;
 }
 
 void FrmBPEdit::LstEdit_Click(int row) {
-    if (!app_.chain.EventsArmed || filling_ || app_.files.PlayerCount == 0 || row < 0 || row >= app_.files.PlayerCount)
+    if (!events_.armed() || filling_ || app_.files.PlayerCount == 0 || row < 0 || row >= app_.files.PlayerCount)
         return;
     const int p = row + 1;
     SelectedPlayer = p;
@@ -253,7 +231,7 @@ void FrmBPEdit::LstEdit_Click(int row) {
     setOptions(playerStatus_, true, active ? OpAPlayer : OpDPlayer);
     entry_->ChkFormat->setEnabled(true);
 
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     filling_ = true;
     LstNumbers->clear();
     LstNumbers->setCursor(Qt::PointingHandCursor);
@@ -263,12 +241,11 @@ void FrmBPEdit::LstEdit_Click(int row) {
     LstNumbers->setCurrentRow(-1);
     LstNumbers->clearSelection();
     filling_ = false;
-    app_.chain.EventsArmed = true;
 }
 
 void FrmBPEdit::LstNumbers_Click(int row, bool focusNumbers) {
     const int p = SelectedPlayer;
-    if (!app_.chain.EventsArmed || filling_ || app_.files.PlayerCount == 0 || p == 0 || row < 0 ||
+    if (!events_.armed() || filling_ || app_.files.PlayerCount == 0 || p == 0 || row < 0 ||
         row >= app_.pool.PlayerSetCount.value(p - 1))
         return;
     const int s = row + 1;
@@ -276,7 +253,7 @@ void FrmBPEdit::LstNumbers_Click(int row, bool focusNumbers) {
     filling_ = true;
     LstNumbers->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     filling_ = false;
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     const QByteArray& set = app_.pool.SetNumbers[p - 1][std::size_t(s - 1)];
     const int n = entry_->numbersPerSet();
     entry_->setEntryEnabled(true);
@@ -289,7 +266,6 @@ void FrmBPEdit::LstNumbers_Click(int row, bool focusNumbers) {
     entry_->ChkExist->setEnabled(true);
     if (focusNumbers)
         entry_->N.first()->setFocus();
-    app_.chain.EventsArmed = true;
 }
 
 void FrmBPEdit::Img_Click(int index) {
@@ -321,9 +297,8 @@ void FrmBPEdit::RandomCommand() {
         ShowMessage(app_, 10085);
         return;
     }
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     entry_->pickRandomSet();
-    app_.chain.EventsArmed = true;
 }
 
 void FrmBPEdit::UpdateBetPlayer() {
@@ -332,21 +307,16 @@ void FrmBPEdit::UpdateBetPlayer() {
         ShowMessage(app_, 10040);
         return;
     }
-    if (entry_->PN->text().trimmed().isEmpty()) {
-        ShowMessage(app_, 10083);
-        entry_->PN->setFocus();
+    if (!entry_->hasName())
         return;
-    }
     entry_->applyNameRule();
     const int s = SelectedSet;
     // Everything the user may still refuse is settled before the file is touched: the wager, the
     // set check, the duplicate question and the question on the sets' statuses.
     QByteArray setRecord;
     if (s != 0) {
-        const std::optional<double> wager = entry_->applyWagerDefault();
+        const std::optional<double> wager = entry_->checkEntry();
         if (!wager)
-            return;
-        if (!entry_->validateSet() || entry_->findDuplicateSet() == -1)
             return;
         const bool active = OpAComb->isChecked() && OpAPlayer->isChecked();
         try {

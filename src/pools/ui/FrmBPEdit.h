@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 
 #include <QByteArray>
-#include <QDialog>
 
 class LinkButton;
 class PictureButtonRow;
@@ -18,7 +19,7 @@ class SetEntryGroup;
 // sets (numbers, Powerball, wager, status), and deletes a set or a whole player. Each Update or
 // confirmed deletion is written at once under a standby copy, the pool is read again and the same
 // player is chosen again (none after a player's deletion). Nothing is pending between commands.
-class FrmBPEdit : public QDialog {
+class FrmBPEdit : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmBPEdit(AppState& app, QWidget* parent = nullptr);
@@ -61,6 +62,7 @@ private:
     void setOptions(QButtonGroup* group, bool enabled, QRadioButton* on);
 
     AppState& app_;
+    EventGuard events_;
     int SelectedPlayer = 0;
     int SelectedSet = 0;
     int playerLine_ = -1;

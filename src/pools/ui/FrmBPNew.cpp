@@ -1,5 +1,6 @@
 #include "pools/ui/FrmBPNew.h"
 
+#include "core/file_names.h"
 #include "core/file_services.h"
 #include "core/texts.h"
 #include "core/ui/text_fit.h"
@@ -27,23 +28,11 @@ namespace {
 
 constexpr int kFileRole = Qt::UserRole;
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
 }  // namespace
 
 FrmBPNew::FrmBPNew(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmBPNew"), 7500, 5400),
       app_(app) {
-    setObjectName(QStringLiteral("FrmBPNew"));
-    SetFixedTwipsSize(this, 7500, 5400);
-    SetWindowColours(this);
     setWindowTitle(LoadText(app_, 1501));
 
     const auto panel = [this](const QString& name) {
@@ -66,7 +55,7 @@ FrmBPNew::FrmBPNew(AppState& app, QWidget* parent)
     // Page 1: the lottery type.
     Back1 = panel(QStringLiteral("Back1"));
     auto* grid1 = new QGridLayout(Back1);
-    grid1->addWidget(makeLabel(Back1, QStringLiteral("Label4"), LoadText(app_, 1509)), 0, 0, 1, 2);
+    grid1->addWidget(TwipsLabel(Back1, QStringLiteral("Label4"), 0, 0, 0, 0, {.text = LoadText(app_, 1509), .wordWrap = true}), 0, 0, 1, 2);
     OpKeno = new QRadioButton(LoadText(app_, 1504), Back1);
     OpKeno->setObjectName(QStringLiteral("OpKeno"));
     OpLotto = new QRadioButton(LoadText(app_, 1505), Back1);
@@ -77,7 +66,7 @@ FrmBPNew::FrmBPNew(AppState& app, QWidget* parent)
     for (const auto& [option, label, text] : {std::tuple{OpKeno, "Label1", 1506}, std::tuple{OpLotto, "Label2", 1507},
                                               std::tuple{OpPBall, "Label3", 1508}}) {
         grid1->addWidget(option, row, 0);
-        grid1->addWidget(makeLabel(Back1, QLatin1String(label), LoadText(app_, text)), row, 1);
+        grid1->addWidget(TwipsLabel(Back1, QLatin1String(label), 0, 0, 0, 0, {.text = LoadText(app_, text), .wordWrap = true}), row, 1);
         ++row;
     }
     OpLotto->setChecked(true);
@@ -86,16 +75,16 @@ FrmBPNew::FrmBPNew(AppState& app, QWidget* parent)
     // Page 2: name and creation date.
     Back2 = panel(QStringLiteral("Back2"));
     auto* grid2 = new QGridLayout(Back2);
-    grid2->addWidget(makeLabel(Back2, QStringLiteral("Label7"), LoadText(app_, 1510)), 0, 0, 1, 4);
+    grid2->addWidget(TwipsLabel(Back2, QStringLiteral("Label7"), 0, 0, 0, 0, {.text = LoadText(app_, 1510), .wordWrap = true}), 0, 0, 1, 4);
     TxtName = new QLineEdit(LoadText(app_, 1502), Back2);
     TxtName->setObjectName(QStringLiteral("TxtName"));
     TxtName->setMaxLength(50);
     TxtName->setAccessibleName(LoadText(app_, 1510));
     TxtName->installEventFilter(this);
     grid2->addWidget(TxtName, 1, 0, 1, 2);
-    grid2->addWidget(makeLabel(Back2, QStringLiteral("Label10"), LoadText(app_, 1512)), 1, 2);
-    grid2->addWidget(makeLabel(Back2, QStringLiteral("Label12"), LoadText(app_, 1514)), 2, 0, 1, 2);
-    auto* dateLabel = makeLabel(Back2, QStringLiteral("Label31"), LoadText(app_, 1523));
+    grid2->addWidget(TwipsLabel(Back2, QStringLiteral("Label10"), 0, 0, 0, 0, {.text = LoadText(app_, 1512), .wordWrap = true}), 1, 2);
+    grid2->addWidget(TwipsLabel(Back2, QStringLiteral("Label12"), 0, 0, 0, 0, {.text = LoadText(app_, 1514), .wordWrap = true}), 2, 0, 1, 2);
+    auto* dateLabel = TwipsLabel(Back2, QStringLiteral("Label31"), 0, 0, 0, 0, {.text = LoadText(app_, 1523), .wordWrap = true});
     grid2->addWidget(dateLabel, 3, 0);
     auto* dateRow = new QHBoxLayout;
     TxtDay = digits(Back2, QStringLiteral("TxtDay"), 2);
@@ -106,50 +95,50 @@ FrmBPNew::FrmBPNew(AppState& app, QWidget* parent)
         dateRow->addWidget(box);
     }
     grid2->addLayout(dateRow, 3, 1);
-    auto* listLabel = makeLabel(Back2, QStringLiteral("Label11"), LoadText(app_, 1513));
+    auto* listLabel = TwipsLabel(Back2, QStringLiteral("Label11"), 0, 0, 0, 0, {.text = LoadText(app_, 1513), .wordWrap = true});
     grid2->addWidget(listLabel, 4, 0, 1, 2);
     LstPool = new QListWidget(Back2);
     LstPool->setObjectName(QStringLiteral("LstPool"));
     LstPool->setAccessibleName(listLabel->text());
     grid2->addWidget(LstPool, 5, 0, 1, 3);
     connect(LstPool, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (!EventsArmed || item->data(kFileRole).toString().isEmpty())
+        if (!events_.armed() || item->data(kFileRole).toString().isEmpty())
             return;
         TxtName->setText(item->text());
         TxtName->selectAll();
         TxtName->setFocus();
     });
-    grid2->addWidget(makeLabel(Back2, QStringLiteral("Label9"), LoadText(app_, 873)), 6, 0);
-    grid2->addWidget(makeLabel(Back2, QStringLiteral("Label8"), LoadText(app_, 1511) + app_.folders.PoolFolder.toLower()),
+    grid2->addWidget(TwipsLabel(Back2, QStringLiteral("Label9"), 0, 0, 0, 0, {.text = LoadText(app_, 873), .wordWrap = true}), 6, 0);
+    grid2->addWidget(TwipsLabel(Back2, QStringLiteral("Label8"), 0, 0, 0, 0, {.text = LoadText(app_, 1511) + app_.folders.PoolFolder.toLower(), .wordWrap = true}),
                      6, 1, 1, 3);
 
     // Page 3: the setup of Keno and Lotto pools...
     Back3 = panel(QStringLiteral("Back3"));
     auto* grid3 = new QGridLayout(Back3);
-    grid3->addWidget(makeLabel(Back3, QStringLiteral("Label19"), LoadText(app_, 1518)), 0, 0, 1, 3);
-    Label17 = makeLabel(Back3, QStringLiteral("Label17"), LoadText(app_, 1516));
+    grid3->addWidget(TwipsLabel(Back3, QStringLiteral("Label19"), 0, 0, 0, 0, {.text = LoadText(app_, 1518), .wordWrap = true}), 0, 0, 1, 3);
+    Label17 = TwipsLabel(Back3, QStringLiteral("Label17"), 0, 0, 0, 0, {.text = LoadText(app_, 1516), .wordWrap = true});
     TxtNum = digits(Back3, QStringLiteral("TxtNum"), 2);
-    Label15 = makeLabel(Back3, QStringLiteral("Label15"), LoadText(app_, 906));
-    Label14 = makeLabel(Back3, QStringLiteral("Label14"), LoadText(app_, 1515));
+    Label15 = TwipsLabel(Back3, QStringLiteral("Label15"), 0, 0, 0, 0, {.text = LoadText(app_, 906), .wordWrap = true});
+    Label14 = TwipsLabel(Back3, QStringLiteral("Label14"), 0, 0, 0, 0, {.text = LoadText(app_, 1515), .wordWrap = true});
     TxtMax = digits(Back3, QStringLiteral("TxtMax"), 2);
     grid3->addWidget(Label17, 1, 0);
     grid3->addWidget(TxtNum, 1, 1);
     grid3->addWidget(Label15, 1, 2);
     grid3->addWidget(Label14, 2, 0);
     grid3->addWidget(TxtMax, 2, 1);
-    grid3->addWidget(makeLabel(Back3, QStringLiteral("Label13"), LoadText(app_, 903)), 2, 2);
-    grid3->addWidget(makeLabel(Back3, QStringLiteral("Label16"), LoadText(app_, 873)), 3, 0);
-    Label18 = makeLabel(Back3, QStringLiteral("Label18"), LoadText(app_, 1517));
+    grid3->addWidget(TwipsLabel(Back3, QStringLiteral("Label13"), 0, 0, 0, 0, {.text = LoadText(app_, 903), .wordWrap = true}), 2, 2);
+    grid3->addWidget(TwipsLabel(Back3, QStringLiteral("Label16"), 0, 0, 0, 0, {.text = LoadText(app_, 873), .wordWrap = true}), 3, 0);
+    Label18 = TwipsLabel(Back3, QStringLiteral("Label18"), 0, 0, 0, 0, {.text = LoadText(app_, 1517), .wordWrap = true});
     grid3->addWidget(Label18, 3, 1, 1, 2);
 
     // ... and of Powerball pools.
     Back4 = panel(QStringLiteral("Back4"));
     auto* grid4 = new QGridLayout(Back4);
-    grid4->addWidget(makeLabel(Back4, QStringLiteral("Label30"), LoadText(app_, 1518)), 0, 0, 1, 3);
-    Label22 = makeLabel(Back4, QStringLiteral("Label22"), LoadText(app_, 1516));
-    Label21 = makeLabel(Back4, QStringLiteral("Label21"), LoadText(app_, 1515));
-    Label26 = makeLabel(Back4, QStringLiteral("Label26"), LoadText(app_, 1520));
-    Label25 = makeLabel(Back4, QStringLiteral("Label25"), LoadText(app_, 1519));
+    grid4->addWidget(TwipsLabel(Back4, QStringLiteral("Label30"), 0, 0, 0, 0, {.text = LoadText(app_, 1518), .wordWrap = true}), 0, 0, 1, 3);
+    Label22 = TwipsLabel(Back4, QStringLiteral("Label22"), 0, 0, 0, 0, {.text = LoadText(app_, 1516), .wordWrap = true});
+    Label21 = TwipsLabel(Back4, QStringLiteral("Label21"), 0, 0, 0, 0, {.text = LoadText(app_, 1515), .wordWrap = true});
+    Label26 = TwipsLabel(Back4, QStringLiteral("Label26"), 0, 0, 0, 0, {.text = LoadText(app_, 1520), .wordWrap = true});
+    Label25 = TwipsLabel(Back4, QStringLiteral("Label25"), 0, 0, 0, 0, {.text = LoadText(app_, 1519), .wordWrap = true});
     TxtNum1 = digits(Back4, QStringLiteral("TxtNum1"), 2);
     TxtMax1 = digits(Back4, QStringLiteral("TxtMax1"), 2);
     TxtMinP = digits(Back4, QStringLiteral("TxtMinP"), 2);
@@ -160,11 +149,11 @@ FrmBPNew::FrmBPNew(AppState& app, QWidget* parent)
           std::tuple{Label26, TxtMinP, 909, "Label27"}, std::tuple{Label25, TxtMaxP, 903, "Label24"}}) {
         grid4->addWidget(label, row, 0);
         grid4->addWidget(box, row, 1);
-        grid4->addWidget(makeLabel(Back4, QLatin1String(boundName), LoadText(app_, bound)), row, 2);
+        grid4->addWidget(TwipsLabel(Back4, QLatin1String(boundName), 0, 0, 0, 0, {.text = LoadText(app_, bound), .wordWrap = true}), row, 2);
         ++row;
     }
-    grid4->addWidget(makeLabel(Back4, QStringLiteral("Label28"), LoadText(app_, 873)), row, 0);
-    Label29 = makeLabel(Back4, QStringLiteral("Label29"), LoadText(app_, 1517));
+    grid4->addWidget(TwipsLabel(Back4, QStringLiteral("Label28"), 0, 0, 0, 0, {.text = LoadText(app_, 873), .wordWrap = true}), row, 0);
+    Label29 = TwipsLabel(Back4, QStringLiteral("Label29"), 0, 0, 0, 0, {.text = LoadText(app_, 1517), .wordWrap = true});
     grid4->addWidget(Label29, row, 1, 1, 2);
 
     for (QLineEdit* box : {TxtNum, TxtMax})
@@ -177,14 +166,14 @@ FrmBPNew::FrmBPNew(AppState& app, QWidget* parent)
     ImgCancel = new PictureButton(QStringLiteral(":/pictures/wizard_cancel.svg"), this);
     ImgCancel->setObjectName(QStringLiteral("ImgCancel"));
     PlaceTwips(ImgCancel, 600, 4440, 480, 480);
-    Label6 = makeLabel(this, QStringLiteral("Label6"), LoadText(app_, 868));
+    Label6 = TwipsLabel(this, QStringLiteral("Label6"), 0, 0, 0, 0, {.text = LoadText(app_, 868), .wordWrap = true});
     Label6->setAlignment(Qt::AlignCenter);
     PlaceTwips(Label6, 390, 4950, 900, 240);
     ImgCancel->setText(Label6->text());
     ImgNext = new PictureButton(QStringLiteral(":/pictures/wizard_next.svg"), this);
     ImgNext->setObjectName(QStringLiteral("ImgNext"));
     PlaceTwips(ImgNext, 6420, 4440, 480, 480);
-    Label5 = makeLabel(this, QStringLiteral("Label5"), LoadText(app_, 867));
+    Label5 = TwipsLabel(this, QStringLiteral("Label5"), 0, 0, 0, 0, {.text = LoadText(app_, 867), .wordWrap = true});
     Label5->setAlignment(Qt::AlignCenter);
     PlaceTwips(Label5, 6210, 4950, 900, 240);
     ImgNext->setText(Label5->text());
@@ -233,7 +222,7 @@ bool FrmBPNew::ShowNamePage() {
     }
     if (names.isEmpty())
         new QListWidgetItem(LoadText(app_, 1503), LstPool);
-    EventsArmed = true;
+    events_.arm();
     Back2->show();
     Back1->hide();
     TxtName->setFocus();

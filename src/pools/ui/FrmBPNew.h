@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 
-#include <QDialog>
 #include <QString>
 
 class PictureButton;
@@ -15,7 +16,7 @@ class QWidget;
 // The new bet pool wizard: three pages that only go forward (the lottery type; the pool's name
 // and creation date; the setup of the lottery played), then the new, empty pool file (its header
 // and a blank administrator record) made in the Pool folder, never over an existing pool.
-class FrmBPNew : public QDialog {
+class FrmBPNew : public FixedWindow {
     Q_OBJECT
 public:
     FrmBPNew(AppState& app, QWidget* parent = nullptr);
@@ -66,7 +67,7 @@ private:
 
     AppState& app_;
     int ScratchByte = 1;
-    bool EventsArmed = false;
+    EventGuard events_;
     QString PoolPath;
     QList<QLineEdit*> digitBoxes_;
     QLabel* Label14 = nullptr;

@@ -45,39 +45,20 @@ constexpr CommandLook kCommands[] = {
 constexpr const char* kPlayersPicture = ":/pictures/status_add.svg";
 constexpr const char* kBackPicture = ":/pictures/command_undo.svg";
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width = 0,
-                  int height = 240) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    if (width > 0)
-        PlaceTwips(label, left, top, width, height);
-    else {
-        label->move(TwipsToPixels(left), TwipsToPixels(top));
-        label->adjustSize();
-    }
-    return label;
-}
-
 }  // namespace
 
 FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmBPNum"), 8040, 5520),
       app_(app) {
-    setObjectName(QStringLiteral("FrmBPNum"));
-    SetFixedTwipsSize(this, 8040, 5520);
-    SetWindowColours(this);
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.BetPoolFilePath));
-    app_.chain.EventsArmed = false;
 
     entry_ = new SetEntryGroup(app_, this);
     entry_->PN->setObjectName(QString());
     entry_->PN->hide();
     entry_->ChkFormat->hide();
 
-    auto* listLabel = makeLabel(this, "Label2", LoadText(app_, 1651), 4560, 120);
+    auto* listLabel = TwipsLabel(this, QStringLiteral("Label2"), 4560, 120, 0, 0, {.text = LoadText(app_, 1651)});
     LstEdit = new QListWidget(this);
     LstEdit->setObjectName(QStringLiteral("LstEdit"));
     LstEdit->setAccessibleName(listLabel->text());
@@ -92,27 +73,14 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
             LstEdit_Click(row);
     });
 
-    auto* nameLabel = makeLabel(this, "Label4", LoadText(app_, 1652), 120, 120);
-    PN = makeLabel(this, "PN", LoadText(app_, 911), 120, 360, 4200, 285);
+    auto* nameLabel = TwipsLabel(this, QStringLiteral("Label4"), 120, 120, 0, 0, {.text = LoadText(app_, 1652)});
+    PN = TwipsLabel(this, QStringLiteral("PN"), 120, 360, 4200, 285, {.text = LoadText(app_, 911)});
     PN->setAccessibleName(nameLabel->text());
 
-    auto* numbersLabel = makeLabel(this, "Label3", LoadText(app_, 1606), 120, 780);
-    for (int i = 0; i < entry_->N.size(); ++i) {
-        PlaceTwips(entry_->N[i], 120 + 315 * i, 1020, 300, 285);
-        entry_->N[i]->setAccessibleName(numbersLabel->text() + QLatin1Char(' ') + QString::number(i + 1));
-    }
-    auto* powerballLabel = makeLabel(this, "Label7", LoadText(app_, 757), 3400, 1420);
-    PlaceTwips(entry_->Pb, 4100, 1380, 300, 285);
-    entry_->Pb->setAccessibleName(powerballLabel->text().trimmed());
-    const bool powerball = app_.pool.PoolLotteryType == 3;
-    powerballLabel->setVisible(powerball);
-    entry_->Pb->setVisible(powerball);
-
-    auto* wagerLabel = makeLabel(this, "Label5", LoadText(app_, 1653), 120, 1740);
-    PlaceTwips(entry_->PW, 120, 1980, 1500, 285);
-    entry_->PW->setAccessibleName(wagerLabel->text());
+    entry_->placeNumbers(QStringLiteral("Label3"), LoadText(app_, 1606), 780);
+    entry_->placePowerball(QStringLiteral("Label7"), LoadText(app_, 757), 3400, 1420, 4100, true);
+    entry_->placeWager(QStringLiteral("Label5"), LoadText(app_, 1653), 1740, QStringLiteral("Label6"));
     entry_->PW->setText(QStringLiteral("1"));
-    makeLabel(this, "Label6", LoadText(app_, 1611), 1740, 2020);
     entry_->ChkExist->move(TwipsToPixels(120), TwipsToPixels(2400));
     entry_->ChkExist->setChecked(true);
 
@@ -136,11 +104,10 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
     ImgStatus->setText(LoadText(app_, 1651));
     PlaceTwips(ImgStatus, 4560, 3960, 360, 360);
     connect(ImgStatus, &QAbstractButton::clicked, this, &FrmBPNum::ClearPlayerChoice);
-    LbTP = makeLabel(this, "LbTP", QString(), 5040, 3960, 600);
-    auto* playersLabel = makeLabel(this, "Label9", LoadText(app_, 1613) + QFileInfo(app_.files.BetPoolFilePath).completeBaseName(),
-                                   5700, 3960, 2300);
-    LbTC = makeLabel(this, "LbTC", QString(), 5040, 4260, 600);
-    auto* setsLabel = makeLabel(this, "Label1", LoadText(app_, 1603), 5700, 4260, 2300);
+    LbTP = TwipsLabel(this, QStringLiteral("LbTP"), 5040, 3960, 600, 240, {.text = QString()});
+    auto* playersLabel = TwipsLabel(this, QStringLiteral("Label9"), 5700, 3960, 2300, 240, {.text = LoadText(app_, 1613) + QFileInfo(app_.files.BetPoolFilePath).completeBaseName()});
+    LbTC = TwipsLabel(this, QStringLiteral("LbTC"), 5040, 4260, 600, 240, {.text = QString()});
+    auto* setsLabel = TwipsLabel(this, QStringLiteral("Label1"), 5700, 4260, 2300, 240, {.text = LoadText(app_, 1603)});
     LbTP->setAccessibleName(playersLabel->text());
     LbTC->setAccessibleName(setsLabel->text());
 
@@ -148,7 +115,7 @@ FrmBPNum::FrmBPNum(AppState& app, QWidget* parent)
     entry_->setEntryEnabled(false);
     showCounts();
     FillPlayerList();
-    app_.chain.EventsArmed = true;
+    events_.arm();
     CentreForm(this);
     QTimer::singleShot(0, this, [this] {
         SetDefaultPointer();
@@ -172,7 +139,7 @@ void FrmBPNum::showCounts() {
 
 // Ignored while a player is chosen: Clear or the status picture comes first.
 void FrmBPNum::LstEdit_Click(int row) {
-    if (!app_.chain.EventsArmed || SelectedPlayer != 0 || filling_ || row < 0 || row >= app_.files.PlayerCount)
+    if (!events_.armed() || SelectedPlayer != 0 || filling_ || row < 0 || row >= app_.files.PlayerCount)
         return;
     const int p = row + 1;
     SelectedPlayer = p;
@@ -192,7 +159,7 @@ void FrmBPNum::LstEdit_Click(int row) {
 }
 
 void FrmBPNum::ClearPlayerChoice() {
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     entry_->clearNumbers(true);
     entry_->setEntryEnabled(false);
     entry_->PW->setText(QStringLiteral("1"));
@@ -200,7 +167,6 @@ void FrmBPNum::ClearPlayerChoice() {
     FillPlayerList();
     ImgStatus->setPicture(QLatin1String(kPlayersPicture));
     SelectedPlayer = 0;
-    app_.chain.EventsArmed = true;
 }
 
 void FrmBPNum::Img_Click(int index) {
@@ -242,10 +208,8 @@ void FrmBPNum::AddPlayerSet() {
         return;
     }
     // The wager is checked before anything is copied or written.
-    const std::optional<double> wager = entry_->applyWagerDefault();
+    const std::optional<double> wager = entry_->checkEntry();
     if (!wager)
-        return;
-    if (!entry_->validateSet() || entry_->findDuplicateSet() == -1)
         return;
     SetHourglass();
     QCoreApplication::processEvents();
@@ -271,10 +235,11 @@ void FrmBPNum::AddPlayerSet() {
         ClearPlayerChoice();
     } else {
         LstEdit->addItem(SetListLine(app_.pool, s, playerStatus_, app_.pool.SetNumbers[p - 1][std::size_t(s - 1)]));
-        app_.chain.EventsArmed = false;
-        entry_->clearNumbers(true);
-        entry_->PW->setText(QStringLiteral("1"));
-        app_.chain.EventsArmed = true;
+        {
+            const auto quiet = events_.quiet();
+            entry_->clearNumbers(true);
+            entry_->PW->setText(QStringLiteral("1"));
+        }
         entry_->N.first()->setFocus();
     }
     showCounts();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/app_state.h"
-
-#include <QDialog>
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 
 class LinkButton;
 class PictureButton;
@@ -15,7 +15,7 @@ class SetEntryGroup;
 // typed with its wager, and Add writes it at once into the player's first free slot (with the
 // player's status) under a standby copy, then reads the pool again. A player holds at most 10
 // sets.
-class FrmBPNum : public QDialog {
+class FrmBPNum : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmBPNum(AppState& app, QWidget* parent = nullptr);
@@ -40,6 +40,7 @@ private:
     void showCounts();
 
     AppState& app_;
+    EventGuard events_;
     int SelectedPlayer = 0;
     int playerStatus_ = 1;
     bool filling_ = false;

@@ -16,7 +16,7 @@ FrmBPSelect::FrmBPSelect(AppState& app, QWidget* parent) : PoolChooser(app, QStr
 }
 
 void FrmBPSelect::FillBetPoolList() {
-    app().chain.DialogCancelled = true;
+    forgetChoice();
     app().files.BetPoolFilePath.clear();
     refreshList();
 }
@@ -25,7 +25,7 @@ int FrmBPSelect::recordLength() const { return BetPoolRecord::Length; }
 
 QString& FrmBPSelect::chosenPath() { return app().files.BetPoolFilePath; }
 
-void FrmBPSelect::readChosenPool() { LoadBetPool(app()); }
+void FrmBPSelect::readChosen() { LoadBetPool(app()); }
 
 void FrmBPSelect::ShowBetPoolSummary() {
     const AppState& a = app();
@@ -67,7 +67,7 @@ void FrmBPSelect::ClearBetPoolSummary() {
     Backgrnd->setAccessibleDescription(Backgrnd->text());
 }
 
-void FrmBPSelect::printPool() {
+void FrmBPSelect::printChosen() {
     if (app().files.PlayerCount <= 0) {
         ShowMessage(app(), 10089, {.before = QFileInfo(app().files.BetPoolFilePath).fileName()});
         return;

@@ -4,7 +4,8 @@
 
 // The bet pool chooser: the bet pools (*.bpl) of the Pool folder, the summary of the one chosen
 // (read into the current bet pool), and Delete, Print, Rename and Load. Load hands the pool on
-// (DialogCancelled clear, the wheel paths emptied); closed any other way DialogCancelled stays set.
+// (windowResult: DialogCancelled clear; the wheel paths emptied); closed any other way
+// DialogCancelled stays set.
 class FrmBPSelect : public PoolChooser {
     Q_OBJECT
 public:
@@ -19,10 +20,10 @@ protected:
     QString extension() const override { return QStringLiteral(".bpl"); }
     int recordLength() const override;
     QString& chosenPath() override;
-    void readChosenPool() override;
+    void readChosen() override;
     void showSummary() override { ShowBetPoolSummary(); }
     void clearSummary() override { ClearBetPoolSummary(); }
-    void printPool() override;
+    void printChosen() override;
     void handBack() override;
     int hintOf(int command) const override { return 21552 + command; }
     int listHint() const override { return 21551; }

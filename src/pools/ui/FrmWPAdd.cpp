@@ -26,12 +26,9 @@
 #include <QPushButton>
 
 FrmWPAdd::FrmWPAdd(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmWPAdd"), 8310, 4170),
       app_(app) {
-    setObjectName(QStringLiteral("FrmWPAdd"));
-    SetFixedTwipsSize(this, 8310, 4170);
-    SetWindowColours(this);
+    events_.arm();  // the handlers answer from the start
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.WheelPoolFilePath));
 
@@ -40,13 +37,13 @@ FrmWPAdd::FrmWPAdd(AppState& app, QWidget* parent)
     PlaceTwips(entry_->PN, 270, 540, 3500, 285);
     entry_->PN->setAccessibleName(nameLabel->text());
     nameLabel->setBuddy(entry_->PN);
-    WheelLabel(this, "Label5", LoadText(app_, 2704), 270, 900);
+    TwipsLabel(this, QStringLiteral("Label5"), 270, 900, 0, 0, {.text = LoadText(app_, 2704)});
 
     auto* wagerLabel = WheelHeading(this, "Label4", LoadText(app_, 1609), 270, 1260, 3555);
     PlaceTwips(entry_->PW, 315, 1755, 1100, 285);
     entry_->PW->setAccessibleName(wagerLabel->text());
     wagerLabel->setBuddy(entry_->PW);
-    WheelLabel(this, "Label6", LoadText(app_, 1611), 1530, 1800);
+    TwipsLabel(this, QStringLiteral("Label6"), 1530, 1800, 0, 0, {.text = LoadText(app_, 1611)});
 
     // The currency: a clickable text that opens the preferences.
     Label7 = new CurrencyLink(app_, this, "Label7", 315, 2115);
@@ -75,10 +72,10 @@ FrmWPAdd::FrmWPAdd(AppState& app, QWidget* parent)
     LstPlayer->viewport()->setMouseTracking(true);
     LstPlayer->viewport()->installEventFilter(this);
     connect(LstPlayer, &QListWidget::itemClicked, this, [this] {
-        if (EventsArmed)
+        if (events_.armed())
             entry_->PN->setFocus();
     });
-    auto* totalLabel = WheelLabel(this, "Label8", LoadText(app_, 1753), 4185, 2925);
+    auto* totalLabel = TwipsLabel(this, QStringLiteral("Label8"), 4185, 2925, 0, 0, {.text = LoadText(app_, 1753)});
     LbTPlayers = new QLabel(this);
     LbTPlayers->setObjectName(QStringLiteral("LbTPlayers"));
     LbTPlayers->setTextFormat(Qt::PlainText);
@@ -118,7 +115,7 @@ void FrmWPAdd::nameChanged(const QString& text) {
 }
 
 void FrmWPAdd::FillWheelPlayerList() {
-    EventsArmed = false;
+    const auto quiet = events_.quiet();
     LstPlayer->clear();
     for (int i = 1; i <= app_.pool.PlayerNames.size(); ++i)
         LstPlayer->addItem(WheelPlayerLine(app_.pool, i));
@@ -126,15 +123,15 @@ void FrmWPAdd::FillWheelPlayerList() {
     if (LstPlayer->count() > 0)
         LstPlayer->setCurrentRow(LstPlayer->count() - 1);
     LbTPlayers->setText(QString::number(app_.files.PlayerCount) + LoadText(app_, 2701));
-    EventsArmed = true;
 }
 
 void FrmWPAdd::ResetWheelPlayerEntry() {
-    EventsArmed = false;
-    entry_->PN->clear();
-    entry_->PW->setText(QStringLiteral("1"));
-    SetBoxEnabled(entry_->PW, false);
-    EventsArmed = true;
+    {
+        const auto quiet = events_.quiet();
+        entry_->PN->clear();
+        entry_->PW->setText(QStringLiteral("1"));
+        SetBoxEnabled(entry_->PW, false);
+    }
     entry_->PN->setFocus();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/app_state.h"
-
-#include <QDialog>
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 
 class LinkButton;
 class QLabel;
@@ -13,7 +13,7 @@ class WheelPlayerBoxes;
 // Adds players to the current wheel pool, one at a time: a name and a wager, every player active.
 // Each player is written at once, after the last record the pool file holds at that moment (under
 // a standby copy), and the pool is read again; the window stays open for the next one.
-class FrmWPAdd : public QDialog {
+class FrmWPAdd : public FixedWindow {
     Q_OBJECT
 public:
     FrmWPAdd(AppState& app, QWidget* parent = nullptr);
@@ -37,5 +37,5 @@ private:
 
     AppState& app_;
     WheelPlayerBoxes* entry_ = nullptr;
-    bool EventsArmed = true;
+    EventGuard events_;
 };

@@ -47,12 +47,8 @@ bool allDigits(const QString& text) {
 }
 
 QLabel* countLabel(QWidget* parent, const char* name, int top, const QString& accessibleName) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetLabelColour(label, LookColor::DarkBlue);
-    PlaceTwips(label, 6300, top, 1695, 225);
+    auto* label = TwipsLabel(parent, QLatin1String(name), 6300, top, 1695, 225,
+                             {.colour = LookColor::DarkBlue, .alignment = Qt::AlignRight | Qt::AlignVCenter});
     label->setAccessibleName(accessibleName);
     return label;
 }
@@ -70,12 +66,9 @@ QPushButton* commandButton(QWidget* parent, const char* name, const QString& tex
 }  // namespace
 
 FrmWPEdit::FrmWPEdit(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmWPEdit"), 8310, 4890),
       app_(app) {
-    setObjectName(QStringLiteral("FrmWPEdit"));
-    SetFixedTwipsSize(this, 8310, 4890);
-    SetWindowColours(this);
+    events_.arm();  // the handlers answer from the start
     setMouseTracking(true);
     setWindowTitle(PoolWindowTitle(app_, app_.files.WheelPoolFilePath));
 
@@ -96,7 +89,7 @@ FrmWPEdit::FrmWPEdit(AppState& app, QWidget* parent)
         option->adjustSize();
         option->setAccessibleDescription(statusLabel->text());
         connect(option, &QRadioButton::clicked, this, [this] {
-            if (EventsArmed)
+            if (events_.armed())
                 LstEdit->setFocus();
         });
     }
@@ -108,13 +101,13 @@ FrmWPEdit::FrmWPEdit(AppState& app, QWidget* parent)
     PlaceTwips(entry_->PW, 270, 2385, 1100, 285);
     entry_->PW->setAccessibleName(wagerLabel->text());
     wagerLabel->setBuddy(entry_->PW);
-    WheelLabel(this, "Label5", LoadText(app_, 1611), 1485, 2430);
+    TwipsLabel(this, QStringLiteral("Label5"), 1485, 2430, 0, 0, {.text = LoadText(app_, 1611)});
 
     Label6 = new CurrencyLink(app_, this, "Label6", 270, 2700);
     Label6->setColour(LookColor::DarkBlue);
 
     auto* dateLabel = WheelHeading(this, "Label7", LoadText(app_, 2755), 225, 3060, 3600);
-    auto* formatLabel = WheelLabel(this, "Label8", LoadText(app_, 2756), 2070, 3645);
+    auto* formatLabel = TwipsLabel(this, QStringLiteral("Label8"), 2070, 3645, 0, 0, {.text = LoadText(app_, 2756)});
     TxtYear = dateBox("TxtYear", 4, 270);
     TxtMonth = dateBox("TxtMonth", 2, 945);
     TxtDay = dateBox("TxtDay", 2, 1440);
@@ -130,7 +123,7 @@ FrmWPEdit::FrmWPEdit(AppState& app, QWidget* parent)
     entry_->ChkFormat->setChecked(true);
     for (QCheckBox* box : {entry_->ChkExist, entry_->ChkFormat})
         connect(box, &QCheckBox::clicked, this, [this] {
-            if (EventsArmed)
+            if (events_.armed())
                 LstEdit->setFocus();
         });
 
@@ -150,9 +143,9 @@ FrmWPEdit::FrmWPEdit(AppState& app, QWidget* parent)
             LstEdit_Click(LstEdit->row(chosen.first()));
     });
 
-    auto* activeLabel = WheelLabel(this, "Label9", LoadText(app_, 1556), 4140, 3375);
-    auto* inactiveLabel = WheelLabel(this, "Label11", LoadText(app_, 1561), 4140, 3600);
-    auto* wagersLabel = WheelLabel(this, "Label10", LoadText(app_, 2402), 4140, 3825);
+    auto* activeLabel = TwipsLabel(this, QStringLiteral("Label9"), 4140, 3375, 0, 0, {.text = LoadText(app_, 1556)});
+    auto* inactiveLabel = TwipsLabel(this, QStringLiteral("Label11"), 4140, 3600, 0, 0, {.text = LoadText(app_, 1561)});
+    auto* wagersLabel = TwipsLabel(this, QStringLiteral("Label10"), 4140, 3825, 0, 0, {.text = LoadText(app_, 2402)});
     LbTAPlayers = countLabel(this, "LbTAPlayers", 3375, activeLabel->text());
     LbTDPlayers = countLabel(this, "LbTDPlayers", 3600, inactiveLabel->text());
     LbTPart = countLabel(this, "LbTPart", 3825, wagersLabel->text());
@@ -191,7 +184,7 @@ void FrmWPEdit::setOptionsEnabled(bool enabled) {
 }
 
 void FrmWPEdit::ResetWheelEditWindow() {
-    EventsArmed = false;
+    const auto quiet = events_.quiet();
     entry_->PW->clear();
     SetBoxEnabled(entry_->PW, false);
     SetBoxEnabled(entry_->PN, false);  // before its text: leaving it formats a name
@@ -236,16 +229,15 @@ void FrmWPEdit::ResetWheelEditWindow() {
     SelectedPlayer = 0;
     CmdUpdate->setEnabled(false);
     CmdDelete->setEnabled(false);
-    EventsArmed = true;
 }
 
 void FrmWPEdit::LstEdit_Click(int row) {
-    if (!EventsArmed || app_.files.PlayerCount == 0 || row < 0 || row >= app_.pool.PlayerNames.size())
+    if (!events_.armed() || app_.files.PlayerCount == 0 || row < 0 || row >= app_.pool.PlayerNames.size())
         return;
     SelectedPlayer = row + 1;
     const QString name = app_.pool.PlayerNames.at(row);
     entry_->PN->setMaxLength(qMax(kTypedNameLength, int(name.size())));
-    EventsArmed = false;
+    const auto quiet = events_.quiet();
     entry_->PN->setText(name);
     entry_->PW->setText(WheelWagerBoxText(app_, app_.pool.WheelPlayerWagers.value(row)));
     SetBoxEnabled(entry_->PN, true);
@@ -259,7 +251,6 @@ void FrmWPEdit::LstEdit_Click(int row) {
         OpAPlayer->setChecked(true);
     else
         OpDPlayer->setChecked(true);
-    EventsArmed = true;
 }
 
 int FrmWPEdit::CheckCreationDate() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/app_state.h"
-
-#include <QDialog>
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 
 class LinkButton;
 class QLabel;
@@ -15,7 +15,7 @@ class WheelPlayerBoxes;
 // Changes the players of the current wheel pool: a player's name, wager and status, every player
 // active at once, the deletion of a player, and the pool's creation date. Every change is written
 // at once under a standby copy and the pool is read again; nothing is handed back.
-class FrmWPEdit : public QDialog {
+class FrmWPEdit : public FixedWindow {
     Q_OBJECT
 public:
     FrmWPEdit(AppState& app, QWidget* parent = nullptr);
@@ -60,5 +60,5 @@ private:
     AppState& app_;
     WheelPlayerBoxes* entry_ = nullptr;
     int SelectedPlayer = 0;
-    bool EventsArmed = true;
+    EventGuard events_;
 };

@@ -1,5 +1,6 @@
 #include "pools/ui/FrmWPSelect.h"
 
+#include "core/file_names.h"
 #include "core/file_services.h"
 #include "core/formatting.h"
 #include "core/texts.h"
@@ -33,7 +34,7 @@ FrmWPSelect::FrmWPSelect(AppState& app, QWidget* parent)
 }
 
 void FrmWPSelect::FillWheelPoolList() {
-    app().chain.DialogCancelled = true;
+    forgetChoice();
     app().files.WheelFilePath.clear();
     refreshList();
 }
@@ -50,7 +51,7 @@ void FrmWPSelect::beforeChoice() {
     app().files.WheelFilePath.clear();
 }
 
-void FrmWPSelect::readChosenPool() { LoadWheelPool(app()); }
+void FrmWPSelect::readChosen() { LoadWheelPool(app()); }
 
 void FrmWPSelect::ShowWheelPoolSummary() {
     AppState& a = app();
@@ -81,7 +82,7 @@ void FrmWPSelect::ClearWheelPoolSummary() {
     Backgrnd->setAccessibleDescription(Backgrnd->text());
 }
 
-void FrmWPSelect::printPool() {
+void FrmWPSelect::printChosen() {
     if (app().files.PlayerCount <= 0) {
         ShowMessage(app(), 10042);
         return;

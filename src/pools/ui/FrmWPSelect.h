@@ -5,8 +5,8 @@
 // The wheel pool chooser: the wheel pools (*.wpl) of the Pool folder, the summary of the one
 // chosen (read into the current wheel pool), and Create, Delete, Print, Rename and Load. Opening
 // it forgets the current wheel file and wheel pool; a click on a pool forgets the current bet pool
-// and makes the wheel pool current. Load hands it on (DialogCancelled clear); closed any other way
-// DialogCancelled stays set.
+// and makes the wheel pool current. Load hands it on (windowResult: DialogCancelled clear); closed
+// any other way DialogCancelled stays set.
 class FrmWPSelect : public PoolChooser {
     Q_OBJECT
 public:
@@ -28,14 +28,14 @@ protected:
     QString extension() const override { return QStringLiteral(".wpl"); }
     int recordLength() const override;
     QString& chosenPath() override;
-    void readChosenPool() override;
+    void readChosen() override;
     void showSummary() override { ShowWheelPoolSummary(); }
     void clearSummary() override { ClearWheelPoolSummary(); }
-    void printPool() override;
+    void printChosen() override;
     void handBack() override {}
     int hintOf(int index) const override { return 22651 + index; }
     int listHint() const override { return 22656; }
     int noChoiceMessage() const override { return 10015; }
-    void createPool() override { CreateWheelPool(); }
+    void createFile() override { CreateWheelPool(); }
     void beforeChoice() override;
 };

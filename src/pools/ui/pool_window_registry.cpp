@@ -15,15 +15,15 @@
 #include "pools/ui/FrmPrintPool.h"
 
 void RegisterPoolWindows(UiWindowFactory& factory) {
-    factory.addDialog<FrmBPSelect>(Windows::FrmBPSelect);
-    factory.addDialog<FrmBPAdd>(Windows::FrmBPAdd);
-    factory.addDialog<FrmBPNew>(Windows::FrmBPNew);
-    factory.addDialog<FrmBPNum>(Windows::FrmBPNum);
-    factory.addDialog<FrmBPEdit>(Windows::FrmBPEdit);
-    factory.addDialog<FrmWPSelect>(Windows::FrmWPSelect);
-    factory.addDialog<FrmAdmin>(Windows::FrmAdmin);
-    factory.addDialog<FrmWPAdd>(Windows::FrmWPAdd);
-    factory.addDialog<FrmWPEdit>(Windows::FrmWPEdit);
-    factory.addDialog<FrmBPConvert>(Windows::FrmBPConvert);
-    factory.addDialog<FrmPrintPool>(Windows::FrmPrintPool);
+    factory.addWindow<FrmBPSelect>(Windows::FrmBPSelect);
+    factory.addWindow<FrmBPAdd>(Windows::FrmBPAdd);
+    factory.addWindow<FrmBPNew>(Windows::FrmBPNew);
+    factory.addWindow<FrmBPNum>(Windows::FrmBPNum);
+    factory.addWindow<FrmBPEdit>(Windows::FrmBPEdit);
+    factory.addWindow<FrmWPSelect>(Windows::FrmWPSelect);
+    factory.addWindow<FrmAdmin>(Windows::FrmAdmin);
+    factory.addWindow<FrmWPAdd>(Windows::FrmWPAdd);
+    factory.addWindow<FrmWPEdit>(Windows::FrmWPEdit);
+    factory.addWindow<FrmBPConvert>(Windows::FrmBPConvert);
+    factory.addWindow<FrmPrintPool>(Windows::FrmPrintPool);
 }

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -49,6 +50,51 @@ QLineEdit* SetEntryGroup::makeBox(QWidget* window, const QString& name, int maxL
     box->setMaxLength(maxLength);
     box->installEventFilter(this);
     return box;
+}
+
+QLabel* SetEntryGroup::placeNumbers(const QString& labelName, const QString& heading, int headingTop) {
+    QLabel* label = TwipsLabel(window_, labelName, 120, headingTop, 0, 0, {.text = heading});
+    for (int i = 0; i < N.size(); ++i) {
+        PlaceTwips(N[i], 120 + 315 * i, headingTop + 240, 300, 285);
+        N[i]->setAccessibleName(label->text() + QLatin1Char(' ') + QString::number(i + 1));
+    }
+    return label;
+}
+
+QLabel* SetEntryGroup::placePowerball(const QString& labelName, const QString& caption, int left, int top, int boxLeft,
+                                      bool onlyForPowerball) {
+    QLabel* label = TwipsLabel(window_, labelName, left, top, 0, 0, {.text = caption});
+    PlaceTwips(Pb, boxLeft, top - 40, 300, 285);
+    Pb->setAccessibleName(label->text().trimmed());
+    if (onlyForPowerball) {
+        label->setVisible(powerballPool());
+        Pb->setVisible(powerballPool());
+    }
+    return label;
+}
+
+QLabel* SetEntryGroup::placeWager(const QString& labelName, const QString& heading, int headingTop,
+                                  const QString& noteName) {
+    QLabel* label = TwipsLabel(window_, labelName, 120, headingTop, 0, 0, {.text = heading});
+    PlaceTwips(PW, 120, headingTop + 240, 1500, 285);
+    PW->setAccessibleName(label->text());
+    TwipsLabel(window_, noteName, 1740, headingTop + 280, 0, 0, {.text = LoadText(app_, 1611)});
+    return label;
+}
+
+bool SetEntryGroup::hasName() {
+    if (!PN->text().trimmed().isEmpty())
+        return true;
+    ShowMessage(app_, 10083);
+    PN->setFocus();
+    return false;
+}
+
+std::optional<double> SetEntryGroup::checkEntry() {
+    const std::optional<double> wager = applyWagerDefault();
+    if (!wager || !validateSet() || findDuplicateSet() == -1)
+        return std::nullopt;
+    return wager;
 }
 
 int SetEntryGroup::numbersPerSet() const {

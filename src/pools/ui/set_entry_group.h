@@ -7,6 +7,7 @@
 #include <optional>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -36,6 +37,18 @@ public:
     // Where the focus goes after the Powerball box (PW unless told otherwise).
     void setAfterPowerball(QWidget* next) { afterPowerball_ = next; }
 
+    // The places the member windows give the boxes, in twips of the window, with their headings
+    // (each box named to a screen reader by its heading). N(1)..N(10) in a row 315 apart, 240
+    // under their heading at (120, headingTop); returns the heading.
+    QLabel* placeNumbers(const QString& labelName, const QString& heading, int headingTop);
+    // Pb at boxLeft, 40 twips above the level of its caption at (left, top); with
+    // onlyForPowerball both show only for a pool that plays a Powerball. Returns the caption.
+    QLabel* placePowerball(const QString& labelName, const QString& caption, int left, int top, int boxLeft,
+                           bool onlyForPowerball);
+    // PW 240 twips under its heading at (120, headingTop), and the note on its length (1611,
+    // noteName) beside it. Returns the heading.
+    QLabel* placeWager(const QString& labelName, const QString& heading, int headingTop, const QString& noteName);
+
     // Enables N(1)..N(n), Pb and PW (white) or disables them (grey).
     void setEntryEnabled(bool enabled);
     // Empties N(1)..N(n) (and Pb with withPowerball) without running the boxes' rules.
@@ -51,6 +64,12 @@ public:
     // The wager default and check: the box's value (empty or 0 become 1), or none after message
     // 10065 or 30360 with the focus in the box.
     std::optional<double> applyWagerDefault();
+    // The entry checked as every member window checks it before it writes: the wager
+    // (applyWagerDefault), the set (validateSet), then the duplicate question (findDuplicateSet).
+    // The wager to write, or none when the entry stops there.
+    std::optional<double> checkEntry();
+    // Whether the name box holds a name; when it is blank, message 10083 and the focus in it.
+    bool hasName();
     // The name rule: the name box formatted (ChkFormat) or trimmed.
     void applyNameRule();
 

@@ -107,25 +107,15 @@ bool WheelPlayerBoxes::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QLabel* WheelHeading(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
-    auto* label = WheelLabel(parent, name, text, left, top);
+    auto* label = TwipsLabel(parent, QLatin1String(name), left, top, 0, 0, {.text = text, .colour = LookColor::DarkRed});
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(9.75);
     label->setFont(font);
     label->adjustSize();
-    SetLabelColour(label, LookColor::DarkRed);
     auto* line = new QFrame(parent);
     line->setObjectName(QLatin1String(name) + QStringLiteral("Line"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     PlaceTwips(line, left, top + 255, width, 30);
-    return label;
-}
-
-QLabel* WheelLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->move(TwipsToPixels(left), TwipsToPixels(top));
-    label->adjustSize();
     return label;
 }

@@ -48,5 +48,3 @@ private:
 // A heading of the pool windows: dark red Times New Roman 9.75 with a line under it, `width`
 // twips long.
 QLabel* WheelHeading(QWidget* parent, const char* name, const QString& text, int left, int top, int width);
-// A plain label at a place in twips, its size its text's.
-QLabel* WheelLabel(QWidget* parent, const char* name, const QString& text, int left, int top);

@@ -26,13 +26,6 @@
 
 namespace {
 
-QByteArray Packed(const QList<int>& numbers) {
-    QByteArray packed;
-    for (const int n : numbers)
-        packed += NumberAlphabet.at(n);
-    return packed;
-}
-
 struct AddTest : TestApp {
     explicit AddTest(const BetPoolFixture& fixture = BetPoolFixture()) {
         app.folders.ProgramFolder = path("Quarvelline/");

@@ -20,13 +20,6 @@
 
 namespace {
 
-QByteArray Packed(const QList<int>& numbers) {
-    QByteArray packed;
-    for (const int n : numbers)
-        packed += NumberAlphabet.at(n);
-    return packed;
-}
-
 struct NumTest : TestApp {
     explicit NumTest(const BetPoolFixture& fixture) {
         app.folders.ProgramFolder = path("Quarvelline/");

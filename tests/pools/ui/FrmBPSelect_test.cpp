@@ -68,7 +68,7 @@ TEST(FrmBPSelect, ListsPoolsAsOnDiskAndSummarisesTheOneChosen) {
 
     FrmBPSelect window(t.app);
     EXPECT_TRUE(t.app.files.BetPoolFilePath.isEmpty());
-    EXPECT_TRUE(t.app.chain.DialogCancelled);
+    EXPECT_TRUE(window.windowResult().DialogCancelled);
     EXPECT_EQ(ChooserTest::lines(window), QStringList({"Alpha", "beta", "zeta"}));
     EXPECT_EQ(ChooserTest::values(window).first(), "not selected");
     EXPECT_EQ(window.Backgrnd->lines().size(), 11);
@@ -89,7 +89,7 @@ TEST(FrmBPSelect, ListsPoolsAsOnDiskAndSummarisesTheOneChosen) {
     EXPECT_EQ(t.messages.last().text, "Alpha.BPL does not contain any player !");
     EXPECT_TRUE(t.windows.opened.isEmpty());
     window.Img_Click(PoolChooser::Load);
-    EXPECT_FALSE(t.app.chain.DialogCancelled);
+    EXPECT_FALSE(window.windowResult().DialogCancelled);
     EXPECT_TRUE(t.app.files.WheelPoolFilePath.isEmpty());
     EXPECT_EQ(t.app.files.BetPoolFilePath, t.pool("Alpha.BPL"));
     EXPECT_EQ(window.result(), QDialog::Accepted);
@@ -112,7 +112,7 @@ TEST(FrmBPSelect, EveryButtonNeedsAChoice) {
     for (int command = 0; command < 4; ++command)
         window.Img_Click(command);
     EXPECT_EQ(t.messages.numbers(), QList<int>({10093, 10093, 10093, 10093}));
-    EXPECT_TRUE(t.app.chain.DialogCancelled);
+    EXPECT_TRUE(window.windowResult().DialogCancelled);
     EXPECT_EQ(t.poolFiles(), QStringList({"Club.bpl"}));
 }
 
@@ -239,7 +239,7 @@ TEST(FrmBPSelect, ArrowKeysChooseAndEnterLoads) {
     EXPECT_EQ(t.app.files.BetPoolFilePath, t.pool("Beta.bpl"));
     EXPECT_EQ(t.app.files.PlayerCount, 2);
     QTest::keyClick(window.LstPool, Qt::Key_Return);
-    EXPECT_FALSE(t.app.chain.DialogCancelled);
+    EXPECT_FALSE(window.windowResult().DialogCancelled);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(window.commands()->button(3)->text(), "Load");
 }

@@ -218,9 +218,8 @@ TEST(FrmWPAdd, TheMenuCommandOpensItAfterTheChooser) {
         std::optional<std::any> show(const QString& name, AppState& app, const std::any& argument) override {
             opened << name;
             if (name == QLatin1String("FrmWPSelect")) {
-                app.chain.DialogCancelled = false;
                 LoadWheelPool(app);
-                return std::any();
+                return std::any(WindowChoice{false});
             }
             return UiWindowFactory::show(name, app, argument);
         }

@@ -75,7 +75,7 @@ TEST(FrmWPSelect, ListsWheelPoolsAndMakesTheOneClickedCurrent) {
     EXPECT_TRUE(t.app.files.WheelPoolFilePath.isEmpty());
     EXPECT_TRUE(t.app.files.WheelFilePath.isEmpty());
     EXPECT_EQ(t.app.files.BetPoolFilePath, t.pool("club.bpl"));
-    EXPECT_TRUE(t.app.chain.DialogCancelled);
+    EXPECT_TRUE(window.windowResult().DialogCancelled);
     EXPECT_EQ(window.LstWheel->objectName(), "LstWheel");
     EXPECT_EQ(window.Label2->text(), "Select a wheel pool");
     EXPECT_EQ(WheelChooserTest::lines(window), QStringList({"Alpha", "zeta"}));
@@ -96,7 +96,7 @@ TEST(FrmWPSelect, ListsWheelPoolsAndMakesTheOneClickedCurrent) {
     EXPECT_TRUE(window.Backgrnd->accessibleDescription().contains("Marie"));
 
     window.Img_Click(FrmWPSelect::ImgLoad);
-    EXPECT_FALSE(t.app.chain.DialogCancelled);
+    EXPECT_FALSE(window.windowResult().DialogCancelled);
     EXPECT_EQ(t.app.files.WheelPoolFilePath, t.pool("zeta.wpl"));
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
@@ -121,7 +121,7 @@ TEST(FrmWPSelect, EveryButtonButCreateNeedsAChoice) {
     t.messages.shown.clear();
     window.Img_Click(FrmWPSelect::ImgCreate);  // cancelled: nothing made
     EXPECT_EQ(t.messages.numbers(), QList<int>({10072}));
-    EXPECT_TRUE(t.app.chain.DialogCancelled);
+    EXPECT_TRUE(window.windowResult().DialogCancelled);
     EXPECT_EQ(t.poolFiles(), QStringList({"Club.wpl"}));
 }
 
@@ -164,7 +164,7 @@ TEST(FrmWPSelect, CreateAsksAgainUntilTheNameIsFreeAndMakesAnEmptyPool) {
     // The new pool is listed; none is chosen.
     EXPECT_EQ(WheelChooserTest::lines(window), QStringList({"Alpha", "Club"}));
     EXPECT_TRUE(t.app.files.WheelPoolFilePath.isEmpty());
-    EXPECT_TRUE(t.app.chain.DialogCancelled);
+    EXPECT_TRUE(window.windowResult().DialogCancelled);
     EXPECT_EQ(WheelChooserTest::values(window).first(), "not selected");
 
     window.chooseRow(WheelChooserTest::row(window, "Club"));
