@@ -19,7 +19,7 @@
 
 namespace {
 
-FileSystem& filesOf(const AppState& app) { return app.services.fileSystem ? *app.services.fileSystem : RealFileSystem(); }
+FileSystem& filesOf(const AppState& app) { return *app.services.fileSystem; }
 
 bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control; }
 

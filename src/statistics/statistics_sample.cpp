@@ -64,11 +64,12 @@ QString SampleProgressText(int record, int lastRecord) {
 }
 
 SampleReading SampleReadingOf(const AppState& app) {
-    return {app.lottery, app.lottery.DatabasePath, app.settings.DrawSequence, app.chain.OptionOrCount};
+    return {app.lottery, app.lottery.DatabasePath, app.settings.DrawSequence, app.chain.OptionOrCount,
+            app.services.fileSystem};
 }
 
 int ReadSampleDraws(const SampleReading& reading, const StatsSample& sample, const SampleVisit& visit) {
-    DrawReader reader(reading.lottery);
+    DrawReader reader(*reading.files, reading.lottery);
     const int type = reading.lottery.LotteryType;
     const bool extras = ExtrasCounted(type, reading.option);
     int taken = 0;
@@ -197,7 +198,7 @@ private:
 }  // namespace
 
 int CountSampleNumbers(const SampleReading& reading, const StatsSample& sample, std::array<qint32, 100>& counts) {
-    DrawReader reader(reading.lottery);
+    DrawReader reader(*reading.files, reading.lottery);
     const int type = reading.lottery.LotteryType;
     const bool drawTaken[2] = {DrawTaken(type, reading.drawSequence, 0), DrawTaken(type, reading.drawSequence, 1)};
     const bool extras = ExtrasCounted(type, reading.option);

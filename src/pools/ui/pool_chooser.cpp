@@ -223,7 +223,7 @@ void PoolChooser::renamePool() {
         return;
     const QString oldName = item->data(kFileRole).toString();
     const QString oldBase = oldName.left(oldName.size() - extension().size());
-    FileSystem& files = app_.services.fileSystem ? *app_.services.fileSystem : RealFileSystem();
+    FileSystem& files = *app_.services.fileSystem;
     for (;;) {
         const QString answer = AskText(app_, 10071, {.inBar = oldBase, .answer = oldBase});
         if (answer.trimmed().isEmpty())
