@@ -39,5 +39,6 @@ protected:
     static int openInto(QFile& file, const QString& path, QIODevice::OpenMode mode);
 };
 
-// The real file system, for code that has no application state at hand.
+// The real file system, for tests and benchmarks that have no application state at hand; the
+// program goes through services.fileSystem.
 FileSystem& RealFileSystem();
