@@ -54,7 +54,7 @@ LotteryHeader WriteFullDatabase(const QString& path, bool keno) {
         records.append(record);
     }
     WriteDatabaseFile(RealFileSystem(), path, records);
-    return ReadDatabaseHeader(path, QDate(2026, 12, 17));
+    return ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17));
 }
 
 RatioReporter::RatioReporter(std::string baselineText, std::vector<RatioLine> lines)
@@ -126,7 +126,7 @@ const FullDatabase& SharedFullDatabase() {
 
 void ReadEveryDrawInOnePass(benchmark::State& state, const FullDatabase& database) {
     for (auto _ : state) {
-        DrawReader reader(database.header);
+        DrawReader reader(RealFileSystem(), database.header);
         benchmark::DoNotOptimize(reader.read(database.path, FirstDrawRecord, database.header.LastRecord,
                                              [](const DecodedDraw* draws, int, int) {
                                                  benchmark::DoNotOptimize(draws);
@@ -139,7 +139,7 @@ void ReadAndDecodeEveryDraw(benchmark::State& state, const FullDatabase& databas
     std::vector<DecodedDraw> draws;
     for (auto _ : state) {
         draws.clear();
-        DrawReader reader(database.header);
+        DrawReader reader(RealFileSystem(), database.header);
         reader.read(database.path, FirstDrawRecord, database.header.LastRecord, draws);
         benchmark::DoNotOptimize(draws.data());
         benchmark::ClobberMemory();

@@ -14,6 +14,7 @@
 #include "checks/check_engine.h"
 #include "core/database_file.h"
 #include "core/number_codes.h"
+#include "platform/file_system.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -87,7 +88,7 @@ WorstCheck::WorstCheck(Kind kind) : keno(kind != Kind::Lotto) {
         pool.SetStatus << std::array<int, CurrentPool::MaxSets>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
         pool.PlayerWagers << std::array<double, CurrentPool::MaxSets>{};
     }
-    DrawReader(app.lottery).read(path, FirstDrawRecord, app.lottery.LastRecord, draws);
+    DrawReader(RealFileSystem(), app.lottery).read(path, FirstDrawRecord, app.lottery.LastRecord, draws);
 }
 
 WorstCheck& Check(Kind kind) {

@@ -2,6 +2,7 @@
 // is measured by draw_reader_bench.
 #include "bench_support.h"
 #include "core/loaded_lottery.h"
+#include "platform/file_system.h"
 
 #include <QTemporaryDir>
 
@@ -16,7 +17,7 @@ struct FullDatabase {
 void BM_ReadHeader(benchmark::State& state) {
     static const FullDatabase database;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadDatabaseHeader(database.path, QDate(2026, 12, 17)));
+        benchmark::DoNotOptimize(ReadDatabaseHeader(RealFileSystem(), database.path, QDate(2026, 12, 17)));
 }
 BENCHMARK(BM_ReadHeader)->Unit(benchmark::kMicrosecond);
 

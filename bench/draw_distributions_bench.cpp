@@ -17,7 +17,7 @@
 namespace {
 
 SampleReading ReadingOf(const FullDatabase& database) {
-    return {database.header, database.path, 3, ExtraOption::Counted};
+    return {database.header, database.path, 3, ExtraOption::Counted, &RealFileSystem()};
 }
 StatsSample SampleOf(const FullDatabase& database) {
     return {FirstDrawRecord, database.header.LastRecord};

@@ -8,6 +8,7 @@
 // comparison.
 #include "bench_support.h"
 #include "databases/draw_editor.h"
+#include "platform/file_system.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -55,7 +56,7 @@ void BM_EditListFill(benchmark::State& state, bool keno) {
     const FullDatabase& database = Database(keno);
     for (auto _ : state) {
         std::vector<DecodedDraw> draws;
-        ReadEditListDraws(database.header, database.path, draws);
+        ReadEditListDraws(RealFileSystem(), database.header, database.path, draws);
         for (std::size_t row = draws.size() > kScreenful ? draws.size() - kScreenful : 0; row < draws.size(); ++row)
             benchmark::DoNotOptimize(EditListLineOf(draws, row, database.header.LotteryType, "mm/dd/yyyy"));
         benchmark::DoNotOptimize(draws.data());
@@ -69,7 +70,7 @@ void BM_EditListFormatEvery(benchmark::State& state, bool keno) {
     const FullDatabase& database = Database(keno);
     for (auto _ : state) {
         std::vector<DecodedDraw> draws;
-        ReadEditListDraws(database.header, database.path, draws);
+        ReadEditListDraws(RealFileSystem(), database.header, database.path, draws);
         for (std::size_t row = 0; row < draws.size(); ++row)
             benchmark::DoNotOptimize(EditListLineOf(draws, row, database.header.LotteryType, "mm/dd/yyyy"));
     }

@@ -108,7 +108,7 @@ void BM_DrawReader(benchmark::State& state, bool keno) {
     const long long before = allocations.load();
     for (auto _ : state) {
         draws.clear();
-        DrawReader reader(database.header);
+        DrawReader reader(RealFileSystem(), database.header);
         reader.read(database.path, FirstDrawRecord, database.header.LastRecord, draws);
         benchmark::DoNotOptimize(draws.data());
         benchmark::ClobberMemory();
@@ -128,7 +128,7 @@ void BM_DrawPass(benchmark::State& state, bool keno) {
     const long long before = allocations.load();
     int seen = 0;
     for (auto _ : state) {
-        DrawReader reader(database.header);
+        DrawReader reader(RealFileSystem(), database.header);
         seen = reader.read(database.path, FirstDrawRecord, database.header.LastRecord,
                            [](const DecodedDraw* draws, int, int) {
                                benchmark::DoNotOptimize(draws);
@@ -149,7 +149,7 @@ void BM_PerRecord(benchmark::State& state, bool keno) {
     const LotteryHeader& header = database.header;
     const long long before = allocations.load();
     for (auto _ : state) {
-        DatabaseFile file(database.path);
+        DatabaseFile file(RealFileSystem(), database.path);
         file.openRead();
         qint64 total = 0;
         for (int n = FirstDrawRecord; n <= header.LastRecord; ++n) {

@@ -26,7 +26,7 @@ BENCHMARK(BM_ReaderPass)->Unit(benchmark::kMicrosecond);
 // The selection window's processing, with the progress reported as the window takes it.
 void BM_ProcessSelection(benchmark::State& state) {
     const FullDatabase& database = Database();
-    const SampleReading reading{database.header, database.path, 3, ExtraOption::Counted};
+    const SampleReading reading{database.header, database.path, 3, ExtraOption::Counted, &RealFileSystem()};
     const StatsSample sample{FirstDrawRecord, database.header.LastRecord};
     const QList<int> selections[] = {{1}, {1, 8, 15, 22, 29, 36}};
     const QList<int>& selected = selections[state.range(0) == 1 ? 0 : 1];
@@ -45,7 +45,7 @@ BENCHMARK(BM_ProcessSelection)->Arg(1)->Arg(6)->Unit(benchmark::kMicrosecond);
 // The list lines of the one-number search (for comparison; made once per search).
 void BM_SelectionListLines(benchmark::State& state) {
     const FullDatabase& database = Database();
-    const SampleReading reading{database.header, database.path, 3, ExtraOption::Counted};
+    const SampleReading reading{database.header, database.path, 3, ExtraOption::Counted, &RealFileSystem()};
     const SelectionResult result =
         ProcessSelection(reading, {FirstDrawRecord, database.header.LastRecord}, {1});
     for (auto _ : state) {

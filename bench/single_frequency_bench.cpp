@@ -31,7 +31,7 @@ BENCHMARK(BM_ReadAndDecode)->Unit(benchmark::kMicrosecond);
 // The frequency window's compilation: the counts, the ranking and the scale labels.
 void BM_CompileFrequencies(benchmark::State& state) {
     const FullDatabase& database = Database();
-    SampleReading reading{database.header, database.path, 3, ExtraOption::Counted};
+    SampleReading reading{database.header, database.path, 3, ExtraOption::Counted, &RealFileSystem()};
     const StatsSample sample{FirstDrawRecord, database.header.LastRecord};
     FrequencyResult result;
     for (auto _ : state) {
@@ -46,7 +46,7 @@ BENCHMARK(BM_CompileFrequencies)->Unit(benchmark::kMicrosecond);
 // The counting pass alone, without the ranking and the labels (for comparison).
 void BM_CountSampleNumbers(benchmark::State& state) {
     const FullDatabase& database = Database();
-    SampleReading reading{database.header, database.path, 3, ExtraOption::Counted};
+    SampleReading reading{database.header, database.path, 3, ExtraOption::Counted, &RealFileSystem()};
     const StatsSample sample{FirstDrawRecord, database.header.LastRecord};
     for (auto _ : state) {
         std::array<qint32, 100> counts{};

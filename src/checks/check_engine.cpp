@@ -311,7 +311,7 @@ CheckOutcome RunCheck(AppState& app, const std::vector<CheckEntry>& entries, int
     };
 
     try {
-        DrawReader reader(lottery);
+        DrawReader reader(*app.services.fileSystem, lottery);
         reader.read(app.lottery.DatabasePath, app.range.RangeFirstRecord, app.range.RangeLastRecord,
                     [&](const DecodedDraw* draws, int count, int) {
                         for (int i = 0; i < count && outcome == CheckOutcome::Finished;) {

@@ -67,7 +67,7 @@ QString DrawDateText(const AppState& app, const WinningDraw& draw) {
 
 QString RecordDateText(const AppState& app, int record) {
     try {
-        DatabaseFile file(app.lottery.DatabasePath);
+        DatabaseFile file(*app.services.fileSystem, app.lottery.DatabasePath);
         file.openRead();
         return FormatPackedDate(file.readRecord(record).DrawDate, app.settings.DatePattern);
     } catch (const RuntimeError&) {

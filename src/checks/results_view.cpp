@@ -45,7 +45,7 @@ void TotalByColumns(PrizeGrid& grid, const CheckResult& result) {
 
 QString RecordDateText(const AppState& app, int record) {
     try {
-        DatabaseFile file(app.lottery.DatabasePath);
+        DatabaseFile file(*app.services.fileSystem, app.lottery.DatabasePath);
         file.openRead();
         const DatabaseRecord read = file.readRecord(record);
         return FormatPackedDate(read.DrawDate, QString::number(app.settings.LanguageIndex));
@@ -248,7 +248,7 @@ ResultList FillResultList(const AppState& app, DisplayType type) {
         break;
     case DisplayType::V: {
         const int first = app.range.RangeFirstRecord, last = app.range.RangeLastRecord;
-        DrawReader reader(app.lottery);
+        DrawReader reader(*app.services.fileSystem, app.lottery);
         list.startDays(first, last - first + 1);
         int next = first;
         reader.read(app.lottery.DatabasePath, first, last, [&](const DecodedDraw* draws, int count, int) {

@@ -97,8 +97,6 @@ QList<DatabaseRecord> HeaderRecords(const LotteryHeader& h) {
     };
 }
 
-DatabaseFile::DatabaseFile(const QString& path) : DatabaseFile(RealFileSystem(), path) {}
-
 DatabaseFile::DatabaseFile(FileSystem& files, const QString& path) : files_(files), path_(path) {}
 
 DatabaseFile::~DatabaseFile() = default;
@@ -137,7 +135,12 @@ DatabaseRecord DatabaseFile::readRecord(int n) {
         throw RuntimeError(RuntimeError::DeviceIoError);
     if (file_->pos() != start && !file_->seek(start))
         throw RuntimeError(RuntimeError::DeviceIoError);
-    return DatabaseRecord::fromBytes(file_->read(DatabaseRecord::Length));
+    char bytes[DatabaseRecord::Length];
+    file_->unsetError();
+    const qint64 got = file_->read(bytes, sizeof bytes);
+    if (got < 0 || file_->error() != QFileDevice::NoError)
+        throw RuntimeError(RuntimeError::DeviceIoError).about(path_);
+    return DatabaseRecord::fromBytes(QByteArray(bytes, got));
 }
 
 void DatabaseFile::writeRecord(int n, const DatabaseRecord& record) {

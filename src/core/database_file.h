@@ -61,11 +61,10 @@ QList<DatabaseRecord> HeaderRecords(const LotteryHeader& header);
 QString ParameterString(const LotteryHeader& header);
 
 // Random access to the records of a database file, numbered from 1. Records are written in
-// place: the callers keep the file's standby copy while they change it.
+// place: the callers keep the file's standby copy while they change it. The file opens through
+// the file system seam (platform/file_system.h).
 class DatabaseFile {
 public:
-    // The file on the real file system, or on the given one.
-    explicit DatabaseFile(const QString& path);
     DatabaseFile(FileSystem& files, const QString& path);
     ~DatabaseFile();
 
@@ -81,7 +80,7 @@ public:
     int recordCount() const;
 
     // Record n (1-based). A last record cut short reads with blanks in place of the missing
-    // bytes; a record wholly past the end throws RuntimeError 62.
+    // bytes; a record wholly past the end throws RuntimeError 62, a read that fails 57.
     DatabaseRecord readRecord(int n);
     // Writes record n (1-based; n = recordCount() + 1 appends). Throws RuntimeError 61 when
     // the write fails, 9 when n is out of range.

@@ -2,6 +2,8 @@
 
 #include "core/database_file.h"
 #include "core/number_codes.h"
+#include "platform/file_errors.h"
+#include "platform/file_system.h"
 #include "platform/runtime_error.h"
 
 #include <QFile>
@@ -136,11 +138,12 @@ constexpr std::uint64_t Blanks = 0x2020202020202020u;
 // Whether the nine bytes of a second draw's numbers are all blanks.
 inline bool BlankNumbers(const unsigned char* bytes) { return Word(bytes) == Blanks && bytes[8] == ' '; }
 
-[[noreturn]] void ThrowOpenError(const QFile& file) {
-    if (!QFileInfo::exists(file.fileName()))
-        throw RuntimeError(RuntimeError::FileNotFound);
-    if (file.error() == QFileDevice::PermissionsError)
-        throw RuntimeError(RuntimeError::PermissionDenied);
+// The error of an open that failed with errno error: 53 for a file gone meanwhile, 70 for access
+// refused, 75 for anything else.
+[[noreturn]] void ThrowOpenError(int error, const QString& path) {
+    const int number = FileErrorOfErrno(error, path).number;
+    if (number == RuntimeError::FileNotFound || number == RuntimeError::PermissionDenied)
+        throw RuntimeError(number);
     throw RuntimeError(RuntimeError::PathFileAccessError);
 }
 
@@ -328,7 +331,7 @@ DrawReader::Decoder::Decoder(const LotteryHeader& header)
 
 // The file of a pass, the range still to read and the piece read last.
 struct DrawReader::Source {
-    QFile file;
+    std::unique_ptr<QFile> file;  // open during a pass
     qint64 bytesLeft = 0;    // of the range, not read yet
     int nextRecord = 0;      // the record number of the next record to decode
     int recordsLeft = 0;     // of the range, not decoded yet (the size of the file at the start)
@@ -337,7 +340,8 @@ struct DrawReader::Source {
     unsigned char piece[PieceRecords * RecordLength];
 };
 
-DrawReader::DrawReader(const LotteryHeader& header) : decoder_(std::make_unique<Decoder>(header)) {}
+DrawReader::DrawReader(FileSystem& files, const LotteryHeader& header)
+    : files_(&files), decoder_(std::make_unique<Decoder>(header)) {}
 DrawReader::~DrawReader() = default;
 DrawReader::DrawReader(DrawReader&&) noexcept = default;
 DrawReader& DrawReader::operator=(DrawReader&&) noexcept = default;
@@ -362,13 +366,16 @@ void DrawReader::open(const QString& path, int first, int last) {
     source.bytesLeft = 0;
     source.recordsLeft = 0;
     source.pieceRecords = source.pieceDone = 0;
-    QFile& file = source.file;
-    file.close();
-    file.setFileName(path);
+    source.file.reset();
     if (!QFileInfo::exists(path))
         throw RuntimeError(RuntimeError::FileNotFound);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        ThrowOpenError(file);
+    if (!QFileInfo(path).isFile())
+        throw RuntimeError(RuntimeError::PathFileAccessError);
+    int error = 0;
+    source.file = files_->open(path, QIODevice::ReadOnly | QIODevice::Unbuffered, error);
+    if (!source.file)
+        ThrowOpenError(error, path);
+    QFile& file = *source.file;
 
     const qint64 size = file.size();
     const qint64 begin = std::max<qint64>(first, FirstDrawRecord);
@@ -378,7 +385,7 @@ void DrawReader::open(const QString& path, int first, int last) {
         return;
     const qint64 offset = (begin - 1) * RecordLength;
     if (!file.seek(offset)) {
-        file.close();
+        source.file.reset();
         throw RuntimeError(RuntimeError::DeviceIoError);
     }
     source.bytesLeft = std::min(end * RecordLength, size) - offset;
@@ -394,7 +401,7 @@ bool DrawReader::readPiece() {
     const qint64 wanted = std::min<qint64>(source.bytesLeft, sizeof source.piece);
     qint64 got = 0;
     while (got < wanted) {
-        const qint64 n = source.file.read(reinterpret_cast<char*>(source.piece) + got, wanted - got);
+        const qint64 n = source.file->read(reinterpret_cast<char*>(source.piece) + got, wanted - got);
         if (n < 0)
             throw RuntimeError(RuntimeError::DeviceIoError);
         if (n == 0)
@@ -430,5 +437,5 @@ bool DrawReader::nextChunk(Chunk& chunk) {
 
 void DrawReader::close() noexcept {
     if (source_)
-        source_->file.close();
+        source_->file.reset();
 }

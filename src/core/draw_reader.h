@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class FileSystem;
+
 // A set of lottery numbers as the bits of a 128-bit mask: bit n stands for the number n (1 to 99
 // are used). Matches are an AND and a count of the bits.
 struct NumberMask {
@@ -109,9 +111,12 @@ struct DecodedDraw {
 // 16-24 (`Draw2Numbers`) hold any byte other than a blank, whatever `DrawsPerDay` says: that is
 // the test by which the checks and the statistics take a second draw. Its extras alone do not make
 // one.
+//
+// The file opens through the file system seam (platform/file_system.h), as every read of a data
+// file does, so that a test can refuse the open or fail a read.
 class DrawReader {
 public:
-    explicit DrawReader(const LotteryHeader& header);
+    DrawReader(FileSystem& files, const LotteryHeader& header);
     ~DrawReader();
     DrawReader(DrawReader&&) noexcept;
     DrawReader& operator=(DrawReader&&) noexcept;
@@ -122,7 +127,8 @@ public:
     // FirstDrawRecord are the header and never read as draws, and a record past the end of the
     // file or past MaxDatabaseRecords is not read. A last record cut short reads with blanks in
     // place of its missing bytes. Returns the number of draws appended. Throws RuntimeError 53 for
-    // a missing file, 70 or 75 for one that cannot be opened, 57 when the read fails.
+    // a missing file, 70 (access refused) or 75 for one that cannot be opened, 57 when the read
+    // fails.
     int read(const QString& path, int first, int last, std::vector<DecodedDraw>& draws);
 
     // The same range, handed over a chunk at a time instead of kept: visit(draws, count,
@@ -174,6 +180,7 @@ private:
     static constexpr int PieceRecords = 2048;  // 64 KB
     struct Decoder;  // the byte tables and the decoding loops
     struct Source;   // the file of the pass and where it stands
+    FileSystem* files_;
     std::unique_ptr<const Decoder> decoder_;
     std::unique_ptr<Source> source_;
     std::unique_ptr<DecodedDraw[]> chunk_;

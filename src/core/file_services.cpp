@@ -163,10 +163,16 @@ void DeleteFileEntry(AppState& app, int entry, int kind) {
         return;  // no such entry: the file stays as it is
 
     // The work file (an older one of that name replaced), then put in place of the file: each
-    // step a safe save, so a failure at any point leaves the file whole.
+    // step a safe save, so a failure at any point leaves the file whole. The work file goes
+    // whether the copy over the file went through or not.
     const QString workPath = app.folders.StandbyFolder + QStringLiteral("StbyFile");
     SaveFile(files, workPath, result);
-    SaveCopy(files, workPath, path);
+    try {
+        SaveCopy(files, workPath, path);
+    } catch (const RuntimeError&) {
+        files.remove(workPath);
+        throw;
+    }
     files.remove(workPath);
 }
 

@@ -36,7 +36,7 @@ bool CopyToStandby(AppState& app, const QString& driveFolder, qint64 bytesNeeded
 // Removes entry n from the current data file of the kind (EntryKind); any other kind does nothing.
 // The bounds come from the file itself. The new content is saved as StandbyFolder + "StbyFile"
 // and then put in place of the file, each by a safe save; throws RuntimeError on any error, with
-// the file left whole.
+// the file left whole. The work file is removed in either case.
 void DeleteFileEntry(AppState& app, int entry, int kind);
 
 // Moves the file to the desktop trash after the user's confirmation; true when it went.

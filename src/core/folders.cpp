@@ -58,9 +58,11 @@ void MakeFolders(AppState& app) {
         const QString path = program + QLatin1String(name);
         if (QFileInfo::exists(path))
             continue;
-        QFile file(path);
         // Exclusive create: a file that appeared meanwhile is never truncated.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(path))
+        int error = 0;
+        const std::unique_ptr<QFile> file =
+            app.services.fileSystem->open(path, QIODevice::WriteOnly | QIODevice::NewOnly, error);
+        if (!file && !QFileInfo::exists(path))
             throw RuntimeError(RuntimeError::PathFileAccessError).about(path);
     }
 }

@@ -103,8 +103,8 @@ void showLoadedLottery(AppState& app) {
 
 }  // namespace
 
-LotteryHeader ReadDatabaseHeader(const QString& path, const QDate& today) {
-    DatabaseFile file(path);
+LotteryHeader ReadDatabaseHeader(FileSystem& files, const QString& path, const QDate& today) {
+    DatabaseFile file(files, path);
     file.openRead();
     const qint64 length = file.size();
     if (length < qint64(HeaderRecordCount) * DatabaseRecord::Length)
@@ -154,7 +154,7 @@ LotteryHeader ReadDatabaseHeader(const QString& path, const QDate& today) {
 }
 
 void LoadLottery(AppState& app, const QString& path) {
-    LotteryHeader header = ReadDatabaseHeader(path, app.services.clock->today());
+    LotteryHeader header = ReadDatabaseHeader(*app.services.fileSystem, path, app.services.clock->today());
     if (header.LastRecord < FirstDrawRecord)
         header.FirstDrawDate = app.lottery.FirstDrawDate;  // left as it was: read only with draws
     static_cast<LotteryHeader&>(app.lottery) = header;

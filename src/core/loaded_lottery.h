@@ -5,13 +5,15 @@
 #include <QDate>
 #include <QString>
 
-// Reads the nine header records and the length of a database into a header. today is the date
-// the next draw is counted from when the database holds no draw; FirstDrawDate stays blank then.
-// Throws RuntimeError 53 for a missing file, 75 for one that cannot be opened, 13 for a damaged
-// header (a field of record 4 that is not a number or out of its range, record 5 not starting
-// with a digit, a file shorter than nine records, a bad draw date) and 6 for a file longer than
-// 32,767 records.
-LotteryHeader ReadDatabaseHeader(const QString& path, const QDate& today);
+class FileSystem;
+
+// Reads the nine header records and the length of a database into a header, through the file
+// system seam. today is the date the next draw is counted from when the database holds no draw;
+// FirstDrawDate stays blank then. Throws RuntimeError 53 for a missing file, 70 or 75 for one that
+// cannot be opened, 57 for a read that fails, 13 for a damaged header (a field of record 4 that is
+// not a number or out of its range, record 5 not starting with a digit, a file shorter than nine
+// records, a bad draw date) and 6 for a file longer than 32,767 records.
+LotteryHeader ReadDatabaseHeader(FileSystem& files, const QString& path, const QDate& today);
 
 // ---- The door of the loaded lottery --------------------------------------------------------
 // Only these functions set DatabasePath and the header, and write the lottery into the status

@@ -36,16 +36,8 @@ void WriteFileSafely(FileSystem& files, const QString& path, const QByteArray& c
     SaveFile(files, path, content);
 }
 
-void WriteFileSafely(const QString& path, const QByteArray& content) {
-    WriteFileSafely(RealFileSystem(), path, content);
-}
-
 void ReplaceFile(FileSystem& files, const QString& sourcePath, const QString& targetPath) {
     SaveCopy(files, sourcePath, targetPath);
-}
-
-void ReplaceFile(const QString& sourcePath, const QString& targetPath) {
-    ReplaceFile(RealFileSystem(), sourcePath, targetPath);
 }
 
 StandbyCopy::StandbyCopy(const AppState& app, const QString& filePath)

@@ -27,16 +27,11 @@ struct RuntimeError;
 void WriteAll(QIODevice& device, const QByteArray& bytes, const QString& path);
 
 // Writes the content to path through a work file and a rename; throws RuntimeError, leaving
-// path as it was, when anything fails. Without a file system, on the real one.
+// path as it was, when anything fails.
 void WriteFileSafely(FileSystem& files, const QString& path, const QByteArray& content);
-void WriteFileSafely(const QString& path, const QByteArray& content);
 // Puts a copy of sourcePath in place of targetPath (through a work file in the target's folder
-// and a rename); throws RuntimeError, leaving targetPath as it was, when anything fails. Without a
-// file system, on the real one.
+// and a rename); throws RuntimeError, leaving targetPath as it was, when anything fails.
 void ReplaceFile(FileSystem& files, const QString& sourcePath, const QString& targetPath);
-void ReplaceFile(const QString& sourcePath, const QString& targetPath);
-// Copies sourcePath to targetPath, replacing it, safely as ReplaceFile.
-inline void CopyFileSafely(const QString& sourcePath, const QString& targetPath) { ReplaceFile(sourcePath, targetPath); }
 
 class StandbyCopy {
 public:

@@ -116,15 +116,14 @@ const DataKind DataKinds[] = {
 };
 
 // The first bytes of a file, as many as the rule reads; empty when it cannot be read.
-QByteArray headOf(const QString& path, qint64 length) {
-    QFile file(path);
-    if (length <= 0 || !file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.read(length);
+QByteArray headOf(FileSystem& files, const QString& path, qint64 length) {
+    int error = 0;
+    const std::unique_ptr<QFile> file = length > 0 ? files.open(path, QIODevice::ReadOnly, error) : nullptr;
+    return file ? file->read(length) : QByteArray();
 }
 
-bool isSound(const DataKind& kind, const QFileInfo& file) {
-    return kind.rule.isSound(file.size(), headOf(file.filePath(), kind.rule.headLength));
+bool isSound(FileSystem& files, const DataKind& kind, const QFileInfo& file) {
+    return kind.rule.isSound(file.size(), headOf(files, file.filePath(), kind.rule.headLength));
 }
 
 // Read-only is the one attribute a Linux file carries: the owner gets read and write access.
@@ -201,7 +200,7 @@ void CheckFileIntegrity(AppState& app, const StartupCheckProgress& progress) {
             if (!IsPlainFile(file))
                 continue;
             clearAttributes(file);
-            if (isSound(kind, file))
+            if (isSound(*app.services.fileSystem, kind, file))
                 continue;
             const QString shownName = CapitalizeFirst(file.fileName());
             ShowMessage(app, 10008, {.inBar = shownName});

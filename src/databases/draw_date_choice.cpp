@@ -32,10 +32,10 @@ bool IsDrawDay(const QString& drawDays, int weekday) {
     return weekday >= 1 && weekday <= drawDays.size() && drawDays.at(weekday - 1) == QLatin1Char('1');
 }
 
-bool DatabaseHasDrawOn(const LotteryHeader& header, const QString& path, const QDate& date) {
+bool DatabaseHasDrawOn(FileSystem& files, const LotteryHeader& header, const QString& path, const QDate& date) {
     const qint64 day = date.toJulianDay();
     bool found = false;
-    DrawReader reader(header);
+    DrawReader reader(files, header);
     reader.read(path, FirstDrawRecord, MaxDatabaseRecords, [&](const DecodedDraw* draws, int count, int) {
         for (int i = 0; i < count && !found; ++i)
             found = draws[i].day == day;
@@ -76,7 +76,7 @@ bool AcceptNewDrawDate(AppState& app, const QDate& chosen) {
         // A database without draws has no last draw for a date to precede.
         const bool draws = app.lottery.LastRecord >= FirstDrawRecord;
         if (draws && chosen <= lastDraw) {
-            if (DatabaseHasDrawOn(app.lottery, app.lottery.DatabasePath, chosen)) {
+            if (DatabaseHasDrawOn(*app.services.fileSystem, app.lottery, app.lottery.DatabasePath, chosen)) {
                 Warn(app, 10046);
                 return false;
             }
@@ -102,7 +102,7 @@ bool AcceptNewDrawDate(AppState& app, const QDate& chosen) {
 bool AcceptEditedDrawDate(AppState& app, const QDate& chosen) {
     try {
         const PackedText code = DateCode(chosen);
-        if (DatabaseHasDrawOn(app.lottery, app.lottery.DatabasePath, chosen)) {
+        if (DatabaseHasDrawOn(*app.services.fileSystem, app.lottery, app.lottery.DatabasePath, chosen)) {
             Warn(app, 10055);
             return false;
         }

@@ -18,7 +18,7 @@ bool IsDrawDay(const QString& drawDays, int weekday);
 
 // Whether the database at path holds a draw of the date, searched over every draw record the
 // file holds. Throws RuntimeError when the file cannot be read.
-bool DatabaseHasDrawOn(const LotteryHeader& header, const QString& path, const QDate& date);
+bool DatabaseHasDrawOn(FileSystem& files, const LotteryHeader& header, const QString& path, const QDate& date);
 
 // Record 5 rebuilt from the record as it stands in the file, with the weekday (1 Sunday to 7
 // Saturday) made a draw day: "0", the seven draw-day flags, the ten regular and the ten extra

@@ -75,8 +75,8 @@ DrawPartCounts CountDrawParts(const QByteArray& content, int lotteryType) {
                           PartLength(content, 24, 6)};
 }
 
-void ReadEditListDraws(const LotteryHeader& lottery, const QString& path, std::vector<DecodedDraw>& draws,
-                       const std::function<void(int, int)>& progress) {
+void ReadEditListDraws(FileSystem& files, const LotteryHeader& lottery, const QString& path,
+                       std::vector<DecodedDraw>& draws, const std::function<void(int, int)>& progress) {
     // The list shows every number as stored, also one beyond a highest number that was lowered
     // after the draw was written: it is read with the whole range of the two-digit numbers.
     LotteryHeader asStored = lottery;
@@ -85,7 +85,7 @@ void ReadEditListDraws(const LotteryHeader& lottery, const QString& path, std::v
         asStored.PowerballLowest = 1;
         asStored.PowerballHighest = 99;
     }
-    DrawReader reader(asStored);
+    DrawReader reader(files, asStored);
     const int records = std::max(0, lottery.LastRecord - HeaderRecordCount);
     // Room for a second draw in every record but Keno's, so the vector grows once.
     draws.reserve(draws.size() + std::size_t(records) * (lottery.LotteryType == 1 ? 1 : 2));

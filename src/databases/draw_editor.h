@@ -32,8 +32,8 @@ DrawPartCounts CountDrawParts(const QByteArray& content, int lotteryType);
 // made from them only when they are shown (EditListLineOf), so a fill of a full database reads
 // and decodes, and formats no more than a screenful. progress(recordsRead, recordsInAll) runs after
 // each chunk of records. Throws RuntimeError when the file cannot be read.
-void ReadEditListDraws(const LotteryHeader& lottery, const QString& path, std::vector<DecodedDraw>& draws,
-                       const std::function<void(int, int)>& progress = {});
+void ReadEditListDraws(FileSystem& files, const LotteryHeader& lottery, const QString& path,
+                       std::vector<DecodedDraw>& draws, const std::function<void(int, int)>& progress = {});
 
 // One line of the editor's list: a draw's date (DatePattern; "??" when its code is bad) and its
 // numbers ("01 02 03 {04}"); a second draw of the day has no date. Extras are shown for the first

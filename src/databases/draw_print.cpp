@@ -83,7 +83,7 @@ QStringList DrawDateTexts(AppState& app, const LotteryHeader& header, const QStr
                           const std::function<void()>& yield) {
     (void)app;
     QStringList dates;
-    DrawReader reader(header);
+    DrawReader reader(*app.services.fileSystem, header);
     reader.read(path, FirstDrawRecord, header.LastRecord, [&](const DecodedDraw* draws, int count, int) {
         for (int i = 0; i < count; ++i)
             if (draws[i].drawIndex == 0)

@@ -231,12 +231,5 @@ bool DeleteScenario(AppState& app, DateSetupMode mode, int line, const QString& 
         return false;
     }
     const int entryKind = kind == Kind::Stats ? EntryKind::StatScenarios : EntryKind::CheckScenarios;
-    const bool done = RewriteWithStandby(app, path, [&] { DeleteFileEntry(app, line, entryKind); }, 10096);
-    if (!done) {
-        // A work file left behind by the failed rewrite goes too.
-        const QString work = app.folders.StandbyFolder + QStringLiteral("StbyFile");
-        if (fileExists(work))
-            app.services.fileSystem->remove(work);
-    }
-    return done;
+    return RewriteWithStandby(app, path, [&] { DeleteFileEntry(app, line, entryKind); }, 10096);
 }

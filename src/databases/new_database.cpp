@@ -206,7 +206,7 @@ QStringList ListCountryLotteries(const AppState& app, const QString& countryName
             ? QFileInfoList()
             : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                    QDir::Name | QDir::IgnoreCase);
-    FileSystem& files = app.services.fileSystem ? *app.services.fileSystem : RealFileSystem();
+    FileSystem& files = *app.services.fileSystem;
     for (const QFileInfo& entry : entries) {
         if (!IsPlainFile(entry) || !databases.match(entry.fileName()).hasMatch())
             continue;
@@ -350,7 +350,7 @@ void RewriteHeaderRecords(FileSystem& files, const QString& path, const LotteryH
 }
 
 SaveOutcome SaveNewDatabase(AppState& app, const LotteryDraft& draft, QString* savedPath) {
-    FileSystem& files = app.services.fileSystem ? *app.services.fileSystem : RealFileSystem();
+    FileSystem& files = *app.services.fileSystem;
     QString path;
     try {
         path = CreateDatabaseFile(files, app.folders.DatabaseFolder, draft);
@@ -371,7 +371,7 @@ SaveOutcome SaveNewDatabase(AppState& app, const LotteryDraft& draft, QString* s
 }
 
 bool RewriteDatabaseHeader(AppState& app, const QString& path, const LotteryHeader& header) {
-    FileSystem& files = app.services.fileSystem ? *app.services.fileSystem : RealFileSystem();
+    FileSystem& files = *app.services.fileSystem;
     try {
         RewriteHeaderRecords(files, path, header);
         return true;

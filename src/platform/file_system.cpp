@@ -60,7 +60,8 @@ int FileSystem::openInto(QFile& file, const QString& path, QIODevice::OpenMode m
         return error;
     }
     // The descriptor already carries the creation and truncation flags.
-    QIODevice::OpenMode kept = mode & (QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text);
+    QIODevice::OpenMode kept =
+        mode & (QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered);
     if (mode & (QIODevice::NewOnly | QIODevice::Append))
         kept |= QIODevice::WriteOnly;
     if (!file.open(fd, kept, QFileDevice::AutoCloseHandle)) {

@@ -4,9 +4,10 @@
 #include <QString>
 #include <memory>
 
-// The file operations that saving a file needs, behind one seam. The program uses this class as
-// it is, on the real file system; tests install a subclass that fails where they say (a write
-// that stops after some bytes, a folder that takes no new file, a rename that is refused).
+// The file operations that reading and saving a data file need, behind one seam. The program
+// uses this class as it is, on the real file system; tests install a subclass that fails where
+// they say (an open refused, a read or a write that stops after some bytes, a folder that takes
+// no new file, a rename that is refused).
 //
 // An operation that fails gives the errno of its failure; platform/file_errors.h turns it into
 // the run-time error the user sees.
@@ -15,8 +16,9 @@ public:
     virtual ~FileSystem() = default;
 
     // Opens path with QFile's mode flags: ReadOnly, ReadWrite (an existing file only), or
-    // WriteOnly | NewOnly for a new file, never over an existing one (EEXIST). Anything but a
-    // regular file refuses to open (EISDIR). Returns the open file, or nullptr with error set.
+    // WriteOnly | NewOnly for a new file, never over an existing one (EEXIST); with Unbuffered the
+    // file reads and writes without QFile's buffer. Anything but a regular file refuses to open
+    // (EISDIR). Returns the open file, or nullptr with error set.
     virtual std::unique_ptr<QFile> open(const QString& path, QIODevice::OpenMode mode, int& error);
     // Renames from to to, replacing a file of that name; returns 0 or the errno.
     virtual int replace(const QString& from, const QString& to);
@@ -37,5 +39,6 @@ protected:
     static int openInto(QFile& file, const QString& path, QIODevice::OpenMode mode);
 };
 
-// The real file system, for code that has no application state at hand.
+// The real file system, for tests and benchmarks that have no application state at hand; the
+// program goes through services.fileSystem.
 FileSystem& RealFileSystem();

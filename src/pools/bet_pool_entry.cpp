@@ -20,7 +20,7 @@
 
 namespace {
 
-FileSystem& filesOf(const AppState& app) { return app.services.fileSystem ? *app.services.fileSystem : RealFileSystem(); }
+FileSystem& filesOf(const AppState& app) { return *app.services.fileSystem; }
 
 // A box's whole number, or -1 when it holds anything but digits.
 int boxValue(const QString& text) {

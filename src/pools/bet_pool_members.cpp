@@ -11,7 +11,7 @@
 
 namespace {
 
-FileSystem& filesOf(const AppState& app) { return app.services.fileSystem ? *app.services.fileSystem : RealFileSystem(); }
+FileSystem& filesOf(const AppState& app) { return *app.services.fileSystem; }
 
 bool isWholePool(const QByteArray& content) {
     const qint64 length = content.size();

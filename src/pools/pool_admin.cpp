@@ -14,7 +14,7 @@
 
 namespace {
 
-FileSystem& filesOf(const AppState& app) { return app.services.fileSystem ? *app.services.fileSystem : RealFileSystem(); }
+FileSystem& filesOf(const AppState& app) { return *app.services.fileSystem; }
 
 constexpr int FeeAt = 9;  // positions 10-14 of the header, from 0
 constexpr int FeeWidth = 5;

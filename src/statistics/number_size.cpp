@@ -180,7 +180,7 @@ SizeResult ComputeSizes(const SampleReading& reading, const StatsSample& sample,
     if (PopCountInstruction())
         countChunk = &CountWithInstruction;
 #endif
-    DrawReader reader(reading.lottery);
+    DrawReader reader(*reading.files, reading.lottery);
     reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
                 [&](const DecodedDraw* draws, int count, int) {
                     countChunk(pass, draws, count);

@@ -116,7 +116,7 @@ OddEvenResult ComputeOddEven(const SampleReading& reading, const StatsSample& sa
     if (PopCountInstruction())
         tally = &TallyWithInstruction;
 #endif
-    DrawReader reader(reading.lottery);
+    DrawReader reader(*reading.files, reading.lottery);
     reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
                 [&](const DecodedDraw* draws, int count, int) { tally(pass, draws, count); });
     for (int even = 0; even < kSide; ++even)

@@ -37,7 +37,7 @@ SelectionResult ProcessSelection(const SampleReading& reading, const StatsSample
 
     int lastEntered = 0;
     int previousDraw = sample.RangeFirstRecord - HeaderRecordCount - 1;
-    DrawReader reader(reading.lottery);
+    DrawReader reader(*reading.files, reading.lottery);
     // A chunk holds whole records, so both draws of a matching record are at hand in it.
     reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
                 [&](const DecodedDraw* draws, int count, int) {

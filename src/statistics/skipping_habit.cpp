@@ -17,7 +17,7 @@ SkipResult CompileSkips(const SampleReading& reading, const StatsSample& sample,
     // The skips are counted by length as they come; the table grows to the longest one.
     QList<qint32>& counts = result.CountTable;
     int previous = 0;  // the record of the latest appearance; 0: not seen yet
-    DrawReader reader(reading.lottery);
+    DrawReader reader(*reading.files, reading.lottery);
     reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
                 [&](const DecodedDraw* draws, int count, int) {
                     // The loop's state in locals: the appends could otherwise alias it and make

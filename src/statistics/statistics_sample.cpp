@@ -62,11 +62,11 @@ QString SampleProgressText(int record, int lastRecord) {
 }
 
 SampleReading SampleReadingOf(const AppState& app, int option) {
-    return {app.lottery, app.lottery.DatabasePath, app.settings.DrawSequence, option};
+    return {app.lottery, app.lottery.DatabasePath, app.settings.DrawSequence, option, app.services.fileSystem};
 }
 
 int ReadSampleDraws(const SampleReading& reading, const StatsSample& sample, const SampleVisit& visit) {
-    DrawReader reader(reading.lottery);
+    DrawReader reader(*reading.files, reading.lottery);
     const int type = reading.lottery.LotteryType;
     const bool extras = ExtrasCounted(type, reading.option);
     int taken = 0;
@@ -195,7 +195,7 @@ private:
 }  // namespace
 
 int CountSampleNumbers(const SampleReading& reading, const StatsSample& sample, std::array<qint32, 100>& counts) {
-    DrawReader reader(reading.lottery);
+    DrawReader reader(*reading.files, reading.lottery);
     const int type = reading.lottery.LotteryType;
     const bool drawTaken[2] = {DrawTaken(type, reading.drawSequence, 0), DrawTaken(type, reading.drawSequence, 1)};
     const bool extras = ExtrasCounted(type, reading.option);

@@ -69,12 +69,14 @@ int ExtraOptionInForce(const LoadedLottery& lottery);
 // an equal regular number; one above HighestNumber is kept.
 bool ExtrasCounted(int lotteryType, int option);
 
-// How a sample is read: the lottery, DrawSequence and the extra-numbers option.
+// How a sample is read: the lottery, DrawSequence, the extra-numbers option and the file system
+// the database is read through (the application's seam).
 struct SampleReading {
     LotteryHeader lottery;
     QString path;
     int drawSequence = 3;
     int option = ExtraOption::NotCounted;
+    FileSystem* files = nullptr;
 };
 // The reading of the loaded lottery with the analysis's option in force.
 SampleReading SampleReadingOf(const AppState& app, int option);

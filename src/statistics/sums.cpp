@@ -197,7 +197,7 @@ SumResult ComputeSums(const SampleReading& reading, const StatsSample& sample) {
     if (PopCountInstruction())
         sumChunk = &SumWithInstruction;
 #endif
-    DrawReader reader(reading.lottery);
+    DrawReader reader(*reading.files, reading.lottery);
     reader.read(reading.path, sample.RangeFirstRecord, sample.RangeLastRecord,
                 [&](const DecodedDraw* draws, int count, int) { sumChunk(pass, draws, count); });
     result.DrawsTaken = pass.drawsTaken;

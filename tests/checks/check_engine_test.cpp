@@ -8,6 +8,7 @@
 #include "support/bet_pool_fixture.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
+#include "platform/file_system.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -46,7 +47,7 @@ RefResult ReferenceCheck(const LoadedLottery& lottery, int sequence, int first, 
     result.count.assign(std::size_t(columns) + 1, {});
     result.second.assign(std::size_t(columns) + 1, {});
     result.entries.resize(std::size_t(columns) + 1);
-    DatabaseFile file(lottery.DatabasePath);
+    DatabaseFile file(RealFileSystem(), lottery.DatabasePath);
     file.openRead();
     for (int r = first; r <= last; ++r) {
         const DatabaseRecord record = file.readRecord(r);
@@ -223,7 +224,7 @@ TEST_P(CheckEngineAgainstReference, PoolsAndTicketsOfEveryDrawSequence) {
         TestApp t;
         const LotteryFixture lottery = RandomLottery(random, kind);
         const QString path = lottery.write(t.path(QStringLiteral("Random.db")));
-        static_cast<LotteryHeader&>(t.app.lottery) = ReadDatabaseHeader(path, QDate(2026, 12, 17));
+        static_cast<LotteryHeader&>(t.app.lottery) = ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17));
         t.app.lottery.DatabasePath = path;
         const BetPoolFixture pool = RandomPool(random, kind);
         t.app.files.BetPoolFilePath = pool.write(t.path(QStringLiteral("Random.bpl")));
@@ -294,7 +295,7 @@ protected:
 
     void load(const LotteryFixture& lottery) {
         const QString path = lottery.write(t.path(QStringLiteral("Lottery.db")));
-        static_cast<LotteryHeader&>(t.app.lottery) = ReadDatabaseHeader(path, QDate(2026, 12, 17));
+        static_cast<LotteryHeader&>(t.app.lottery) = ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17));
         t.app.lottery.DatabasePath = path;
     }
     void range(int first, int last) {

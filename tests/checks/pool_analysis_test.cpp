@@ -10,6 +10,7 @@
 #include "support/bet_pool_fixture.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
+#include "platform/file_system.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ struct CheckedPool {
     }
     void check(int first = 10, int last = -1) {
         const QString path = lottery.write(t.path(QStringLiteral("Lottery.db")));
-        static_cast<LotteryHeader&>(t.app.lottery) = ReadDatabaseHeader(path, QDate(2026, 12, 17));
+        static_cast<LotteryHeader&>(t.app.lottery) = ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17));
         t.app.lottery.DatabasePath = path;
         t.app.files.BetPoolFilePath = pool.write(t.path(QStringLiteral("Club.bpl")));
         LoadBetPool(t.app);

@@ -12,6 +12,7 @@
 #include "support/lottery_fixture.h"
 #include "support/recording_surface.h"
 #include "support/test_app.h"
+#include "platform/file_system.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ struct PoolStatsPrint : TestApp {
     // The check, then the statistics as the window computes them (Compute data, by name or rank).
     PoolStatistics check(bool byName = false) {
         const QString file = lottery.write(path(QStringLiteral("Lottery.db")));
-        static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(file, QDate(2026, 12, 17));
+        static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(RealFileSystem(), file, QDate(2026, 12, 17));
         app.lottery.DatabasePath = file;
         app.files.BetPoolFilePath = pool.write(path(QStringLiteral("Club.bpl")));
         LoadBetPool(app);

@@ -9,6 +9,7 @@
 #include "support/lottery_fixture.h"
 #include "support/recording_surface.h"
 #include "support/test_app.h"
+#include "platform/file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 struct ResultsPrint : TestApp {
     void load(const LotteryFixture& lottery) {
         const QString path = lottery.write(this->path(QStringLiteral("Lottery.db")));
-        static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(path, QDate(2026, 12, 17));
+        static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17));
         app.lottery.DatabasePath = path;
         app.range.RangeFirstRecord = 10;
         app.range.RangeLastRecord = app.lottery.LastRecord;

@@ -8,6 +8,7 @@
 #include "support/bet_pool_fixture.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
+#include "platform/file_system.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ QString Parameters(int type, int balls, int highest, int extras, int pbLow, int 
 
 void Load(TestApp& t, const LotteryFixture& lottery) {
     const QString path = lottery.write(t.path(QStringLiteral("Lottery.db")));
-    static_cast<LotteryHeader&>(t.app.lottery) = ReadDatabaseHeader(path, QDate(2026, 12, 17));
+    static_cast<LotteryHeader&>(t.app.lottery) = ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17));
     t.app.lottery.DatabasePath = path;
 }
 

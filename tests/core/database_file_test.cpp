@@ -4,6 +4,7 @@
 #include "support/faulty_file_system.h"
 #include "support/test_files.h"
 #include "support/lottery_fixture.h"
+#include "platform/file_system.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +68,7 @@ TEST(DatabaseFile, FixtureWritesByteExactRecords) {
     EXPECT_EQ(bytes.mid(9 * 34, 34), QByteArray("7?FNY").append(char(0x61)).leftJustified(9, ' ') + "3" +
                                          QByteArray(20, ' ') + "D318");
 
-    DatabaseFile file(path);
+    DatabaseFile file(RealFileSystem(), path);
     file.openRead();
     EXPECT_EQ(file.recordCount(), 10);
     const DatabaseRecord draw = file.readRecord(10);
@@ -84,7 +85,7 @@ TEST(DatabaseFile, ReadsPastTheEndAndShortRecords) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(34, 'a') + QByteArray("bbbbb"));
     }
-    DatabaseFile file(path);
+    DatabaseFile file(RealFileSystem(), path);
     file.openRead();
     EXPECT_EQ(file.recordCount(), 1);
     const DatabaseRecord partial = file.readRecord(2);  // the bytes there, blanks for the rest
@@ -97,7 +98,7 @@ TEST(DatabaseFile, ReadsPastTheEndAndShortRecords) {
 TEST(DatabaseFile, WritesRecordsInPlaceAndAppends) {
     QTemporaryDir dir;
     const QString path = LotteryFixture().write(dir.filePath("a.db"));
-    DatabaseFile file(path);
+    DatabaseFile file(RealFileSystem(), path);
     file.openReadWrite();
     DatabaseRecord draw;
     draw.Content = JoinDrawGroups({PackGroup({1, 2, 3, 4, 5, 6}), {}, {}, {}}, 2);
@@ -117,9 +118,31 @@ TEST(DatabaseFile, WritesRecordsInPlaceAndAppends) {
 
 TEST(DatabaseFile, OpenErrors) {
     QTemporaryDir dir;
-    EXPECT_EQ(ErrorNumber([&] { DatabaseFile(dir.filePath("missing.db")).openRead(); }), 53);
-    EXPECT_EQ(ErrorNumber([&] { DatabaseFile(dir.filePath("missing.db")).openReadWrite(); }), 53);
-    EXPECT_EQ(ErrorNumber([&] { DatabaseFile(dir.path()).openRead(); }), 75);  // a folder
+    EXPECT_EQ(ErrorNumber([&] { DatabaseFile(RealFileSystem(), dir.filePath("missing.db")).openRead(); }), 53);
+    EXPECT_EQ(ErrorNumber([&] { DatabaseFile(RealFileSystem(), dir.filePath("missing.db")).openReadWrite(); }), 53);
+    EXPECT_EQ(ErrorNumber([&] { DatabaseFile(RealFileSystem(), dir.path()).openRead(); }), 75);  // a folder
+}
+
+// The file opens and reads through the file system seam: an open it refuses and a read that fails
+// are reported by their numbers, never taken for a file of blank records.
+TEST(DatabaseFile, ReportsAnOpenOrAReadTheFileSystemRefuses) {
+    QTemporaryDir dir;
+    const QString path = LotteryFixture().draw(QDate(2003, 1, 8), {1, 2, 3, 4, 5, 6}).write(dir.filePath("a.db"));
+    const std::pair<int, int> refusals[] = {{EACCES, 70}, {ENOENT, 53}, {EMFILE, 75}};
+    for (const auto& [error, number] : refusals) {
+        FaultyFileSystem files;
+        files.refuseOpening(path, error);
+        EXPECT_EQ(ErrorNumber([&] { DatabaseFile(files, path).openRead(); }), number) << error;
+        EXPECT_EQ(ErrorNumber([&] { DatabaseFile(files, path).openReadWrite(); }), number) << error;
+    }
+
+    FaultyFileSystem files;
+    DatabaseFile file(files, path);
+    file.openRead();
+    files.readBudget = 0;
+    EXPECT_EQ(ErrorNumber([&] { file.readRecord(10); }), 57);
+    files.readBudget = -1;
+    EXPECT_EQ(SplitDrawGroups(file.readRecord(10).Content, 2).Draw1Numbers, PackGroup({1, 2, 3, 4, 5, 6}));
 }
 
 TEST(DatabaseFile, TextsThatDoNotFitTheCodePageAreRefused) {

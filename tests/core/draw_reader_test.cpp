@@ -5,12 +5,14 @@
 #include "core/database_file.h"
 #include "core/number_codes.h"
 #include "platform/runtime_error.h"
+#include "support/faulty_file_system.h"
 #include "support/lottery_fixture.h"
 #include "support/test_files.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <numeric>
@@ -61,7 +63,7 @@ std::vector<std::string> Describe(const std::vector<DecodedDraw>& draws) {
 std::vector<DecodedDraw> ReadDraws(const QString& path, const QString& parameters, int first = 1,
                                    int last = MaxDatabaseRecords) {
     std::vector<DecodedDraw> draws;
-    const int count = DrawReader(HeaderOf(parameters)).read(path, first, last, draws);
+    const int count = DrawReader(RealFileSystem(), HeaderOf(parameters)).read(path, first, last, draws);
     EXPECT_EQ(count, int(draws.size()));
     return draws;
 }
@@ -77,7 +79,7 @@ NumberMask MaskOfText(const QString& unpacked) {
 // DecodeDateCode. Only for records of alphabet characters (UnpackNumbers refuses any other).
 std::vector<DecodedDraw> PerRecordDraws(const QString& path, const QString& parameters, int first, int last) {
     const int type = HeaderOf(parameters).LotteryType;
-    DatabaseFile file(path);
+    DatabaseFile file(RealFileSystem(), path);
     file.openRead();
     const int records = int((file.size() + DatabaseRecord::Length - 1) / DatabaseRecord::Length);
     std::vector<DecodedDraw> draws;
@@ -349,7 +351,7 @@ TEST(DrawReader, CutsTheRangeToTheDrawsOfTheFile) {
     for (const auto& c : cases) {
         std::vector<DecodedDraw> draws(1);  // what the vector held before stays
         draws[0].record = -7;
-        EXPECT_EQ(DrawReader(HeaderOf(fixture.parameters)).read(path, c.first, c.last, draws), int(c.records.size()));
+        EXPECT_EQ(DrawReader(RealFileSystem(), HeaderOf(fixture.parameters)).read(path, c.first, c.last, draws), int(c.records.size()));
         std::vector<int> records;
         for (std::size_t i = 1; i < draws.size(); ++i)
             records.push_back(draws[i].record);
@@ -386,11 +388,56 @@ TEST(DrawReader, ReadsACutShortLastRecordWithBlanks) {
 TEST(DrawReader, MissingOrUnopenableFile) {
     QTemporaryDir dir;
     std::vector<DecodedDraw> draws;
-    DrawReader reader(HeaderOf(kLotto));
+    DrawReader reader(RealFileSystem(), HeaderOf(kLotto));
     EXPECT_EQ(ErrorNumber([&] { reader.read(dir.filePath("missing.db"), 10, 20, draws); }), 53);
     EXPECT_EQ(ErrorNumber([&] { reader.read(dir.filePath("missing.db"), 20, 10, draws); }), 53);
     EXPECT_EQ(ErrorNumber([&] { reader.read(dir.path(), 10, 20, draws); }), 75);  // a folder
     EXPECT_TRUE(draws.empty());
+}
+
+// The file opens and reads through the file system seam: an open it refuses and a read that fails
+// are reported by their numbers. A read that fails part-way ends the pass after the draws of the
+// pieces read whole, and the reader reads again once the fault is gone.
+TEST(DrawReader, ReportsAnOpenOrAReadTheFileSystemRefuses) {
+    QTemporaryDir dir;
+    const QString path = GeneratedFixture(kLottoTwoDraws, 4500).write(dir.filePath("long.db"));
+    const std::size_t allDraws = ReadDraws(path, kLottoTwoDraws).size();
+    const qint64 piece = 2048 * DatabaseRecord::Length;
+    const struct {
+        const char* name;
+        int openError;
+        qint64 readBudget;
+        int number;
+        int recordsHanded;
+    } cases[] = {
+        {"access refused", EACCES, -1, 70, 0},
+        {"gone before the open", ENOENT, -1, 53, 0},
+        {"too many open files", EMFILE, -1, 75, 0},
+        {"the first piece fails", 0, 0, 57, 0},
+        {"the second piece fails", 0, piece, 57, 2048},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FaultyFileSystem files;
+        if (c.openError != 0)
+            files.refuseOpening(path, c.openError);
+        files.readBudget = c.readBudget;
+        DrawReader reader(files, HeaderOf(kLottoTwoDraws));
+        int records = 0;
+        const auto pass = [&] {
+            reader.read(path, 1, MaxDatabaseRecords, [&](const DecodedDraw* draws, int count, int) {
+                for (int i = 0; i < count; ++i)
+                    records += draws[i].drawIndex == 0 ? 1 : 0;
+            });
+        };
+        EXPECT_EQ(ErrorNumber(pass), c.number);
+        EXPECT_EQ(records, c.recordsHanded);
+
+        files.refuseOpening(path, 0);
+        files.readBudget = -1;
+        std::vector<DecodedDraw> draws;
+        EXPECT_EQ(reader.read(path, 1, MaxDatabaseRecords, draws), int(allDraws));
+    }
 }
 
 // A pass over many records gets the draws a chunk at a time, in record order, with the records
@@ -401,8 +448,8 @@ TEST(DrawReader, HandsOverLongRangesAChunkAtATime) {
         fixture.draw(QDate(2020, 1, 1).addDays(i), {1 + i % 40, 2 + i % 40, 3, 4, 5, 6}, {7}, {8, 9, 10, 11, 12, 13}, {14});
     QTemporaryDir dir;
     const QString path = fixture.write(dir.filePath("Cdon649a.db"));
-    const LotteryHeader header = ReadDatabaseHeader(path, QDate(2026, 12, 17));
-    DrawReader reader(header);
+    const LotteryHeader header = ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17));
+    DrawReader reader(RealFileSystem(), header);
     std::vector<DecodedDraw> all;
     ASSERT_EQ(reader.read(path, 1, header.LastRecord, all), 1400);
 
@@ -442,7 +489,7 @@ TEST(DrawReader, ReadsALongFilePieceByPiece) {
             << first << ".." << to;
     }
 
-    DrawReader reader(HeaderOf(kLottoTwoDraws));
+    DrawReader reader(RealFileSystem(), HeaderOf(kLottoTwoDraws));
     int records = 0, chunks = 0;
     reader.read(path, 1, MaxDatabaseRecords, [&](const DecodedDraw* draws, int count, int recordsLeft) {
         for (int i = 0; i < count; ++i)

@@ -164,7 +164,8 @@ TEST_F(FileServicesTest, DeleteFileEntryReplacesALeftoverWorkFile) {
 }
 
 // A removal that fails at any step (the work file, the copy over the file, a rename) leaves the
-// file byte for byte as it was and no work file beside it, and throws the error of the fault.
+// file byte for byte as it was, no work file beside it nor in the Standby folder, and throws the
+// error of the fault.
 TEST_F(FileServicesTest, DeleteFileEntryThatFailsLeavesTheFileWhole) {
     const QByteArray pool = records(24, 22);
     const qint64 workFile = pool.size() - 11 * 22;
@@ -196,8 +197,7 @@ TEST_F(FileServicesTest, DeleteFileEntryThatFailsLeavesTheFileWhole) {
         EXPECT_EQ(ErrorNumber([&] { DeleteFileEntry(t.app, 3, EntryKind::BetPool); }), fault.number);
         EXPECT_EQ(readBytes(t.app.files.BetPoolFilePath), pool);
         EXPECT_EQ(QDir(t.app.folders.PoolFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"Club.bpl"});
-        for (const QString& name : QDir(t.app.folders.StandbyFolder).entryList(QDir::Files | QDir::Hidden))
-            EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
+        EXPECT_EQ(QDir(t.app.folders.StandbyFolder).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 }
 

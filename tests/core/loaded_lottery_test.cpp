@@ -7,8 +7,10 @@
 #include "support/test_files.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
+#include "platform/file_system.h"
 
 #include <QFile>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,7 +106,7 @@ TEST(LoadedLottery, SoundParameterStringsOfEveryType) {
     };
     for (const auto& c : cases) {
         TestApp t;
-        const LotteryHeader h = ReadDatabaseHeader(LotteryFixture(c.parameters).write(t.path("a.db")), t.clock.todayValue);
+        const LotteryHeader h = ReadDatabaseHeader(RealFileSystem(), LotteryFixture(c.parameters).write(t.path("a.db")), t.clock.todayValue);
         EXPECT_EQ(h.LotteryType, c.type) << c.parameters;
         EXPECT_EQ(h.BallsDrawn, c.balls) << c.parameters;
         EXPECT_EQ(h.HighestNumber, c.highest) << c.parameters;
@@ -133,14 +135,14 @@ TEST(LoadedLottery, DamagedParameterStringsAreRefused) {
     for (const char* parameters : cases) {
         TestApp t;
         const QString path = LotteryFixture(parameters).write(t.path("a.db"));
-        EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(path, t.clock.todayValue); }), 13) << parameters;
+        EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(RealFileSystem(), path, t.clock.todayValue); }), 13) << parameters;
     }
 }
 
 TEST(LoadedLottery, DamagedFilesAreRefused) {
     TestApp t;
     const QDate today = t.clock.todayValue;
-    EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(t.path("missing.db"), today); }), 53);
+    EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(RealFileSystem(), t.path("missing.db"), today); }), 53);
 
     LotteryFixture notADigit;
     notADigit.drawDays = "0001001";
@@ -152,12 +154,12 @@ TEST(LoadedLottery, DamagedFilesAreRefused) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(path, today); }), 13);
+    EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(RealFileSystem(), path, today); }), 13);
 
     LotteryFixture().write(path);
     for (const qint64 length : {qint64(0), qint64(34), qint64(305)}) {
         Resize(path, length);
-        EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(path, today); }), 13) << length;
+        EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(RealFileSystem(), path, today); }), 13) << length;
     }
 
     // A draw date that is not a date code.
@@ -170,7 +172,7 @@ TEST(LoadedLottery, DamagedFilesAreRefused) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(withBadDate);
     }
-    EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(path, today); }), 13);
+    EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(RealFileSystem(), path, today); }), 13);
 
     // A last draw past 31 December 9999 (bytes F6 F6 F6 F6: year 9999, month and day 99), or one
     // whose next draw would fall past it, is damage too.
@@ -181,7 +183,7 @@ TEST(LoadedLottery, DamagedFilesAreRefused) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(pastTheCalendar);
         f.close();
-        EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(path, today); }), 13) << date.toHex().constData();
+        EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(RealFileSystem(), path, today); }), 13) << date.toHex().constData();
     }
 }
 
@@ -197,16 +199,16 @@ TEST(LoadedLottery, RecordCountIsBoundedBySixteenBits) {
         rest.append(draw);
     f.write(rest);
     f.close();
-    const LotteryHeader full = ReadDatabaseHeader(path, t.clock.todayValue);
+    const LotteryHeader full = ReadDatabaseHeader(RealFileSystem(), path, t.clock.todayValue);
     EXPECT_EQ(full.LastRecord, 32767);
     EXPECT_EQ(full.DatabaseFileSize, 1114078);
 
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write(draw);
     f.close();
-    EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(path, t.clock.todayValue); }), 6);
+    EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(RealFileSystem(), path, t.clock.todayValue); }), 6);
     Resize(path, 1114078 + 18);  // rounds up to 32,768 records
-    EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(path, t.clock.todayValue); }), 6);
+    EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(RealFileSystem(), path, t.clock.todayValue); }), 6);
 }
 
 TEST(LoadedLottery, LengthNotAMultipleOfARecordRoundsTheCount) {
@@ -223,10 +225,10 @@ TEST(LoadedLottery, LengthNotAMultipleOfARecordRoundsTheCount) {
         fixture.write(path);
         Resize(path, 11 * 34 + c.extra);
         if (c.error) {
-            EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(path, t.clock.todayValue); }), c.error) << c.extra;
+            EXPECT_EQ(ErrorNumber([&] { ReadDatabaseHeader(RealFileSystem(), path, t.clock.todayValue); }), c.error) << c.extra;
             continue;
         }
-        const LotteryHeader h = ReadDatabaseHeader(path, t.clock.todayValue);
+        const LotteryHeader h = ReadDatabaseHeader(RealFileSystem(), path, t.clock.todayValue);
         EXPECT_EQ(h.LastRecord, c.lastRecord) << c.extra;
     }
 }
@@ -244,6 +246,17 @@ TEST(LoadedLottery, FailedLoadLeavesTheLoadedLotteryAsItWas) {
     EXPECT_EQ(t.app.lottery.DatabasePath, good);
     EXPECT_EQ(t.statusBar.tips(), "kept");
     EXPECT_EQ(t.statusBar.display(), "kept too");
+
+    // The load reads through the application's file system: a file it may not open, or whose read
+    // fails, is refused the same way.
+    const QString other = LotteryFixture().write(t.path("Cdon649d.db"));
+    t.fileSystem.refuseOpening(other, EACCES);
+    EXPECT_EQ(ErrorNumber([&] { LoadLottery(t.app, other); }), 70);
+    t.fileSystem.refuseOpening(other, 0);
+    t.fileSystem.readBudget = 0;
+    EXPECT_EQ(ErrorNumber([&] { LoadLottery(t.app, other); }), 57);
+    t.fileSystem.readBudget = -1;
+    EXPECT_EQ(t.app.lottery.DatabasePath, good);
 
     // A database without draws keeps the first draw date of the one before: it is read only with draws.
     LoadLottery(t.app, LotteryFixture().write(t.path("Cdon649c.db")));

@@ -187,7 +187,7 @@ TEST_F(SafeRewriteTest, FileErrorsCarryTheOldNumbers) {
     QFile noFolder(t.path("no/such/folder/x.db"));
     EXPECT_FALSE(noFolder.open(QIODevice::WriteOnly));
     EXPECT_EQ(FileError(noFolder, noFolder.fileName()).number, 76);
-    WriteFileSafely(path, "abc");
+    WriteFileSafely(t.fileSystem, path, "abc");
     EXPECT_EQ(readBytes(path), "abc");
 
     // The system's errors: a missing file is told from a missing folder by what is on disk.

@@ -7,6 +7,7 @@
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 #include "support/test_files.h"
+#include "platform/file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(DrawEditor, ListsEveryDrawWithItsRecordTheSecondDrawUndated) {
     const QString path = lottery.write(t.path("lottery.db"));
     std::vector<DecodedDraw> draws;
     QList<int> progress;
-    ReadEditListDraws(ReadDatabaseHeader(path, QDate(2026, 12, 17)), path, draws,
+    ReadEditListDraws(RealFileSystem(), ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17)), path, draws,
                       [&](int done, int total) { progress << done << total; });
     std::vector<EditListLine> lines;
     for (std::size_t row = 0; row < draws.size(); ++row)
@@ -71,8 +72,8 @@ TEST(DrawEditor, ListsNumbersBeyondALoweredHighestNumberAsStored) {
     for (const auto& c : cases) {
         const QString path = c.fixture->write(t.path("lowered.db"));
         std::vector<DecodedDraw> draws;
-        const LotteryHeader header = ReadDatabaseHeader(path, QDate(2026, 12, 17));
-        ReadEditListDraws(header, path, draws, {});
+        const LotteryHeader header = ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17));
+        ReadEditListDraws(RealFileSystem(), header, path, draws, {});
         ASSERT_EQ(draws.size(), 1u) << c.expected;
         EXPECT_EQ(EditListLineOf(draws, 0, header.LotteryType, "mm/dd/yyyy").numbers, c.expected);
     }

@@ -7,6 +7,7 @@
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 #include "support/test_files.h"
+#include "platform/file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ const QString kPowerball = QStringLiteral("3056901012600001");      // 5/69 and 
 LotteryHeader Header(const QString& parameters) {
     TestApp t;
     const QString path = LotteryFixture(parameters).write(t.path("lottery.db"));
-    return ReadDatabaseHeader(path, QDate(2026, 12, 17));
+    return ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17));
 }
 
 void Enter(DrawEntry& entry, const QList<int>& numbers) {
@@ -171,7 +172,7 @@ TEST(DrawEntry, AppendsBehindTheLastWholeRecordAndRefusesAFullDatabase) {
     cut.append("abc");
     writeBytes(path, cut);
 
-    DrawEntry entry(ReadDatabaseHeader(path, QDate(2026, 12, 17)));
+    DrawEntry entry(ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17)));
     Enter(entry, {11, 12, 13, 14, 15, 16, 17});
     AppendDrawRecord(t.fileSystem, path, entry.content(), DateCode(QDate(2026, 12, 16)));
     lottery.draw(QDate(2026, 12, 16), {11, 12, 13, 14, 15, 16}, {17});

@@ -5,6 +5,7 @@
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 #include "support/test_files.h"
+#include "platform/file_system.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ struct Fixture {
 
 Fixture make(TestApp& t, const LotteryFixture& fixture) {
     const QString path = fixture.write(t.path("Cdon649a.db"));
-    return {ReadDatabaseHeader(path, QDate(2026, 12, 17)), readBytes(path)};
+    return {ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17)), readBytes(path)};
 }
 
 }  // namespace

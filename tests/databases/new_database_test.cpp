@@ -8,6 +8,7 @@
 #include "platform/runtime_error.h"
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
+#include "platform/file_system.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,7 +130,7 @@ TEST(NewDatabase, WritesTheNineHeaderRecordsOfEachType) {
         EXPECT_EQ(file.readAll(), expected) << c.name;
         EXPECT_EQ(t.folderEntries(), QStringList({c.name})) << "no work file is left behind";
         // The program reads it back as it was meant.
-        const LotteryHeader read = ReadDatabaseHeader(path, QDate(2026, 12, 17));
+        const LotteryHeader read = ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17));
         EXPECT_EQ(read.LastRecord, 9);
         EXPECT_EQ(read.LotteryName, draft.header.LotteryName);
     }
@@ -277,7 +278,7 @@ TEST(NewDatabase, RewritesTheHeaderAndKeepsEveryDraw) {
     const QString path = fixture.write(t.database("Cdon649a.db"));
     const QByteArray before = fixture.bytes();
 
-    LotteryHeader header = ReadDatabaseHeader(path, QDate(2026, 12, 17));
+    LotteryHeader header = ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17));
     header.LotteryName = "Lotto Ontario";
     header.DrawDays = "0100100";
     header.LotteryComments = "Two\r\nlines";
@@ -298,7 +299,7 @@ TEST(NewDatabase, AFailedHeaderRewriteLeavesTheDatabaseAsItWas) {
     LotteryFixture fixture;
     fixture.draw(QDate(2026, 12, 12), {1, 2, 3, 4, 5, 6}, {7});
     const QString path = fixture.write(t.database("Cdon649a.db"));
-    LotteryHeader header = ReadDatabaseHeader(path, QDate(2026, 12, 17));
+    LotteryHeader header = ReadDatabaseHeader(RealFileSystem(), path, QDate(2026, 12, 17));
     header.LotteryName = "Changed";
 
     t.fileSystem.writeBudget = 200;

@@ -118,7 +118,7 @@ void CheckRangePane::ShowCheckRange() {
     const int first = app_.range.RangeFirstRecord, last = app_.range.RangeLastRecord;
     const QString pattern = QString::number(app_.settings.LanguageIndex);
     try {
-        DatabaseFile file(app_.lottery.DatabasePath);
+        DatabaseFile file(*app_.services.fileSystem, app_.lottery.DatabasePath);
         file.openRead();
         LbStart->setText(FormatPackedDate(file.readRecord(first).DrawDate, pattern));
         LbEnd->setText(FormatPackedDate(file.readRecord(last).DrawDate, pattern));

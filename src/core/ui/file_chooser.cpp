@@ -218,7 +218,7 @@ void FileChooser::renameFile() {
     const QString ending = extension();
     const QString oldName = ListedFileName(item);
     const QString oldBase = oldName.left(oldName.size() - ending.size());
-    FileSystem& files = app_.services.fileSystem ? *app_.services.fileSystem : RealFileSystem();
+    FileSystem& files = *app_.services.fileSystem;
     for (;;) {
         const QString answer = AskText(app_, 10071, {.inBar = oldBase, .answer = oldBase});
         if (answer.trimmed().isEmpty())

@@ -6,10 +6,6 @@
 
 struct AppState;
 
-// The surface of the program's printer (app.settings.PrinterName). With no printer (an empty
-// name, text 16, or no printer installed) shows message 10176 and gives nothing.
-std::unique_ptr<PrinterSurface> OpenProgramPrinter(AppState& app);
-
 // The installed default printer's name as the printer layer gives it; empty when no printer is
 // installed. "No printer" is this state of its own, never a comparison with the text shown for it.
 QString InstalledPrinterName(const AppState& app);

@@ -295,7 +295,7 @@ void FrmEditEntry::FillEditList() {
     QElapsedTimer sinceEvents;
     sinceEvents.start();
     try {
-        ReadEditListDraws(app_.lottery, app_.lottery.DatabasePath, draws, [&](int done, int total) {
+        ReadEditListDraws(*app_.services.fileSystem, app_.lottery, app_.lottery.DatabasePath, draws, [&](int done, int total) {
             if (sinceEvents.elapsed() < kFillEventBudgetMs)
                 return;
             LbStatus->setText(FormatNumber(total ? double(done) / total : 1.0, QStringLiteral("00 %")));
@@ -503,23 +503,18 @@ void FrmEditEntry::DeleteDraw() {
             box(Reg1, 1)->setFocus();
         return;
     }
-    StandbyCopy standby(app_, app_.lottery.DatabasePath);
-    try {
-        standby.make();
-        DeleteFileEntry(app_, selectedRecord_, EntryKind::Database);
-        standby.discard();
-        ReloadLottery(app_);
-    } catch (const RuntimeError& error) {
+    const QString path = app_.lottery.DatabasePath;
+    bool done = RewriteWithStandby(app_, path, [&] { DeleteFileEntry(app_, selectedRecord_, EntryKind::Database); });
+    if (done) {
         try {
-            if (standby.restore())
-                standby.discard();
-        } catch (const RuntimeError&) {
+            ReloadLottery(app_);
+        } catch (const RuntimeError& error) {
+            // The file was changed whole: no copy was put back.
+            ShowChangeFailure(app_, error, path, false);
+            done = false;
         }
-        ShowChangeFailure(app_, error, standby.filePath(), standby.restored());
-        // The work file of the removal is left nowhere.
-        const QString work = app_.folders.StandbyFolder + QStringLiteral("StbyFile");
-        if (!app_.folders.StandbyFolder.isEmpty() && QFileInfo::exists(work))
-            app_.services.fileSystem->remove(work);
+    }
+    if (!done) {
         try {
             ReloadLottery(app_);
         } catch (const RuntimeError&) {

@@ -306,7 +306,7 @@ void FrmLoad::listClick(QTreeWidgetItem* item) {
     const QString path = item->data(0, kPathRole).toString();
     app_.lottery.SelectedDatabasePath = path;
     try {
-        preview_ = ReadDatabaseHeader(path, app_.services.clock->today());
+        preview_ = ReadDatabaseHeader(*app_.services.fileSystem, path, app_.services.clock->today());
     } catch (const RuntimeError&) {
         setAsideDamaged(path);
         return;

@@ -123,7 +123,7 @@ FrmPrintData::FrmPrintData(AppState& app, const QString& databasePath, QWidget* 
     CentreForm(this);
 
     try {
-        header_ = ReadDatabaseHeader(databasePath_, app_.services.clock->today());
+        header_ = ReadDatabaseHeader(*app_.services.fileSystem, databasePath_, app_.services.clock->today());
         headerRead_ = true;
     } catch (const RuntimeError& error) {
         ShowErrorMessage(app_, 10025, error);

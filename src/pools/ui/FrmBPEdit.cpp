@@ -9,7 +9,6 @@
 #include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
-#include "platform/file_system.h"
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 #include "pools/bet_pool_entry.h"
@@ -23,7 +22,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -403,13 +401,6 @@ void FrmBPEdit::DeleteBetPlayer() {
             });
         DeleteFileEntry(app_, BetPoolLayout::PlayerRecord(p), EntryKind::BetPool);
     });
-    if (!written) {
-        // The removal's work file goes too.
-        FileSystem& files = app_.services.fileSystem ? *app_.services.fileSystem : RealFileSystem();
-        const QString workFile = app_.folders.StandbyFolder + QStringLiteral("StbyFile");
-        if (QFileInfo::exists(workFile))
-            files.remove(workFile);
-    }
     afterWrite(written, 0);
 }
 

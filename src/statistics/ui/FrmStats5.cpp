@@ -141,7 +141,7 @@ void FrmStats5::ShowFirstDates() {
     const int first = app_.range.RangeFirstRecord;
     std::vector<DecodedDraw> draws;
     try {
-        DrawReader reader(app_.lottery);
+        DrawReader reader(*app_.services.fileSystem, app_.lottery);
         reader.read(app_.lottery.DatabasePath, first, std::min(app_.range.RangeLastRecord, first + 9), draws);
     } catch (const RuntimeError&) {
         draws.clear();

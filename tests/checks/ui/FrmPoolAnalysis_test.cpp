@@ -18,6 +18,7 @@
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 #include "support/ui/window_events.h"
+#include "platform/file_system.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -60,7 +61,7 @@ struct CheckedPool : TestApp {
     }
     void check() {
         const QString file = lottery.write(path(QStringLiteral("Lottery.db")));
-        static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(file, QDate(2026, 12, 17));
+        static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(RealFileSystem(), file, QDate(2026, 12, 17));
         app.lottery.DatabasePath = file;
         app.files.BetPoolFilePath = pool.write(path(QStringLiteral("Club.bpl")));
         LoadBetPool(app);

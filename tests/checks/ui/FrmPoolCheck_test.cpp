@@ -21,6 +21,7 @@
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 #include "support/ui/window_events.h"
+#include "platform/file_system.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,7 +45,7 @@ struct PoolCheckTest : TestApp {
         lottery.draw(QDate(2003, 1, 8), {10, 11, 12, 13, 14, 15}, {1});
         lottery.draw(QDate(2003, 1, 11), {40, 41, 42, 43, 44, 45}, {46});
         const QString file = lottery.write(path(QStringLiteral("Lotto.db")));
-        static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(file, QDate(2026, 12, 17));
+        static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(RealFileSystem(), file, QDate(2026, 12, 17));
         app.lottery.DatabasePath = file;
     }
     QString pool(const QString& name) const { return app.folders.PoolFolder + name; }

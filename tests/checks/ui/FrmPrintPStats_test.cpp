@@ -15,6 +15,7 @@
 #include "support/lottery_fixture.h"
 #include "support/recording_surface.h"
 #include "support/test_app.h"
+#include "platform/file_system.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -53,7 +54,7 @@ struct PrintPoolStats : TestApp {
         pool.player(QStringLiteral("Dora"), {{{1, 2, 3, 4, 5, 6}}}, 0);
         pool.player(QStringLiteral("Emil"), {{{10, 11, 12, 13, 14, 15}}});
         database = lottery.write(path(QStringLiteral("Lottery.db")));
-        static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(database, QDate(2026, 12, 17));
+        static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(RealFileSystem(), database, QDate(2026, 12, 17));
         app.lottery.DatabasePath = database;
         app.files.BetPoolFilePath = pool.write(path(QStringLiteral("Club.bpl")));
         LoadBetPool(app);

@@ -13,6 +13,7 @@
 #include "support/lottery_fixture.h"
 #include "support/recording_surface.h"
 #include "support/test_app.h"
+#include "platform/file_system.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ struct PrintResults : TestApp {
         lottery.draw(QDate(2003, 1, 4), {1, 2, 3, 4, 5, 6}, {7});
         lottery.draw(QDate(2003, 1, 8), {10, 11, 12, 13, 14, 15}, {1});
         const QString file = lottery.write(path(QStringLiteral("Lotto.db")));
-        static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(file, QDate(2026, 12, 17));
+        static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(RealFileSystem(), file, QDate(2026, 12, 17));
         app.lottery.DatabasePath = file;
         app.chain.NumbersToPlay = 6;
         app.range.RangeFirstRecord = 10;

@@ -11,6 +11,7 @@
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 #include "support/ui/window_events.h"
+#include "platform/file_system.h"
 
 #include <QLabel>
 #include <QListView>
@@ -31,7 +32,7 @@ struct Results : TestApp {
     }
     void load() {
         const QString file = lottery.write(path(QStringLiteral("Lotto.db")));
-        static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(file, QDate(2026, 12, 17));
+        static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(RealFileSystem(), file, QDate(2026, 12, 17));
         app.lottery.DatabasePath = file;
         app.chain.NumbersToPlay = app.lottery.LotteryType == 1 ? app.chain.NumbersToPlay : app.lottery.BallsDrawn;
     }

@@ -1,6 +1,5 @@
 #include "core/print_frame.h"
 #include "platform/runtime_error.h"
-#include "core/texts.h"
 #include "core/ui/program_printer.h"
 #include "support/pdf_text.h"
 #include "support/test_app.h"
@@ -13,8 +12,7 @@ TEST(PrinterSurface, TwoPageReportCarriesTheFrameOnEveryPage) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     TestApp t;
-    t.app.settings.PrinterName = t.path("report.pdf");
-    auto surface = OpenProgramPrinter(t.app);
+    auto surface = OpenPrintJob(t.path("report.pdf"));
     ASSERT_TRUE(surface);
     EXPECT_GT(surface->pageWidth(), 7200);
     EXPECT_GT(surface->pageHeight(), 7200);
@@ -46,22 +44,9 @@ TEST(PrinterSurface, TwoPageReportCarriesTheFrameOnEveryPage) {
             << i;
 }
 
-TEST(PrinterSurface, NoPrinterShowsMessageAndGivesNoSurface) {
-    TestApp t;
-    for (const QString& name : {QString(), LoadText(t.app, 16)}) {
-        t.messages.shown.clear();
-        t.app.settings.PrinterName = name;
-        EXPECT_FALSE(OpenProgramPrinter(t.app));
-        ASSERT_EQ(t.messages.numbers(), QList<int>{10176});
-        EXPECT_EQ(t.messages.last().text, "There is no default printer installed !");
-        EXPECT_EQ(t.messages.last().buttons, 48);
-    }
-}
-
 TEST(PrinterSurface, AbortedDocumentLeavesNoFile) {
     TestApp t;
-    t.app.settings.PrinterName = t.path("aborted.pdf");
-    auto surface = OpenProgramPrinter(t.app);
+    auto surface = OpenPrintJob(t.path("aborted.pdf"));
     ASSERT_TRUE(surface);
     PrintPageHeader(t.app, *surface, false);
     surface->printText("half a report");
@@ -73,8 +58,7 @@ TEST(PrinterSurface, AbortedDocumentLeavesNoFile) {
 // A file that cannot be made fails the report instead of printing nothing in silence.
 TEST(PrinterSurface, FileThatCannotBeOpenedFailsTheReport) {
     TestApp t;
-    t.app.settings.PrinterName = t.path("no such folder/report.pdf");
-    auto surface = OpenProgramPrinter(t.app);
+    auto surface = OpenPrintJob(t.path("no such folder/report.pdf"));
     ASSERT_TRUE(surface);
     try {
         PrintPageHeader(t.app, *surface, false);
