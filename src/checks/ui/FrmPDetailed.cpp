@@ -78,7 +78,7 @@ FrmPDetailed::FrmPDetailed(AppState& app, QWidget* parent)
     SetWindowColours(this);
     // One column per prize level, however many levels the lottery has: the window widens for more
     // than fourteen.
-    list_.columns = ::SetLevelHeadings(app_.lottery, app_.chain.NumbersToPlay);
+    list_.columns = ::SetLevelHeadings(app_.lottery, app_.checks.NumbersToPlay);
     const int levels = std::max<int>(14, int(list_.columns.size()));
     // The player column holds the pool's longest name whole: the level columns stand after it, in
     // the room the unused ones leave, and the window widens only when that is not enough.

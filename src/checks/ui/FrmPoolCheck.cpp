@@ -70,9 +70,8 @@ FrmPoolCheck::FrmPoolCheck(AppState& app, QWidget* parent)
     const QString title = LoadText(app_, 2001) + QStringLiteral("  { ") + app_.lottery.LotteryName + QStringLiteral(" }");
     setWindowTitle(title);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_pool.svg")));
-    app_.chain.EventsArmed = false;
 
-    range_ = new CheckRangePane(app_, this);
+    range_ = new CheckRangePane(app_, events_, this);
     range_->move(TwipsToPixels(120), TwipsToPixels(120));
 
     MakeLabel(this, QStringLiteral("LbSelect"), LoadText(app_, 2006), 4185, 360, 4065);
@@ -152,7 +151,7 @@ FrmPoolCheck::FrmPoolCheck(AppState& app, QWidget* parent)
     range_->setLastDraw();
     range_->ShowCheckRange();
     FillPoolList();
-    app_.chain.EventsArmed = true;
+    events_.arm();
     captionSequence();
     CentreForm(this);
     QTimer::singleShot(0, this, [this] {
@@ -203,7 +202,6 @@ void FrmPoolCheck::choose(QListWidgetItem* item) {
         }
         SetHourglass();
         LoadBetPool(app_);
-        app_.chain.NumbersToPlay = app_.pool.PoolNumbersPerPlay;
         LbPool->setText(CapitalizeFirst(fileName.left(fileName.size() - 4)));
         SetDefaultPointer();
     } catch (const RuntimeError& error) {
@@ -240,9 +238,10 @@ void FrmPoolCheck::Img_Click(int index) {
     case Reset:
         FillPoolList();
         range_->setLastDraw();
-        app_.chain.EventsArmed = false;
-        range_->clearChoice();
-        app_.chain.EventsArmed = true;
+        {
+            const auto quiet = events_.quiet();
+            range_->clearChoice();
+        }
         range_->ShowCheckRange();
         AbortPoolCheck();
         LstPool->setFocus();
@@ -423,7 +422,6 @@ void FrmPoolCheck::done(int result) {
     EraseCheckResults(app_);
     if (ClearPoolOnUnload)
         ClearBetPool(app_);
-    app_.chain.EventsArmed = true;
     QDialog::done(result);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/chain_request.h"
+#include "core/ui/event_guard.h"
 
 #include <QDialog>
 
@@ -31,7 +32,7 @@ public:
     void FillPoolList();
 
     // What the window asks of its chain once it is closed.
-    ChainRequest request() const { return request_; }
+    ChainRequest windowResult() const { return request_; }
     bool checkRunning() const { return CheckRunning; }
 
     QListWidget* poolList() const { return LstPool; }
@@ -62,6 +63,7 @@ private:
     void pressStart();
 
     AppState& app_;
+    EventGuard events_;
     bool CheckRunning = false;
     bool StopRequested = false;
     bool stopConfirmed_ = false;  // the close box's stop question was answered Yes

@@ -94,7 +94,7 @@ FrmResults::FrmResults(AppState& app, QWidget* parent)
     CentreForm(this);
 
     // MarkPrizeLevels: the colours are set once; the counts follow every display and click.
-    grid_ = MarkPrizeLevels(app_.lottery, app_.chain.NumbersToPlay);
+    grid_ = MarkPrizeLevels(app_.lottery, app_.checks.NumbersToPlay);
     for (int i = 1; i <= 5; ++i)
         SType[i]->setEnabled(pool_ || i == 1 || i == 5);
     Back1->setVisible(grid_.isKeno());
@@ -103,6 +103,7 @@ FrmResults::FrmResults(AppState& app, QWidget* parent)
                        static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4)})
         w->setVisible(!grid_.isKeno());
     showSummary();
+    events_.arm();
 
     SetHourglass();
     QTimer::singleShot(app_.services.clock->delay(250), this, [this] {
@@ -329,7 +330,7 @@ void FrmResults::ShowDisplayType(int i) {
     if (i < 1 || i > 5 || !SType[i]->isEnabled())
         return;
     firstDone_ = true;  // a type chosen before the first display stays chosen
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     displayType_ = DisplayType(i);
     SetHourglass();
     Back->show();
@@ -355,12 +356,11 @@ void FrmResults::ShowDisplayType(int i) {
     }
     Back->hide();
     LstResults->setFocus();
-    app_.chain.EventsArmed = true;
     SetDefaultPointer();
 }
 
 void FrmResults::LstResults_Click(int line) {
-    if (!app_.chain.EventsArmed || line < 0 || line >= list_.size())
+    if (!events_.armed() || line < 0 || line >= list_.size())
         return;
     SetHourglass();
     app_.checks.CheckedDrawRecord = 0;
@@ -438,7 +438,6 @@ bool FrmResults::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmResults::reject() {
     firstDone_ = true;
-    app_.chain.EventsArmed = true;
     SetDefaultPointer();
     QDialog::reject();
 }

@@ -5,6 +5,7 @@
 #include "checks/results_view.h"
 #include "core/app_state.h"
 #include "core/prize_grid.h"
+#include "core/ui/event_guard.h"
 
 #include <QDialog>
 #include <QList>
@@ -38,7 +39,7 @@ public:
     void LstResults_Click(int line);
     void Img_Click(int index);
     // What the window asks of its chain once closed: a request of the money windows, passed on.
-    ChainRequest request() const { return request_; }
+    ChainRequest windowResult() const { return request_; }
 
 public slots:
     void reject() override;
@@ -55,6 +56,7 @@ private:
     void enterSelection(int row);
 
     AppState& app_;
+    EventGuard events_;
     bool pool_ = false;
     ChainRequest request_ = ChainRequest::None;
     bool firstDone_ = false;

@@ -66,11 +66,12 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, int left, int top) {
 
 }  // namespace
 
-FrmSngCheck::FrmSngCheck(AppState& app, QWidget* parent)
+FrmSngCheck::FrmSngCheck(AppState& app, const TicketNumbers& numbers, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       app_(app),
-      played_(std::clamp(app.chain.NumbersToPlay, 1, 10)),
+      NumbersToPlay(numbers.NumbersToPlay),
+      played_(std::clamp(numbers.NumbersToPlay, 1, 10)),
       powerball_(app.lottery.LotteryType == 3) {
     setObjectName(QStringLiteral("FrmSngCheck"));
     setMouseTracking(true);
@@ -79,9 +80,8 @@ FrmSngCheck::FrmSngCheck(AppState& app, QWidget* parent)
     const QString title = LoadText(app_, 1951) + QStringLiteral("  { ") + app_.lottery.LotteryName + QStringLiteral(" }");
     setWindowTitle(title);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_check.svg")));
-    app_.chain.EventsArmed = false;
 
-    range_ = new CheckRangePane(app_, this);
+    range_ = new CheckRangePane(app_, events_, this);
     range_->move(TwipsToPixels(120), TwipsToPixels(120));
     connect(range_, &CheckRangePane::scenarioChosen, this, [this] { focusRowStart(1); });
 
@@ -146,7 +146,7 @@ FrmSngCheck::FrmSngCheck(AppState& app, QWidget* parent)
     range_->setLastDraw();
     range_->ShowCheckRange();
     captionSequence();
-    app_.chain.EventsArmed = true;
+    events_.arm();
     CentreForm(this);
     QTimer::singleShot(0, this, [this] {
         SetDefaultPointer();
@@ -216,7 +216,7 @@ void FrmSngCheck::OpBoard_Click(int i) {
                 b->clear();
         }
     }
-    if (app_.chain.EventsArmed)
+    if (events_.armed())
         focusRowStart(i);
 }
 
@@ -228,7 +228,7 @@ void FrmSngCheck::focusRowStart(int row) {
 }
 
 void FrmSngCheck::numberEdited(int row, int j) {
-    if (!app_.chain.EventsArmed)
+    if (!events_.armed())
         return;
     QLineEdit* b = N[row][j];
     if (!DigitsOnly(b->text())) {
@@ -251,7 +251,7 @@ void FrmSngCheck::numberEdited(int row, int j) {
 }
 
 void FrmSngCheck::powerballEdited(int row) {
-    if (!app_.chain.EventsArmed)
+    if (!events_.armed())
         return;
     QLineEdit* b = Pb[row];
     if (!DigitsOnly(b->text())) {
@@ -310,17 +310,18 @@ void FrmSngCheck::Img_Click(int index) {
 }
 
 void FrmSngCheck::ResetTickets() {
-    app_.chain.EventsArmed = false;
-    for (int r = 1; r <= 5; ++r) {
-        for (int j = 1; j <= played_; ++j)
-            N[r][j]->clear();
-        Pb[r]->clear();
+    {
+        const auto quiet = events_.quiet();
+        for (int r = 1; r <= 5; ++r) {
+            for (int j = 1; j <= played_; ++j)
+                N[r][j]->clear();
+            Pb[r]->clear();
+        }
+        OpBoard_Click(1);
+        range_->clearChoice();
+        range_->setLastDraw();
+        range_->ShowCheckRange();
     }
-    OpBoard_Click(1);
-    range_->clearChoice();
-    range_->setLastDraw();
-    range_->ShowCheckRange();
-    app_.chain.EventsArmed = true;
     LbStatus->setText(QStringLiteral("0%"));
     focusRowStart(1);
 }
@@ -332,7 +333,7 @@ void FrmSngCheck::setupRange() {
 
 void FrmSngCheck::FillRandomTickets() {
     SetHourglass();
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     RandomSource& random = *app_.services.random;
     for (int r = 1; r <= TicketCount; ++r) {
         const QList<int> numbers = RandomTicket(random, app_.lottery.HighestNumber, played_);
@@ -344,7 +345,6 @@ void FrmSngCheck::FillRandomTickets() {
                 QLatin1Char('0')));
     }
     SetDefaultPointer();
-    app_.chain.EventsArmed = true;
 }
 
 bool FrmSngCheck::ValidateTicket(int row) {
@@ -354,10 +354,9 @@ bool FrmSngCheck::ValidateTicket(int row) {
     const ValidatedTicket ticket = ::ValidateTicket(app_.lottery, boxes, Pb[row]->text());
     if (!ticket.numbers.isEmpty()) {
         // The numbers written back in ascending order, as they are checked.
-        app_.chain.EventsArmed = false;
+        const auto quiet = events_.quiet();
         for (int j = 1; j <= played_; ++j)
             N[row][j]->setText(QStringLiteral("%1").arg(ticket.numbers.value(j - 1), 2, 10, QLatin1Char('0')));
-        app_.chain.EventsArmed = true;
         PackedTickets[row - 1] = ticket.packed;
     }
     if (ticket.ok()) {
@@ -385,7 +384,7 @@ void FrmSngCheck::startCheck() {
     SetHourglass();
     LbStatus->setText(QStringLiteral("0%"));
     CheckProgressPump pump([this](const QString& text) { LbStatus->setText(text); });
-    const CheckOutcome outcome = RunTicketsCheck(app_, PackedTickets, PackedTicketPowerballs, pump.hooks());
+    const CheckOutcome outcome = RunTicketsCheck(app_, NumbersToPlay, PackedTickets, PackedTicketPowerballs, pump.hooks());
     setEnabled(true);
     SetDefaultPointer();
     if (outcome != CheckOutcome::Finished) {
@@ -409,7 +408,6 @@ void FrmSngCheck::LbSequence_Click() {
 
 void FrmSngCheck::done(int result) {
     EraseCheckResults(app_);
-    app_.chain.EventsArmed = true;
     QDialog::done(result);
 }
 

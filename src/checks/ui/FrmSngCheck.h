@@ -1,6 +1,8 @@
 #pragma once
 
+#include "checks/check_windows.h"
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
 
 #include <QDialog>
 #include <QList>
@@ -12,14 +14,14 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-// The one-time tickets check: up to five tickets of the loaded lottery (NumbersToPlay numbers
-// each, and a Powerball for a Powerball lottery), checked against the last draw, a saved scenario
+// The one-time tickets check: up to five tickets of the loaded lottery (as many numbers each as
+// the command asked for, and a Powerball for a Powerball lottery), checked against the last draw, a saved scenario
 // or a range chosen in the draw-range dialog; Start opens the results window over the results,
 // which are erased when this window closes.
 class FrmSngCheck : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmSngCheck(AppState& app, QWidget* parent = nullptr);
+    FrmSngCheck(AppState& app, const TicketNumbers& numbers, QWidget* parent = nullptr);
 
     int ticketCount() const { return TicketCount; }
     CheckRangePane* rangePane() const { return range_; }
@@ -51,8 +53,10 @@ private:
     QLineEdit* box(int row, int j) const { return N[row][j]; }
 
     AppState& app_;
+    EventGuard events_;
     int TicketCount = 1;
-    int played_ = 0;
+    int NumbersToPlay = 0;  // checked with every ticket
+    int played_ = 0;        // the boxes of a ticket: NumbersToPlay, 1 to 10
     bool powerball_ = false;
     QList<QByteArray> PackedTickets;
     QList<QByteArray> PackedTicketPowerballs;

@@ -29,7 +29,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int w
 
 }  // namespace
 
-CheckRangePane::CheckRangePane(AppState& app, QWidget* parent) : QWidget(parent), app_(app) {
+CheckRangePane::CheckRangePane(AppState& app, EventGuard& events, QWidget* parent)
+    : QWidget(parent), app_(app), events_(events) {
     setObjectName(QStringLiteral("RangePane"));
     resize(TwipsToPixels(3720), TwipsToPixels(3960));
     QLabel* title = MakeLabel(this, QStringLiteral("LbDateSetup"), 0, 0, 3720, 240);
@@ -137,7 +138,7 @@ void CheckRangePane::ShowCheckRange() {
 }
 
 void CheckRangePane::LstSetup_Click(int row) {
-    if (!app_.chain.EventsArmed)
+    if (!events_.armed())
         return;
     QListWidgetItem* item = LstSetup->item(row);
     if (!item)
@@ -160,11 +161,11 @@ void CheckRangePane::SetupRange() {
     SetHourglass();
     const std::optional<RecordRange> chosen = OpenWindow(app_, Windows::FrmDateSetup, DateSetupMode::NoStats);
     SetDefaultPointer();
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
-    FillScenarioList();
-    clearChoice();
-    app_.chain.EventsArmed = armed;
+    {
+        const auto quiet = events_.quiet();
+        FillScenarioList();
+        clearChoice();
+    }
     if (chosen && chosen->RangeFirstRecord >= FirstDrawRecord && chosen->RangeFirstRecord <= chosen->RangeLastRecord &&
         chosen->RangeLastRecord <= app_.lottery.LastRecord) {
         app_.range.RangeFirstRecord = chosen->RangeFirstRecord;

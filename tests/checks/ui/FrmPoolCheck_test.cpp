@@ -155,7 +155,7 @@ TEST(FrmPoolCheck, ChoosingAPoolMakesItCurrent) {
     EXPECT_EQ(t.app.files.BetPoolFilePath, t.pool("club.bpl"));
     EXPECT_TRUE(t.app.files.WheelPoolFilePath.isEmpty());
     EXPECT_EQ(t.app.files.PlayerCount, 2);
-    EXPECT_EQ(t.app.chain.NumbersToPlay, 6);
+    EXPECT_EQ(t.app.pool.PoolNumbersPerPlay, 6);
     EXPECT_EQ(PoolCheckTest::label(window, "LbPool"), "Club");
 }
 
@@ -203,7 +203,7 @@ TEST(FrmPoolCheck, StartDeleteAndEditNeedAPool) {
         FrmPoolCheck window(t.app);
         window.Img_Click(command);
         EXPECT_EQ(t.messages.numbers(), QList<int>({10093}));
-        EXPECT_EQ(window.request(), ChainRequest::None);
+        EXPECT_EQ(window.windowResult(), ChainRequest::None);
         EXPECT_FALSE(t.windows.opened.contains("FrmResults"));
     }
 }
@@ -374,7 +374,7 @@ TEST(FrmPoolCheck, EditClosesKeepingThePoolAndAsksForTheEditor) {
         window.chooseRow(0);
         window.Img_Click(FrmPoolCheck::Edit);
         EXPECT_FALSE(window.isVisible());
-        EXPECT_EQ(window.request(), ChainRequest::EditPool);
+        EXPECT_EQ(window.windowResult(), ChainRequest::EditPool);
     }
     EXPECT_EQ(t.app.files.PlayerCount, 2);
     EXPECT_EQ(t.app.files.BetPoolFilePath, t.pool("Club.bpl"));
@@ -387,7 +387,7 @@ TEST(FrmPoolCheck, AnyOtherClosingEmptiesThePool) {
     window.show();
     window.chooseRow(0);
     window.reject();
-    EXPECT_EQ(window.request(), ChainRequest::None);
+    EXPECT_EQ(window.windowResult(), ChainRequest::None);
     EXPECT_EQ(t.app.files.PlayerCount, 0);
 }
 
@@ -401,7 +401,7 @@ TEST(FrmPoolCheck, TheShareOutWindowsEditRequestClosesTheCheckAndEmptiesThePool)
     t.windows.answer(Windows::FrmResults, [](AppState&, const NoArgument&) { return ChainRequest::EditPool; });
     window.Img_Click(FrmPoolCheck::Start);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(window.request(), ChainRequest::EditPool);
+    EXPECT_EQ(window.windowResult(), ChainRequest::EditPool);
     EXPECT_EQ(t.app.files.PlayerCount, 0);
     EXPECT_EQ(t.app.files.BetPoolFilePath, t.pool("Club.bpl"));
 }
