@@ -6,8 +6,8 @@
 #include "core/app_state.h"
 #include "core/prize_grid.h"
 #include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 
-#include <QDialog>
 #include <QList>
 
 class InfoPaneView;
@@ -23,7 +23,7 @@ class ResultListModel;
 // reached with the arrow keys) shows that draw's or that player's wins in the grid. The grid is
 // painted from one PrizeGrid, the value the Money button hands to the money windows with the
 // chosen draw. Stats, Details, Print and Money open the windows that go on from the results.
-class FrmResults : public QDialog {
+class FrmResults : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmResults(AppState& app, QWidget* parent = nullptr);
