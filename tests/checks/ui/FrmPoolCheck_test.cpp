@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -247,6 +248,22 @@ TEST(FrmPoolCheck, StartChecksTheActiveSetsAndOpensTheResults) {
     EXPECT_EQ(PoolCheckTest::label(window, "LbStatus"), "100%");
     EXPECT_FALSE(window.checkRunning());
     EXPECT_EQ(window.commands()->caption(FrmPoolCheck::Start)->text(), "Start");
+}
+
+// Enter in the window presses Start, the last command of the row.
+TEST(FrmPoolCheck, EnterPressesStart) {
+    PoolCheckTest t;
+    Club().write(t.pool("Club.bpl"));
+    FrmPoolCheck window(t.app);
+    window.show();
+    WaitUntilActive(&window);
+    window.chooseRow(0);
+    t.range(10, 12);
+    t.windows.answer(Windows::FrmResults, [](AppState&, const NoArgument&) { return ChainRequest::None; });
+    window.poolList()->setFocus();
+    QTest::keyClick(window.poolList(), Qt::Key_Return);
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    EXPECT_EQ(t.windows.opened, QStringList({"FrmResults"}));
 }
 
 // The draw sequence applies to a lottery of two draws a day only: on one of one draw a day every
