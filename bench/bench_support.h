@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "platform/file_system.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

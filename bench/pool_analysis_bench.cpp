@@ -53,7 +53,6 @@ CheckedPool::CheckedPool() {
     pool.ActivePlayerCount = Players;
     pool.ActiveSetCount = Players * SetsPerPlayer;
     app.files.PlayerCount = Players;
-    app.chain.NumbersToPlay = 6;
     for (int p = 1; p <= Players; ++p) {
         std::array<QByteArray, CurrentPool::MaxSets> sets;
         for (QByteArray& set : sets) {

@@ -30,13 +30,12 @@ struct CheckedDatabase {
         app.lottery.DatabasePath = path;
         app.lottery.RegularPrizeFlags = QStringLiteral("0011111111");
         app.lottery.ExtraPrizeFlags = QStringLiteral("0000011000");
-        app.chain.NumbersToPlay = app.lottery.BallsDrawn;
         app.range.RangeFirstRecord = FirstDrawRecord;
         app.range.RangeLastRecord = app.lottery.LastRecord;
         const QList<QByteArray> tickets = {PackNumbers("010203040506"), PackNumbers("071421283542"),
                                            PackNumbers("111213141516"), PackNumbers("020406081012"),
                                            PackNumbers("434445464748")};
-        ok = RunTicketsCheck(app, tickets, {}) == CheckOutcome::Finished;
+        ok = RunTicketsCheck(app, app.lottery.BallsDrawn, tickets, {}) == CheckOutcome::Finished;
     }
     QTemporaryDir dir;
     QString path;
@@ -78,7 +77,7 @@ BENCHMARK(BM_TypeVFill)->Unit(benchmark::kMicrosecond);
 void BM_DateClick(benchmark::State& state) {
     const CheckedDatabase& database = Database();
     static const ResultList list = FillResultList(database.app, DisplayType::V);
-    PrizeGrid grid = MarkPrizeLevels(database.app.lottery, database.app.chain.NumbersToPlay);
+    PrizeGrid grid = MarkPrizeLevels(database.app.lottery, database.app.checks.NumbersToPlay);
     int line = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(SelectResultLine(database.app, list, line, grid));

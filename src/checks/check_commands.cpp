@@ -17,8 +17,7 @@ void ticketsCheck(CommandContext& c) {
     c.resetToolbarLook();
     if (!numbers)
         return;
-    c.app.chain.NumbersToPlay = *numbers;
-    c.open(Windows::FrmSngCheck);
+    c.open(Windows::FrmSngCheck, TicketNumbers{*numbers});
 }
 
 void poolCheck(CommandContext& c) {

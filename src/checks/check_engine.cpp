@@ -284,6 +284,7 @@ CheckOutcome RunCheck(AppState& app, const std::vector<CheckEntry>& entries, int
                       const CheckHooks& hooks) {
     ResetCheckResults(app, columns);
     CheckResult& result = app.checks;
+    result.NumbersToPlay = numbersPlayed;
     const LotteryHeader& lottery = app.lottery;
     const int type = lottery.LotteryType;
     const int sequence = DrawSequenceInForce(lottery, app.settings.DrawSequence);
@@ -344,17 +345,17 @@ CheckOutcome RunCheck(AppState& app, const std::vector<CheckEntry>& entries, int
     return outcome;
 }
 
-CheckOutcome RunTicketsCheck(AppState& app, const QList<QByteArray>& tickets, const QList<QByteArray>& powerballs,
-                             const CheckHooks& hooks) {
+CheckOutcome RunTicketsCheck(AppState& app, int numbersToPlay, const QList<QByteArray>& tickets,
+                             const QList<QByteArray>& powerballs, const CheckHooks& hooks) {
     constexpr int TicketColumns = 5;
     const int type = app.lottery.LotteryType;
-    const int played = app.chain.NumbersToPlay;
     std::vector<CheckEntry> entries;
     for (int t = 1; t <= std::min<int>(int(tickets.size()), TicketColumns); ++t) {
         const QByteArray powerball = t <= powerballs.size() ? powerballs[t - 1] : QByteArray();
-        entries.push_back(MakeCheckEntry(type, tickets[t - 1], powerball.isEmpty() ? ' ' : powerball[0], t, played));
+        entries.push_back(
+            MakeCheckEntry(type, tickets[t - 1], powerball.isEmpty() ? ' ' : powerball[0], t, numbersToPlay));
     }
-    const CheckOutcome outcome = RunCheck(app, entries, TicketColumns, played, hooks);
+    const CheckOutcome outcome = RunCheck(app, entries, TicketColumns, numbersToPlay, hooks);
     if (outcome == CheckOutcome::Finished) {
         // The printout shows the tickets checked.
         app.checks.PackedTickets = tickets.mid(0, TicketColumns);

@@ -178,15 +178,16 @@ private:
 };
 
 // Checks the entries (columns 1 to T) against the draw range of the loaded lottery: resets the
-// results, walks the range and leaves the results in app.checks. On a read failure, a stop or a
-// full result the results are erased and the message shown (10025 with the error, 30300).
+// results, walks the range and leaves the results in app.checks, with the numbers each entry held
+// (NumbersToPlay). On a read failure, a stop or a full result the results are erased and the
+// message shown (10025 with the error, 30300).
 CheckOutcome RunCheck(AppState& app, const std::vector<CheckEntry>& entries, int columns, int numbersPlayed,
                       const CheckHooks& hooks = {});
 
-// The one-time tickets check: tickets 1 to 5 (packed, ascending), their packed Powerballs (for a
-// Powerball lottery), NumbersToPlay numbers each; always 5 columns.
-CheckOutcome RunTicketsCheck(AppState& app, const QList<QByteArray>& tickets, const QList<QByteArray>& powerballs,
-                             const CheckHooks& hooks = {});
+// The one-time tickets check: tickets 1 to 5 (packed, ascending) of numbersToPlay numbers each,
+// their packed Powerballs (for a Powerball lottery); always 5 columns.
+CheckOutcome RunTicketsCheck(AppState& app, int numbersToPlay, const QList<QByteArray>& tickets,
+                             const QList<QByteArray>& powerballs, const CheckHooks& hooks = {});
 
 // The bet pool check: the active sets of the active players of the current bet pool, one column
 // per player. A set is matched on all its PoolNumbersPerPlay numbers (Keno: its numbers played);

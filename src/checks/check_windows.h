@@ -4,9 +4,15 @@
 #include "core/window_factory.h"
 #include "checks/pool_analysis.h"
 
+// How many numbers each ticket of a one-time check holds (`NumbersToPlay`): the lottery's balls
+// drawn, or for a Keno lottery the numbers the user chose to play.
+struct TicketNumbers {
+    int NumbersToPlay = 0;
+};
+
 // The windows of the tickets checks.
 namespace Windows {
-inline constexpr WindowKey<> FrmSngCheck{"FrmSngCheck"};
+inline constexpr WindowKey<TicketNumbers> FrmSngCheck{"FrmSngCheck"};
 // The bet pool check; it closes asking for the member editor when its Edit, or the share-out
 // window above it, asks for it.
 inline constexpr WindowKey<NoArgument, ChainRequest> FrmPoolCheck{"FrmPoolCheck"};

@@ -157,7 +157,7 @@ DetailedList FillDetailedList(const AppState& app) {
     const std::vector<WinningDraw>& draws = result.WinningDraws;
     DetailedList list;
     list.keno = app.lottery.LotteryType == 1;
-    list.columns = SetLevelHeadings(app.lottery, app.chain.NumbersToPlay);
+    list.columns = SetLevelHeadings(app.lottery, app.checks.NumbersToPlay);
     const int players = std::min(result.Columns, int(std::numeric_limits<std::uint16_t>::max()));
     if (draws.size() > std::numeric_limits<std::uint16_t>::max())
         return list;  // never: a database holds at most 32,767 records
@@ -385,7 +385,7 @@ QList<ResultSummaryLine> ShowPoolStatsSummary(const AppState& app) {
     const QString file = QFileInfo(app.files.BetPoolFilePath).fileName();
     lines.append({Txt(1552), file.left(file.size() - 4)});
     lines.append({Txt(1558), pool.PoolAdministrator});
-    const int played = lottery.LotteryType == 1 ? app.chain.NumbersToPlay : lottery.BallsDrawn;
+    const int played = lottery.LotteryType == 1 ? app.checks.NumbersToPlay : lottery.BallsDrawn;
     lines.append({Txt(1553), QString::number(played) + LoadText(app, Txt(754)) + QString::number(lottery.HighestNumber)});
     lines.append({Txt(1556), QString::number(pool.ActivePlayerCount)});
     lines.append({Txt(1561), QString::number(pool.InactivePlayerCount)});
@@ -405,7 +405,7 @@ QList<ResultSummaryLine> ShowPoolStatsSummary(const AppState& app) {
 
 PoolStatistics OpenPoolStatistics(const AppState& app) {
     PoolStatistics statistics;
-    statistics.points = ComputePointsTable(app.lottery, app.chain.NumbersToPlay);
+    statistics.points = ComputePointsTable(app.lottery, app.checks.NumbersToPlay);
     statistics.summary = ShowPoolStatsSummary(app);
     statistics.skipped = ComputeSkippedDraws(app.checks);
     for (const int count : statistics.skipped.SkipBuckets)

@@ -41,7 +41,7 @@ public:
     ResultsPrinter(AppState& app, PrintSurface& surface, bool pool, PoolReportForm form,
                    const ResultsPrintProgress& progress)
         : app_(app), s_(surface), pool_(pool), form_(form), progress_(progress),
-          columns_(ResultColumns(app.lottery, app.chain.NumbersToPlay)) {}
+          columns_(ResultColumns(app.lottery, app.checks.NumbersToPlay)) {}
 
     bool ticketReport() {
         ticketInformation();
@@ -93,7 +93,7 @@ private:
     QString playedText() const {
         const LoadedLottery& lottery = app_.lottery;
         if (lottery.LotteryType == 1)
-            return QString::number(app_.chain.NumbersToPlay) + text(754) + QString::number(lottery.MaxPlay);
+            return QString::number(app_.checks.NumbersToPlay) + text(754) + QString::number(lottery.MaxPlay);
         return QString::number(lottery.BallsDrawn) + text(754) + QString::number(lottery.BallsDrawn);
     }
     QString recordDate(DatabaseFile& file, int record) const {

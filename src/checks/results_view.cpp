@@ -135,7 +135,7 @@ QList<ResultSummaryLine> ShowSingleSummary(const AppState& app) {
     lines.append({759, lottery.StateName});
     // The numbers played of a Lotto or Powerball ticket: the balls drawn on both sides (6 on 6).
     const QString played = lottery.LotteryType == 1
-                               ? QString::number(app.chain.NumbersToPlay) + LoadText(app, 754) +
+                               ? QString::number(app.checks.NumbersToPlay) + LoadText(app, 754) +
                                      QString::number(lottery.MaxPlay)
                                : QString::number(lottery.BallsDrawn) + LoadText(app, 754) +
                                      QString::number(lottery.BallsDrawn);
@@ -151,7 +151,7 @@ QList<ResultSummaryLine> ShowPoolSummary(const AppState& app) {
     lines.append({1552, file.left(file.size() - 4)});
     lines.append({1558, app.pool.PoolAdministrator});
     const QString played = lottery.LotteryType == 1
-                               ? QString::number(app.chain.NumbersToPlay) + LoadText(app, 754) +
+                               ? QString::number(app.checks.NumbersToPlay) + LoadText(app, 754) +
                                      QString::number(lottery.MaxPlay)
                                : QString::number(lottery.BallsDrawn) + LoadText(app, 754) +
                                      QString::number(lottery.HighestNumber);

@@ -7,6 +7,7 @@
 
 void CheckResult::erase() {
     Columns = 0;
+    NumbersToPlay = 0;
     CountTable.clear();
     SecondCountTable.clear();
     RowPointers.clear();

@@ -69,6 +69,9 @@ struct CheckResult {
     static constexpr qint64 MaxWinEntries = qint64(1) << 24;
 
     int Columns = 0;                     // T; 0 when no result is held
+    // The numbers each entry held (`NumbersToPlay`): a ticket's, or the pool's numbers per play.
+    // The prize levels of a Keno check and the headings of its reports follow it.
+    int NumbersToPlay = 0;
     LevelTable CountTable;               // (k, t): wins at the regular level k; every Keno win
     LevelTable SecondCountTable;         // (k, t): wins at the extra level k; 0 for Keno
     std::vector<std::int32_t> RowPointers;  // 0..T: the win entries of column t

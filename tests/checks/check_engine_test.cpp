@@ -269,8 +269,7 @@ TEST_P(CheckEngineAgainstReference, PoolsAndTicketsOfEveryDrawSequence) {
                                                           int(pool.players.size()), kind.numbersPerSet));
             EXPECT_EQ(t.app.checks.TotalCount, last - first + 1);
 
-            t.app.chain.NumbersToPlay = ticketNumbers;
-            ASSERT_EQ(RunTicketsCheck(t.app, tickets, powerballs), CheckOutcome::Finished);
+            ASSERT_EQ(RunTicketsCheck(t.app, ticketNumbers, tickets, powerballs), CheckOutcome::Finished);
             ExpectSameResult(t.app.checks,
                              ReferenceCheck(t.app.lottery, sequence, first, last, ticketEntries, 5, ticketNumbers));
         }
@@ -317,11 +316,10 @@ TEST_F(CheckEngineTest, TwoDrawDayGivesTwoEntriesOfOneDate) {
     lottery.draw(QDate(2003, 1, 9), {1, 2, 3, 4, 5, 40}, {6}, {1, 2, 3, 30, 31, 32}, {7});
     load(lottery);
     range(10, 10);
-    t.app.chain.NumbersToPlay = 6;
     QList<QString> shown;
     CheckHooks hooks;
     hooks.recordDone = [&](int running, int total) { shown << CheckPercentText(running, total); };
-    ASSERT_EQ(RunTicketsCheck(t.app, {PackGroup({1, 2, 3, 4, 5, 6})}, {}, hooks), CheckOutcome::Finished);
+    ASSERT_EQ(RunTicketsCheck(t.app, 6, {PackGroup({1, 2, 3, 4, 5, 6})}, {}, hooks), CheckOutcome::Finished);
     EXPECT_EQ(texts(1), QStringList({"D3195+", "D3193-"}));
     EXPECT_EQ(t.app.checks.WinningDrawCount, 1);
     EXPECT_EQ(t.app.checks.TotalCount, 1);
@@ -336,10 +334,10 @@ TEST_F(CheckEngineTest, TwoDrawDayGivesTwoEntriesOfOneDate) {
 
     // Draw sequence 2 takes only the second draw, 1 only the first.
     t.app.settings.DrawSequence = 2;
-    RunTicketsCheck(t.app, {PackGroup({1, 2, 3, 4, 5, 6})}, {});
+    RunTicketsCheck(t.app, 6, {PackGroup({1, 2, 3, 4, 5, 6})}, {});
     EXPECT_EQ(texts(1), QStringList({"D3193-"}));
     t.app.settings.DrawSequence = 1;
-    RunTicketsCheck(t.app, {PackGroup({1, 2, 3, 4, 5, 6})}, {});
+    RunTicketsCheck(t.app, 6, {PackGroup({1, 2, 3, 4, 5, 6})}, {});
     EXPECT_EQ(texts(1), QStringList({"D3195+"}));
 }
 
@@ -383,8 +381,8 @@ TEST_F(CheckEngineTest, TheDrawSequenceAppliesToTwoDrawLotteriesOnly) {
         const QList<int> numbers = powerball ? QList<int>{1, 2, 3, 4, 5} : QList<int>{1, 2, 3, 4, 5, 6};
         const char ball = powerball ? NumberAlphabet.at(2) : ' ';
 
-        t.app.chain.NumbersToPlay = int(numbers.size());
-        ASSERT_EQ(RunTicketsCheck(t.app, {PackGroup(numbers)}, {QByteArray(1, ball).trimmed()}), CheckOutcome::Finished);
+        ASSERT_EQ(RunTicketsCheck(t.app, int(numbers.size()), {PackGroup(numbers)}, {QByteArray(1, ball).trimmed()}),
+                  CheckOutcome::Finished);
         EXPECT_EQ(texts(1), c.wins) << "tickets";
 
         BetPoolFixture pool;
@@ -417,14 +415,13 @@ TEST_F(CheckEngineTest, KenoTenNumbersWinWithNoneMatchedNineNever) {
     range(10, 10);
     const QList<int> none = {61, 62, 63, 64, 65, 66, 67, 68, 69, 70};
     const QList<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    t.app.chain.NumbersToPlay = 10;
-    RunTicketsCheck(t.app, {PackGroup(none), PackGroup(all)}, {});
+    RunTicketsCheck(t.app, 10, {PackGroup(none), PackGroup(all)}, {});
+    EXPECT_EQ(t.app.checks.NumbersToPlay, 10);
     EXPECT_EQ(texts(1), QStringList({"D3190-"}));
     EXPECT_EQ(texts(2), QStringList({"D31910-"}));
     EXPECT_EQ(t.app.checks.CountTable(0, 1), 1);
 
-    t.app.chain.NumbersToPlay = 9;
-    RunTicketsCheck(t.app, {PackGroup(none.mid(0, 9))}, {});
+    RunTicketsCheck(t.app, 9, {PackGroup(none.mid(0, 9))}, {});
     EXPECT_TRUE(texts(1).isEmpty());
     EXPECT_EQ(t.app.checks.WinningDrawCount, 0);
 }
@@ -455,6 +452,7 @@ TEST_F(CheckEngineTest, PowerballSetOfMoreNumbersTakesThePowerballAfterThem) {
     EXPECT_EQ(texts(1), QStringList({"D3194-", "D3193+", "D3194+"}));
     EXPECT_EQ(t.app.checks.RowPointers[2], 0);
     EXPECT_EQ(t.app.checks.Columns, 2);
+    EXPECT_EQ(t.app.checks.NumbersToPlay, 7);  // the pool's numbers per play
 }
 
 TEST_F(CheckEngineTest, StopFullResultAndReadFailureLeaveNoResult) {
@@ -464,33 +462,33 @@ TEST_F(CheckEngineTest, StopFullResultAndReadFailureLeaveNoResult) {
         lottery.draw(QDate(2003, 1, 1).addDays(i), {1, 2, 3, 4, 5, 6}, {7});
     load(lottery);
     range(10, 17);
-    t.app.chain.NumbersToPlay = 6;
     const QList<QByteArray> tickets = {PackGroup({1, 2, 3, 10, 11, 12})};
 
     // The stop hook is asked before each record; the second asks to stop.
     int asked = 0;
     CheckHooks stop;
     stop.stopRequested = [&] { return ++asked == 2; };
-    EXPECT_EQ(RunTicketsCheck(t.app, tickets, {}, stop), CheckOutcome::Stopped);
+    EXPECT_EQ(RunTicketsCheck(t.app, 6, tickets, {}, stop), CheckOutcome::Stopped);
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(t.app.checks.holdsResult());
+    EXPECT_EQ(t.app.checks.NumbersToPlay, 0);
 
     // More wins than the result may hold: message 30300, no result.
     CheckHooks full;
     full.winEntryLimit = 5;
-    EXPECT_EQ(RunTicketsCheck(t.app, tickets, {}, full), CheckOutcome::TooManyWins);
+    EXPECT_EQ(RunTicketsCheck(t.app, 6, tickets, {}, full), CheckOutcome::TooManyWins);
     EXPECT_FALSE(t.app.checks.holdsResult());
     EXPECT_TRUE(t.app.checks.WinEntries.empty());
     EXPECT_EQ(t.messages.numbers(), QList<int>({30300}));
     full.winEntryLimit = 8;
-    EXPECT_EQ(RunTicketsCheck(t.app, tickets, {}, full), CheckOutcome::Finished);
+    EXPECT_EQ(RunTicketsCheck(t.app, 6, tickets, {}, full), CheckOutcome::Finished);
     EXPECT_EQ(t.app.checks.RowPointers[1], 8);
 
     // A database that cannot be read: message 10025 with the error, no result.
     for (const QString& path : {t.path(QStringLiteral("Missing.db")), t.path(QString())}) {
         t.messages.shown.clear();
         t.app.lottery.DatabasePath = path;
-        EXPECT_EQ(RunTicketsCheck(t.app, tickets, {}), CheckOutcome::ReadFailed);
+        EXPECT_EQ(RunTicketsCheck(t.app, 6, tickets, {}), CheckOutcome::ReadFailed);
         EXPECT_FALSE(t.app.checks.holdsResult());
         ASSERT_EQ(t.messages.numbers(), QList<int>({10025}));
         EXPECT_TRUE(t.messages.last().text.contains(QLatin1String("{")));
@@ -511,18 +509,17 @@ TEST_F(CheckEngineTest, ProgressShowsOnItsBudgetAndAlwaysTheLastRecord) {
         lottery.draw(QDate(2003, 1, 1).addDays(i), {1, 2, 3, 4, 5, 6}, {7});
     load(lottery);
     range(10, 17);
-    t.app.chain.NumbersToPlay = 6;
     QStringList shown;
     CheckProgressPump pump([&](const QString& text) { shown << text; }, 3600 * 1000);
     int asked = 0;
-    EXPECT_EQ(RunTicketsCheck(t.app, {PackGroup({1, 2, 3, 4, 5, 6})}, {}, pump.hooks([&] { return ++asked < 0; })),
+    EXPECT_EQ(RunTicketsCheck(t.app, 6, {PackGroup({1, 2, 3, 4, 5, 6})}, {}, pump.hooks([&] { return ++asked < 0; })),
               CheckOutcome::Finished);
     EXPECT_EQ(shown, QStringList({"12%", "100%"}));
     EXPECT_EQ(asked, 8);
 
     shown.clear();
     CheckProgressPump everyRecord([&](const QString& text) { shown << text; }, 0);
-    RunTicketsCheck(t.app, {PackGroup({1, 2, 3, 4, 5, 6})}, {}, everyRecord.hooks());
+    RunTicketsCheck(t.app, 6, {PackGroup({1, 2, 3, 4, 5, 6})}, {}, everyRecord.hooks());
     EXPECT_EQ(shown, QStringList({"12%", "25%", "38%", "50%", "62%", "75%", "88%", "100%"}));
 }
 

@@ -58,7 +58,6 @@ struct CheckedPool {
         t.app.lottery.DatabasePath = path;
         t.app.files.BetPoolFilePath = pool.write(t.path(QStringLiteral("Club.bpl")));
         LoadBetPool(t.app);
-        t.app.chain.NumbersToPlay = t.app.pool.PoolNumbersPerPlay;
         t.app.range.RangeFirstRecord = first;
         t.app.range.RangeLastRecord = last < 0 ? t.app.lottery.LastRecord : last;
         ASSERT_EQ(RunPoolCheck(t.app), CheckOutcome::Finished);

@@ -64,7 +64,6 @@ struct PoolStatsPrint : TestApp {
         app.lottery.DatabasePath = file;
         app.files.BetPoolFilePath = pool.write(path(QStringLiteral("Club.bpl")));
         LoadBetPool(app);
-        app.chain.NumbersToPlay = app.pool.PoolNumbersPerPlay;
         app.range.RangeFirstRecord = 10;
         app.range.RangeLastRecord = app.lottery.LastRecord;
         EXPECT_EQ(RunPoolCheck(app), CheckOutcome::Finished);

@@ -36,13 +36,13 @@ struct ResultsPrint : TestApp {
             lottery.draw(QDate(2003, 1, 11).addDays(i), {1, 2, 3, 4, 5, 6}, {7});
         return lottery;
     }
-    void checkTickets(const QList<QList<int>>& tickets, const QList<int>& powerballs = {}) {
+    void checkTickets(int numbersToPlay, const QList<QList<int>>& tickets, const QList<int>& powerballs = {}) {
         QList<QByteArray> packed, balls;
         for (int i = 0; i < tickets.size(); ++i) {
             packed << (tickets[i].isEmpty() ? QByteArray() : PackGroup(tickets[i]));
             balls << (powerballs.value(i) ? PackGroup({powerballs.value(i)}) : QByteArray());
         }
-        ASSERT_EQ(RunTicketsCheck(app, packed, balls), CheckOutcome::Finished);
+        ASSERT_EQ(RunTicketsCheck(app, numbersToPlay, packed, balls), CheckOutcome::Finished);
     }
     void checkPool() {
         BetPoolFixture pool;
@@ -55,7 +55,6 @@ struct ResultsPrint : TestApp {
         pool.player(QStringLiteral("Eve"), {{{1, 2, 3, 30, 31, 32}}});
         app.files.BetPoolFilePath = pool.write(path(QStringLiteral("Club.bpl")));
         LoadBetPool(app);
-        app.chain.NumbersToPlay = 6;
         ASSERT_EQ(RunPoolCheck(app), CheckOutcome::Finished);
     }
     // Prints one copy as the dialog does.
@@ -119,8 +118,7 @@ TEST(ResultColumns, FollowThePrizeFlagsInPrintOrder) {
 TEST(ResultsPrint, OneTimeReportShowsTicketsDrawsAndTotals) {
     ResultsPrint t;
     t.load(ResultsPrint::Lotto());
-    t.app.chain.NumbersToPlay = 6;
-    t.checkTickets({{1, 2, 3, 4, 5, 7}, {10, 11, 12, 20, 21, 22}, {1, 2, 3, 10, 11, 12}, {}, {40, 41, 42, 43, 44, 45}});
+    t.checkTickets(6, {{1, 2, 3, 4, 5, 7}, {10, 11, 12, 20, 21, 22}, {1, 2, 3, 10, 11, 12}, {}, {40, 41, 42, 43, 44, 45}});
     const RecordingSurface page = t.print();
 
     const QList<QStringList> lines = page.lines();
@@ -180,8 +178,7 @@ TEST(ResultsPrint, PowerballTicketsShowTheirPowerballInBraces) {
     lottery.drawDays = QStringLiteral("1111111");
     lottery.draw(QDate(2004, 5, 1), {7, 15, 22, 31, 40}, {5});
     t.load(lottery);
-    t.app.chain.NumbersToPlay = 5;
-    t.checkTickets({{7, 15, 22, 31, 40}, {1, 2, 3, 4, 5}}, {5, 9});
+    t.checkTickets(5, {{7, 15, 22, 31, 40}, {1, 2, 3, 4, 5}}, {5, 9});
     const RecordingSurface page = t.print();
     EXPECT_TRUE(page.find("07 15 22 31 40  {05}"));
     EXPECT_TRUE(page.find("01 02 03 04 05  {09}"));
@@ -213,8 +210,7 @@ TEST(ResultsPrint, KenoTenOfTenCountsInItsOwnColumn) {
     lottery.draw(QDate(2005, 2, 2), none);
     lottery.draw(QDate(2005, 2, 3), five);
     t.load(lottery);
-    t.app.chain.NumbersToPlay = 10;
-    t.checkTickets({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
+    t.checkTickets(10, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
     const RecordingSurface page = t.print();
     EXPECT_TRUE(page.find("Keno "));
     EXPECT_TRUE(page.find("10 on 10"));
@@ -235,8 +231,7 @@ TEST(ResultsPrint, LevelsThatDoNotFitTakeASmallerType) {
     lottery.regularPrizeFlags = QStringLiteral("1111111111");
     lottery.extraPrizeFlags = QStringLiteral("1111111111");
     t.load(lottery);
-    t.app.chain.NumbersToPlay = 6;
-    t.checkTickets({{1, 2, 3, 4, 5, 7}});
+    t.checkTickets(6, {{1, 2, 3, 4, 5, 7}});
     const RecordingSurface page = t.print();
     const auto* first = page.find("0/6");
     const auto* last = page.find("9/6+");
@@ -253,8 +248,7 @@ TEST(ResultsPrint, LevelsThatDoNotFitTakeASmallerType) {
 TEST(ResultsPrint, ANewPageRepeatsTheHeadingsAndTotalsButNotTheInformation) {
     ResultsPrint t;
     t.load(ResultsPrint::Lotto(60));
-    t.app.chain.NumbersToPlay = 6;
-    t.checkTickets({{1, 2, 3, 4, 5, 7}});
+    t.checkTickets(6, {{1, 2, 3, 4, 5, 7}});
     const RecordingSurface page = t.print(PoolReportForm::Summary, 9000);
     ASSERT_GE(page.page, 2);
     EXPECT_TRUE(page.log.contains("new page"));
@@ -353,8 +347,7 @@ TEST(ResultsPrint, PoolDetailListsTheWinnersOfEachDrawAndRepeatsTheDateAfterABre
 TEST(ResultsPrint, AStoppedPrintoutSaysSo) {
     ResultsPrint t;
     t.load(ResultsPrint::Lotto(20));
-    t.app.chain.NumbersToPlay = 6;
-    t.checkTickets({{1, 2, 3, 4, 5, 7}});
+    t.checkTickets(6, {{1, 2, 3, 4, 5, 7}});
     RecordingSurface page;
     PrintPageHeader(t.app, page, false);
     int calls = 0;

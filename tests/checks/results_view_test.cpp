@@ -142,7 +142,6 @@ TEST_P(ResultSummaries, GridSummaryAndDateClicks) {
     if (!c.keno.isEmpty())
         lottery.kenoPrizeFlags = c.keno;
     Load(t, lottery);
-    t.app.chain.NumbersToPlay = c.played;
     t.app.range.RangeFirstRecord = 10;
     t.app.range.RangeLastRecord = t.app.lottery.LastRecord;
     QList<QByteArray> tickets, powerballs;
@@ -150,7 +149,7 @@ TEST_P(ResultSummaries, GridSummaryAndDateClicks) {
         tickets << PackGroup(ticket.numbers);
         powerballs << (ticket.powerball ? PackGroup({ticket.powerball}) : QByteArray());
     }
-    ASSERT_EQ(RunTicketsCheck(t.app, tickets, powerballs), CheckOutcome::Finished);
+    ASSERT_EQ(RunTicketsCheck(t.app, c.played, tickets, powerballs), CheckOutcome::Finished);
 
     PrizeGrid grid = MarkPrizeLevels(t.app.lottery, c.played);
     EXPECT_EQ(PrizeCells(grid), c.prizeCells);
@@ -228,7 +227,6 @@ struct PoolResults : ::testing::Test {
         pool.player(QStringLiteral("Carl"), {{{10, 11, 12, 13, 30, 31}}});
         t.app.files.BetPoolFilePath = pool.write(t.path(QStringLiteral("Club.bpl")));
         LoadBetPool(t.app);
-        t.app.chain.NumbersToPlay = 6;
         t.app.range.RangeFirstRecord = 10;
         t.app.range.RangeLastRecord = 12;
         ASSERT_EQ(RunPoolCheck(t.app), CheckOutcome::Finished);

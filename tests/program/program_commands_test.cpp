@@ -1,3 +1,4 @@
+#include "checks/check_windows.h"
 #include "core/command_context.h"
 #include "core/help.h"
 #include "core/loaded_lottery.h"
@@ -264,6 +265,13 @@ TEST(MenuCommands, TenDrawsGuard) {
     EXPECT_EQ(t.windows.opened, QStringList({"FrmSelStats"}));
 }
 
+namespace {
+// The numbers of a ticket that the tickets check was handed.
+int TicketNumbersHanded(const MenuTest& t) {
+    return std::any_cast<TicketNumbers>(t.windows.arguments.last()).NumbersToPlay;
+}
+}  // namespace
+
 TEST(MenuCommands, KenoTicketsAskHowManyNumbersUntilTheAnswerFits) {
     MenuTest t;
     t.loaded(20, 1);
@@ -280,7 +288,7 @@ TEST(MenuCommands, KenoTicketsAskHowManyNumbersUntilTheAnswerFits) {
         EXPECT_TRUE(box.text.endsWith("between 2 and 10")) << box.text.toStdString();
     }
     EXPECT_EQ(t.beeps, 3);
-    EXPECT_EQ(t.app.chain.NumbersToPlay, 5);
+    EXPECT_EQ(TicketNumbersHanded(t), 5);
     EXPECT_EQ(t.windows.opened, QStringList({"FrmSngCheck"}));
 }
 
@@ -289,12 +297,11 @@ TEST(MenuCommands, KenoQuestionCancelledByBlankAnswer) {
     t.loaded(20, 1);
     t.app.lottery.MinPlay = 2;
     t.app.lottery.MaxPlay = 10;
-    t.app.chain.NumbersToPlay = 0;
     t.messages.inputAnswers << "   ";
     t.run("mnu1a1");
     EXPECT_EQ(t.messages.numbers(), QList<int>({10134}));
     EXPECT_TRUE(t.windows.opened.isEmpty());
-    EXPECT_EQ(t.app.chain.NumbersToPlay, 0);
+    EXPECT_TRUE(t.windows.arguments.isEmpty());
     EXPECT_GE(t.resets, 1);
 }
 
@@ -311,7 +318,7 @@ TEST(MenuCommands, TicketNumbersWithoutQuestion) {
         t.app.lottery.MaxPlay = c.maxPlay;
         t.run("mnu1a1");
         EXPECT_TRUE(t.messages.shown.isEmpty());
-        EXPECT_EQ(t.app.chain.NumbersToPlay, c.expected);
+        EXPECT_EQ(TicketNumbersHanded(t), c.expected);
         EXPECT_EQ(t.windows.opened, QStringList({"FrmSngCheck"}));
     }
     for (const auto& [answer, expected] : {std::pair{"4.5", 4}, std::pair{"5.5", 6}}) {
@@ -321,7 +328,7 @@ TEST(MenuCommands, TicketNumbersWithoutQuestion) {
         t.app.lottery.MaxPlay = 10;
         t.messages.inputAnswers << answer;
         t.run("mnu1a1");
-        EXPECT_EQ(t.app.chain.NumbersToPlay, expected) << answer;
+        EXPECT_EQ(TicketNumbersHanded(t), expected) << answer;
     }
 }
 

@@ -85,13 +85,14 @@ struct Sweep : TestApp {
         EXPECT_TRUE(PrintDrawReport(app, page(name), report));
     }
 
-    void tickets(const QString& name, const QList<QList<int>>& tickets, const QList<int>& powerballs = {}) {
+    void tickets(const QString& name, int numbersToPlay, const QList<QList<int>>& tickets,
+                 const QList<int>& powerballs = {}) {
         QList<QByteArray> packed, balls;
         for (int i = 0; i < 5; ++i) {
             packed << (i < tickets.size() ? QByteArray(PackGroup(tickets[i])) : QByteArray());
             balls << (powerballs.value(i) ? QByteArray(PackGroup({powerballs[i]})) : QByteArray());
         }
-        ASSERT_EQ(RunTicketsCheck(app, packed, balls), CheckOutcome::Finished);
+        ASSERT_EQ(RunTicketsCheck(app, numbersToPlay, packed, balls), CheckOutcome::Finished);
         EXPECT_TRUE(PrintCheckResults(app, page(name), PoolReportForm::Summary));
     }
 
@@ -158,9 +159,8 @@ QList<SweptReport> PrintEveryReport(int languageIndex, const std::function<void(
         keno.draw(kFirstDay.addDays(d), Numbers(20, d, 80));
     t.load(keno, "Keno.db");
     t.draws("keno draws");
-    t.app.chain.NumbersToPlay = 10;
-    t.tickets("keno tickets check", {Numbers(10, 0, 80), Numbers(10, 1, 80), Numbers(10, 2, 80), Numbers(10, 3, 80),
-                                     Numbers(10, 4, 80)});
+    t.tickets("keno tickets check", 10,
+              {Numbers(10, 0, 80), Numbers(10, 1, 80), Numbers(10, 2, 80), Numbers(10, 3, 80), Numbers(10, 4, 80)});
 
     // Powerball: five tickets with their Powerballs, every level winning.
     LotteryFixture powerball = t.lottery(QStringLiteral("3056901012600001"));
@@ -169,8 +169,7 @@ QList<SweptReport> PrintEveryReport(int languageIndex, const std::function<void(
     for (int d = 0; d < kDraws; ++d)
         powerball.draw(kFirstDay.addDays(d), Numbers(5, d, 69), {d % 26 + 1});
     t.load(powerball, "Powerball.db");
-    t.app.chain.NumbersToPlay = 5;
-    t.tickets("powerball tickets check",
+    t.tickets("powerball tickets check", 5,
               {Numbers(5, 0, 69), Numbers(5, 1, 69), Numbers(5, 2, 69), Numbers(5, 3, 69), Numbers(5, 4, 69)},
               {1, 2, 3, 4, 5});
 
@@ -194,7 +193,6 @@ QList<SweptReport> PrintEveryReport(int languageIndex, const std::function<void(
     QDir().mkpath(t.app.folders.PoolFolder);
     t.app.files.BetPoolFilePath = pool.write(t.app.folders.PoolFolder + Longest(50) + ".bpl");
     LoadBetPool(t.app);
-    t.app.chain.NumbersToPlay = 6;
     EXPECT_TRUE(PrintCurrentPool(t.app, t.page("bet pool printout")));
     EXPECT_EQ(RunPoolCheck(t.app), CheckOutcome::Finished);
     EXPECT_TRUE(PrintCheckResults(t.app, t.page("pool check summary"), PoolReportForm::Summary));

@@ -67,18 +67,17 @@ constexpr int kLevelPitch = 405;
 constexpr int kHeadingTop = 540;
 constexpr int kListTop = 840;
 constexpr int kListHeight = 4200;
+// The window for the fourteen level columns of the design; it widens for more, or for long names.
+constexpr int kLeastWidth = kLevelsLeft + 14 * kLevelPitch + 360;
+constexpr int kHeight = kListTop + kListHeight + 240;
 
 }  // namespace
 
 FrmPDetailed::FrmPDetailed(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      app_(app) {
-    setObjectName(QStringLiteral("FrmPDetailed"));
-    SetWindowColours(this);
+    : FixedWindow(parent, QStringLiteral("FrmPDetailed"), kLeastWidth, kHeight), app_(app) {
     // One column per prize level, however many levels the lottery has: the window widens for more
     // than fourteen.
-    list_.columns = ::SetLevelHeadings(app_.lottery, app_.chain.NumbersToPlay);
+    list_.columns = ::SetLevelHeadings(app_.lottery, app_.checks.NumbersToPlay);
     const int levels = std::max<int>(14, int(list_.columns.size()));
     // The player column holds the pool's longest name whole: the level columns stand after it, in
     // the room the unused ones leave, and the window widens only when that is not enough.
@@ -98,8 +97,7 @@ FrmPDetailed::FrmPDetailed(AppState& app, QWidget* parent)
     width_ = std::max(kLevelsLeft + levels * kLevelPitch,
                       levelsLeft_ + int(list_.columns.size()) * levelPitch_ + PixelsToTwips(24)) +
              360;
-    setFixedSize(TwipsToPixels(width_), TwipsToPixels(kListTop + kListHeight + 240));
-    FitWindowTexts(this);
+    SetFixedTwipsSize(this, width_, kHeight);
 
     Label3 = TwipsLabel(this, "Label3", 120, 90, width_ - 240, 270);
     Line2 = new QFrame(this);

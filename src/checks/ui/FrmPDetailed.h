@@ -2,8 +2,8 @@
 
 #include "checks/pool_analysis.h"
 #include "core/app_state.h"
+#include "core/ui/fixed_window.h"
 
-#include <QDialog>
 #include <QList>
 
 class DetailedModel;
@@ -16,7 +16,7 @@ class QWidget;
 // with his wins at every prize level of the lottery in a column of its own. The list is filled
 // once, after the window has painted; its lines are made when shown. A line chosen (clicked or
 // reached with the keyboard) writes its beginning into the status box.
-class FrmPDetailed : public QDialog {
+class FrmPDetailed : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmPDetailed(AppState& app, QWidget* parent = nullptr);

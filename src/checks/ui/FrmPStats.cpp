@@ -4,7 +4,6 @@
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/info_pane.h"
-#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 
 #include <QCoreApplication>
@@ -48,13 +47,8 @@ QPushButton* CommandButton(QWidget* parent, const char* name, int left, int top,
 }  // namespace
 
 FrmPStats::FrmPStats(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      app_(app) {
-    setObjectName(QStringLiteral("FrmPStats"));
+    : FixedWindow(parent, QStringLiteral("FrmPStats"), 9840, 6060), app_(app) {
     setMouseTracking(true);
-    SetWindowColours(this);
-    SetFixedTwipsSize(this, 9840, 6060);
 
     // The summary and the gaps, on the left.
     Label1 = TwipsLabel(this, "Label1", 120, 90, 4260, 240);
@@ -248,11 +242,11 @@ void FrmPStats::showPoints() {
 
 void FrmPStats::mouseMoveEvent(QMouseEvent* event) {
     app_.services.statusBar->setTips(windowHint());
-    QDialog::mouseMoveEvent(event);
+    FixedWindow::mouseMoveEvent(event);
 }
 
 void FrmPStats::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         SetDefaultPointer();
-    QDialog::changeEvent(event);
+    FixedWindow::changeEvent(event);
 }

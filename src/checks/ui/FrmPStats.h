@@ -2,8 +2,7 @@
 
 #include "checks/pool_analysis.h"
 #include "core/app_state.h"
-
-#include <QDialog>
+#include "core/ui/fixed_window.h"
 
 class InfoPaneView;
 class QFrame;
@@ -16,7 +15,7 @@ class QTreeWidget;
 // winning draws, and on demand (Compute data, or a choice of order) the pool's points, its best
 // month and year and every active player's share, by name or by rank. Table of points opens the
 // points of every prize level; Print hands the computed statistics to their printing.
-class FrmPStats : public QDialog {
+class FrmPStats : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmPStats(AppState& app, QWidget* parent = nullptr);

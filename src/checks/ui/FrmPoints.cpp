@@ -1,8 +1,8 @@
 #include "checks/ui/FrmPoints.h"
 
+#include "checks/ui/prize_cells.h"
 #include "core/prize_grid.h"
 #include "core/texts.h"
-#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 
 #include <QEvent>
@@ -23,25 +23,10 @@ constexpr int kRowTop = 600;
 
 int CellLeft(int k) { return k == 0 ? kFirstCell : kSecondCell + (k - 1) * kCellPitch; }
 
-void SetColours(QLabel* label, quint32 back, quint32 text, bool filled) {
-    QPalette palette = label->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Window, ColorFromBgr(back));
-        palette.setColor(group, QPalette::WindowText, ColorFromBgr(text));
-    }
-    label->setPalette(palette);
-    label->setAutoFillBackground(filled);
-}
-
 QLabel* Cell(QWidget* parent, const QString& name, int left, int top) {
-    auto* cell = new QLabel(parent);
-    cell->setObjectName(name);
-    cell->setTextFormat(Qt::PlainText);
-    cell->setAlignment(Qt::AlignCenter);
-    cell->setFrameShape(QFrame::Box);
-    PlaceTwips(cell, left, top, kCellWidth, kCellHeight);
+    QLabel* cell = PrizeCellLabel(parent, name, left, top, kCellWidth, kCellHeight);
     cell->setText(QStringLiteral("00000000"));
-    SetColours(cell, PrizeGridColour::OtherBack, PrizeGridColour::OtherText, true);
+    SetCellColours(cell, PrizeGridColour::OtherBack, PrizeGridColour::OtherText, true);
     return cell;
 }
 
@@ -57,20 +42,14 @@ void ShowValue(QLabel* cell, const QString& text) {
 }
 
 void Mark(QLabel* cell, QLabel* heading) {
-    SetColours(cell, PrizeGridColour::PrizeBack, PrizeGridColour::PrizeText, true);
-    SetColours(heading, LookColor::Background, LookColor::Black, false);
+    SetCellColours(cell, PrizeGridColour::PrizeBack, PrizeGridColour::PrizeText, true);
+    SetCellColours(heading, LookColor::Background, LookColor::Black, false);
 }
 
 }  // namespace
 
 FrmPoints::FrmPoints(AppState& app, const LevelPoints& points, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      app_(app),
-      points_(points) {
-    setObjectName(QStringLiteral("FrmPoints"));
-    SetWindowColours(this);
-    SetFixedTwipsSize(this, 9360, 4200);
+    : FixedWindow(parent, QStringLiteral("FrmPoints"), 9360, 4200), app_(app), points_(points) {
 
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -87,7 +66,7 @@ FrmPoints::FrmPoints(AppState& app, const LevelPoints& points, QWidget* parent)
         LbN[k]->setAlignment(Qt::AlignCenter);
         LbN[k]->setFont(bold);
         LbN[k]->setText(QString::number(k));
-        SetColours(LbN[k], LookColor::Background, LookColor::DarkGrey, false);
+        SetCellColours(LbN[k], LookColor::Background, LookColor::DarkGrey, false);
         LbR[k] = k < 10 ? Cell(Picture1, QStringLiteral("LbR_%1").arg(k), CellLeft(k), 0)
                         : Cell(Picture2, QStringLiteral("LbR_10"), 15, 0);
         LbR[k]->setAccessibleName(LbN[k]->text());
@@ -118,8 +97,8 @@ FrmPoints::FrmPoints(AppState& app, const LevelPoints& points, QWidget* parent)
         sample->setText(QStringLiteral("X"));
         sample->setAlignment(Qt::AlignCenter);
     }
-    SetColours(Label4, PrizeGridColour::OtherBack, PrizeGridColour::OtherText, true);
-    SetColours(Label9, PrizeGridColour::PrizeBack, PrizeGridColour::PrizeText, true);
+    SetCellColours(Label4, PrizeGridColour::OtherBack, PrizeGridColour::OtherText, true);
+    SetCellColours(Label9, PrizeGridColour::PrizeBack, PrizeGridColour::PrizeText, true);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -180,5 +159,5 @@ void FrmPoints::ShowPointsTable() {
 void FrmPoints::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         SetDefaultPointer();
-    QDialog::changeEvent(event);
+    FixedWindow::changeEvent(event);
 }

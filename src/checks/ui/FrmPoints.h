@@ -2,15 +2,14 @@
 
 #include "checks/pool_analysis.h"
 #include "core/app_state.h"
-
-#include <QDialog>
+#include "core/ui/fixed_window.h"
 
 class QLabel;
 class QWidget;
 
 // The points one win at each prize level of the loaded lottery is worth in the pool statistics,
 // with the levels that win a prize marked in black, and how the pool's points are counted.
-class FrmPoints : public QDialog {
+class FrmPoints : public FixedWindow {
     Q_OBJECT
 public:
     FrmPoints(AppState& app, const LevelPoints& points, QWidget* parent = nullptr);

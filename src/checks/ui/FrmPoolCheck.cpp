@@ -1,10 +1,7 @@
 #include "checks/ui/FrmPoolCheck.h"
 
 #include "checks/check_engine.h"
-#include "checks/check_windows.h"
-#include "checks/draw_sequence.h"
 #include "checks/pool_check.h"
-#include "checks/results_view.h"
 #include "checks/ui/check_range_pane.h"
 #include "core/chosen_file.h"
 #include "core/file_services.h"
@@ -12,23 +9,16 @@
 #include "core/texts.h"
 #include "core/ui/file_chooser.h"
 #include "core/ui/link_button.h"
-#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
-#include "core/window_names.h"
-#include "databases/database_windows.h"
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 #include "pools/bet_pool_file.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -36,12 +26,7 @@ namespace {
 constexpr auto kStartPicture = ":/pictures/check_start.svg";
 constexpr auto kStopPicture = ":/pictures/wizard_cancel.svg";
 
-struct CommandLook {
-    const char* picture;
-    int caption;
-    int hint;
-};
-constexpr CommandLook kCommands[] = {
+constexpr TicketsCheckWindow::PictureCommand kCommands[] = {
     {":/pictures/command_clear.svg", 1952, 21951},
     {":/pictures/setup_date.svg", 1953, 21952},
     {":/pictures/command_delete.svg", 771, 22001},
@@ -49,33 +34,12 @@ constexpr CommandLook kCommands[] = {
     {kStartPicture, 1954, 21955},
 };
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                  int height = 240) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
 }  // namespace
 
 FrmPoolCheck::FrmPoolCheck(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      app_(app) {
-    setObjectName(QStringLiteral("FrmPoolCheck"));
-    setMouseTracking(true);
-    SetWindowColours(this);
-    SetFixedTwipsSize(this, 8565, 4545);
-    const QString title = LoadText(app_, 2001) + QStringLiteral("  { ") + app_.lottery.LotteryName + QStringLiteral(" }");
-    setWindowTitle(title);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_pool.svg")));
-    app_.chain.EventsArmed = false;
-
-    range_ = new CheckRangePane(app_, this);
-    range_->move(TwipsToPixels(120), TwipsToPixels(120));
-
-    MakeLabel(this, QStringLiteral("LbSelect"), LoadText(app_, 2006), 4185, 360, 4065);
+    : TicketsCheckWindow(app, parent, QStringLiteral("FrmPoolCheck"), 8565, 4545, 2001,
+                         QStringLiteral(":/pictures/toolbar_pool.svg")) {
+    TwipsLabel(this, QStringLiteral("LbSelect"), 4185, 360, 4065, 240, LabelLook{.text = LoadText(app_, 2006)});
     LstPool = new QListWidget(this);
     LstPool->setObjectName(QStringLiteral("LstPool"));
     LstPool->setAccessibleName(LoadText(app_, 2006));
@@ -96,51 +60,24 @@ FrmPoolCheck::FrmPoolCheck(AppState& app, QWidget* parent)
             choose(item);
     });
 
-    QLabel* poolCaption = MakeLabel(this, QStringLiteral("LbPoolCaption"), LoadText(app_, 2008), 4185, 2025, 1600);
-    LbPool = MakeLabel(this, QStringLiteral("LbPool"), LoadText(app_, 2005), 5800, 2025, 2300);
-    LbPool->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* poolCaption = TwipsLabel(this, QStringLiteral("LbPoolCaption"), 4185, 2025, 1600, 240,
+                                     LabelLook{.text = LoadText(app_, 2008)});
+    LbPool = TwipsLabel(this, QStringLiteral("LbPool"), 5800, 2025, 2300, 240,
+                        LabelLook{.text = LoadText(app_, 2005), .alignment = Qt::AlignRight | Qt::AlignVCenter});
     LbPool->setAccessibleName(poolCaption->text());
 
-    LbCheck = MakeLabel(this, QStringLiteral("LbCheck"), LoadText(app_, 2007), 240, 4080, 960);
-    LbSequence = new LinkButton(this);
-    LbSequence->setObjectName(QStringLiteral("LbSequence"));
-    PlaceTwips(LbSequence, 1215, 4080, 2500, 240);
-    LbSequence->setToolTip(LoadText(app_, 21957));
-    LbSequence->setAccessibleDescription(LbCheck->text());
-    connect(LbSequence, &LinkButton::clicked, this, &FrmPoolCheck::LbSequence_Click);
-    connect(LbSequence, &LinkButton::hovered, this, [this] {
-        if (app_.services.statusBar)
-            app_.services.statusBar->setTips(LoadText(app_, 21957));
-    });
-    // The draw sequence shows only on a lottery it applies to; elsewhere every draw is checked.
-    const bool twoDraws = DrawSequenceApplies(app_.lottery);
-    LbCheck->setVisible(twoDraws);
-    LbSequence->setVisible(twoDraws);
-
-    LbStatus = MakeLabel(this, QStringLiteral("LbStatus"), QStringLiteral("0%"), 6765, 180, 1200);
-    LbStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
+    placeSequence(240, 1215, 2500, 4080);
+    placeStatus(6765, 180, Qt::AlignRight | Qt::AlignVCenter);
     ButtonRowLayout row;
     row.left = 4425;
     row.top = 2565;
     row.pitch = 765;
-    commands_ = new PictureButtonRow(app_, this, row);
-    for (const CommandLook& command : kCommands)
-        commands_->addButton(QLatin1String(command.picture), LoadText(app_, command.caption), LoadText(app_, command.hint));
-    commands_->setDefaultHint(title);
-    connect(commands_, &PictureButtonRow::clicked, this, &FrmPoolCheck::Img_Click);
+    placeCommands(row, kCommands);
 
-    auto* note = MakeLabel(this, QStringLiteral("LbNote"), LoadText(app_, 2009), 4185, 3480, 4065, 900);
-    note->setWordWrap(true);
+    TwipsLabel(this, QStringLiteral("LbNote"), 4185, 3480, 4065, 900,
+               LabelLook{.text = LoadText(app_, 2009), .wordWrap = true});
     // The range pane's list takes the room of the scenario hint, which its description carries.
     range_->list()->setAccessibleDescription(LoadText(app_, 2010));
-
-    // Enter anywhere presses Start (or asks to stop a running check).
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &FrmPoolCheck::pressStart);
-    }
 
     setTabOrder(range_->list(), LstPool);
     setTabOrder(LstPool, commands_->button(Reset));
@@ -152,7 +89,7 @@ FrmPoolCheck::FrmPoolCheck(AppState& app, QWidget* parent)
     range_->setLastDraw();
     range_->ShowCheckRange();
     FillPoolList();
-    app_.chain.EventsArmed = true;
+    events_.arm();
     captionSequence();
     CentreForm(this);
     QTimer::singleShot(0, this, [this] {
@@ -192,21 +129,12 @@ void FrmPoolCheck::choose(QListWidgetItem* item) {
     const ChosenFileRead read = ReadChosenFile(app_, path, {.recordLength = BetPoolRecord::Length}, [&] {
         const ReadingPointer reading(false);
         LoadBetPool(app_);
-        app_.chain.NumbersToPlay = app_.pool.PoolNumbersPerPlay;
         LbPool->setText(CapitalizeFirst(fileName.left(fileName.size() - 4)));
     });
     if (read == ChosenFileRead::SetAside) {
         FillPoolList();
         SetDefaultPointer();
     }
-}
-
-void FrmPoolCheck::pressStart() {
-    if (!isEnabled())
-        return;
-    commands_->markChosen(Start);
-    Img_Click(Start);
-    commands_->markChosen(-1);
 }
 
 void FrmPoolCheck::Img_Click(int index) {
@@ -218,9 +146,10 @@ void FrmPoolCheck::Img_Click(int index) {
     case Reset:
         FillPoolList();
         range_->setLastDraw();
-        app_.chain.EventsArmed = false;
-        range_->clearChoice();
-        app_.chain.EventsArmed = true;
+        {
+            const auto quiet = events_.quiet();
+            range_->clearChoice();
+        }
         range_->ShowCheckRange();
         AbortPoolCheck();
         LstPool->setFocus();
@@ -296,7 +225,7 @@ void FrmPoolCheck::startCheck() {
     const bool stoppable = app_.range.RangeLastRecord - app_.range.RangeFirstRecord + 1 >= 2;
     showRunning(true, stoppable);
     SetHourglass();
-    CheckProgressPump pump([this](const QString& text) { LbStatus->setText(text); });
+    CheckProgressPump pump = statusPump();
     const CheckOutcome outcome = RunPoolCheck(app_, pump.hooks([this] { return stopAsked(); }));
     CheckRunning = false;
     SetDefaultPointer();
@@ -312,10 +241,7 @@ void FrmPoolCheck::startCheck() {
         done(QDialog::Rejected);
         return;
     }
-    SetHourglass();
-    QCoreApplication::processEvents();
-    const std::optional<ChainRequest> asked = OpenWindow(app_, Windows::FrmResults);
-    SetDefaultPointer();
+    const std::optional<ChainRequest> asked = showResults();
     // A money window above asked for the pool's editor: this window closes as any closing does
     // (the pool emptied; its path stays for the chain to read it again) and passes the request on.
     if (asked && *asked == ChainRequest::EditPool) {
@@ -349,27 +275,10 @@ void FrmPoolCheck::AbortPoolCheck() {
     LbStatus->setText(QStringLiteral("0%"));
 }
 
-void FrmPoolCheck::captionSequence() {
-    const QString text = DrawSequenceText(app_);
-    if (!text.isEmpty()) {
-        LbSequence->setText(text);
-        LbSequence->setAccessibleName(text);
-    }
-}
-
-void FrmPoolCheck::LbSequence_Click() {
-    if (CheckRunning)
-        return;
-    SetHourglass();
-    OpenWindow(app_, Windows::FrmSetup);
-    SetDefaultPointer();
-    captionSequence();
-}
-
 // The close box during a check asks to stop; on Yes the window closes once the loop has ended.
 void FrmPoolCheck::closeEvent(QCloseEvent* event) {
     if (!CheckRunning) {
-        QDialog::closeEvent(event);
+        TicketsCheckWindow::closeEvent(event);
         return;
     }
     event->ignore();
@@ -389,7 +298,7 @@ void FrmPoolCheck::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    TicketsCheckWindow::keyPressEvent(event);
 }
 
 void FrmPoolCheck::done(int result) {
@@ -398,18 +307,9 @@ void FrmPoolCheck::done(int result) {
         StopRequested = true;
         return;
     }
-    EraseCheckResults(app_);
     if (ClearPoolOnUnload)
         ClearBetPool(app_);
-    app_.chain.EventsArmed = true;
-    QDialog::done(result);
-}
-
-void FrmPoolCheck::mouseMoveEvent(QMouseEvent* event) {
-    commands_->resetLook();
-    if (app_.services.statusBar)
-        app_.services.statusBar->setTips(windowTitle());
-    QDialog::mouseMoveEvent(event);
+    TicketsCheckWindow::done(result);
 }
 
 bool FrmPoolCheck::eventFilter(QObject* watched, QEvent* event) {
@@ -418,5 +318,5 @@ bool FrmPoolCheck::eventFilter(QObject* watched, QEvent* event) {
         commands_->resetLook();
         app_.services.statusBar->setTips(LoadText(app_, 22003));
     }
-    return QDialog::eventFilter(watched, event);
+    return TicketsCheckWindow::eventFilter(watched, event);
 }

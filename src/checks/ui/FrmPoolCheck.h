@@ -1,13 +1,8 @@
 #pragma once
 
-#include "core/app_state.h"
+#include "checks/ui/tickets_check_window.h"
 #include "core/chain_request.h"
 
-#include <QDialog>
-
-class CheckRangePane;
-class LinkButton;
-class PictureButtonRow;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -18,25 +13,23 @@ class QListWidgetItem;
 // results window. A check of two draws or more can be stopped. Delete sends a pool to the
 // Recycle Bin; Edit closes the window keeping the pool and asks the chain for the member editor.
 // Any other closing erases the results and empties the current pool.
-class FrmPoolCheck : public QDialog {
+class FrmPoolCheck : public TicketsCheckWindow {
     Q_OBJECT
 public:
     explicit FrmPoolCheck(AppState& app, QWidget* parent = nullptr);
 
     enum Command { Reset = 0, Setup = 1, Delete = 2, Edit = 3, Start = 4 };
-    void Img_Click(int index);
+    void Img_Click(int index) override;
     // Chooses the pool on that line of the list, as a click does.
     void chooseRow(int row);
     // `FillPoolList`: the fitting pools, none chosen.
     void FillPoolList();
 
     // What the window asks of its chain once it is closed.
-    ChainRequest request() const { return request_; }
-    bool checkRunning() const { return CheckRunning; }
+    ChainRequest windowResult() const { return request_; }
+    bool checkRunning() const override { return CheckRunning; }
 
     QListWidget* poolList() const { return LstPool; }
-    CheckRangePane* rangePane() const { return range_; }
-    PictureButtonRow* commands() const { return commands_; }
 
 public slots:
     void done(int result) override;
@@ -44,7 +37,6 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -56,11 +48,7 @@ private:
     bool stopAsked();
     void AbortPoolCheck();
     void showRunning(bool running, bool stoppable);
-    void captionSequence();
-    void LbSequence_Click();
-    void pressStart();
 
-    AppState& app_;
     bool CheckRunning = false;
     bool StopRequested = false;
     bool stopConfirmed_ = false;  // the close box's stop question was answered Yes
@@ -70,11 +58,6 @@ private:
     bool lineChanged_ = false;
     ChainRequest request_ = ChainRequest::None;
 
-    CheckRangePane* range_;
     QListWidget* LstPool;
     QLabel* LbPool;
-    QLabel* LbCheck;
-    LinkButton* LbSequence;
-    QLabel* LbStatus;
-    PictureButtonRow* commands_;
 };

@@ -1,6 +1,7 @@
 #include "checks/ui/FrmResults.h"
 
 #include "checks/check_windows.h"
+#include "checks/ui/prize_cells.h"
 #include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/info_pane.h"
@@ -52,49 +53,23 @@ constexpr int kCellPitch = 390;
 constexpr int kCellWidth = 360;
 constexpr int kCellHeight = 255;
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(align);
-    PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
-void SetLabelColours(QLabel* label, quint32 back, quint32 text, bool filled) {
-    QPalette palette = label->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Window, ColorFromBgr(back));
-        palette.setColor(group, QPalette::WindowText, ColorFromBgr(text));
-    }
-    label->setPalette(palette);
-    label->setAutoFillBackground(filled);
-}
-
 QLabel* MakeCell(QWidget* parent, const QString& name, int left, int top) {
-    QLabel* cell = MakeLabel(parent, name, left, top, kCellWidth, kCellHeight, Qt::AlignCenter);
-    cell->setFrameShape(QFrame::Box);
-    return cell;
+    return PrizeCellLabel(parent, name, left, top, kCellWidth, kCellHeight);
 }
 
 }  // namespace
 
 FrmResults::FrmResults(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : FixedWindow(parent, QStringLiteral("FrmResults"), 9720, 6240),
       app_(app),
       pool_(!app.files.BetPoolFilePath.isEmpty()) {
-    setObjectName(QStringLiteral("FrmResults"));
     setMouseTracking(true);
-    SetWindowColours(this);
-    SetFixedTwipsSize(this, 9720, 6240);
     CreateResultControls();
     SetResultCaptions();
     CentreForm(this);
 
     // MarkPrizeLevels: the colours are set once; the counts follow every display and click.
-    grid_ = MarkPrizeLevels(app_.lottery, app_.chain.NumbersToPlay);
+    grid_ = MarkPrizeLevels(app_.lottery, app_.checks.NumbersToPlay);
     for (int i = 1; i <= 5; ++i)
         SType[i]->setEnabled(pool_ || i == 1 || i == 5);
     Back1->setVisible(grid_.isKeno());
@@ -103,6 +78,7 @@ FrmResults::FrmResults(AppState& app, QWidget* parent)
                        static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4)})
         w->setVisible(!grid_.isKeno());
     showSummary();
+    events_.arm();
 
     SetHourglass();
     QTimer::singleShot(app_.services.clock->delay(250), this, [this] {
@@ -112,7 +88,7 @@ FrmResults::FrmResults(AppState& app, QWidget* parent)
 }
 
 void FrmResults::CreateResultControls() {
-    Label6 = MakeLabel(this, QStringLiteral("Label6"), 120, 90, 4200, 240);
+    Label6 = TwipsLabel(this, "Label6", 120, 90, 4200, 240);
     Backgrnd = new InfoPaneView(this);
     Backgrnd->setObjectName(QStringLiteral("Backgrnd"));
     PlaceTwips(Backgrnd, 120, 360, 4260, 1860);
@@ -126,17 +102,17 @@ void FrmResults::CreateResultControls() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     PlaceTwips(Picture1, 4560, 360, 10 * kCellPitch, 900);
     for (int k = 0; k <= 9; ++k) {
-        LbN[k] = MakeLabel(Picture1, QStringLiteral("LbN_%1").arg(k), k * kCellPitch, 0, kCellWidth, kCellHeight,
-                           Qt::AlignCenter);
+        LbN[k] = TwipsLabel(Picture1, QStringLiteral("LbN_%1").arg(k), k * kCellPitch, 0, kCellWidth, kCellHeight,
+                            LabelLook{.alignment = Qt::AlignCenter});
         LbN[k]->setText(QString::number(k));
         LbR[k] = MakeCell(Picture1, QStringLiteral("LbR_%1").arg(k), k * kCellPitch, 300);
         LbE[k] = MakeCell(Picture1, QStringLiteral("LbE_%1").arg(k), k * kCellPitch, 600);
     }
-    Label5 = MakeLabel(this, QStringLiteral("Label5"), 4560, 1290, 5040, 240);
-    Label4 = MakeLabel(this, QStringLiteral("Label4"), 4560, 1620, 270, 240, Qt::AlignCenter);
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), 4920, 1620, 4680, 240);
-    Label3 = MakeLabel(this, QStringLiteral("Label3"), 4560, 1920, 270, 240, Qt::AlignCenter);
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), 4920, 1920, 4680, 240);
+    Label5 = TwipsLabel(this, "Label5", 4560, 1290, 5040, 240);
+    Label4 = TwipsLabel(this, QStringLiteral("Label4"), 4560, 1620, 270, 240, LabelLook{.alignment = Qt::AlignCenter});
+    Label1 = TwipsLabel(this, "Label1", 4920, 1620, 4680, 240);
+    Label3 = TwipsLabel(this, QStringLiteral("Label3"), 4560, 1920, 270, 240, LabelLook{.alignment = Qt::AlignCenter});
+    Label2 = TwipsLabel(this, "Label2", 4920, 1920, 4680, 240);
 
     // The Keno grid covers the other one.
     Back1 = new QWidget(this);
@@ -147,26 +123,26 @@ void FrmResults::CreateResultControls() {
     picture2->setObjectName(QStringLiteral("Picture2"));
     PlaceTwips(picture2, 0, 300, 11 * kCellPitch, kCellHeight);
     for (int k = 0; k <= 10; ++k) {
-        LbK[k] = MakeLabel(Back1, QStringLiteral("LbK_%1").arg(k), k * kCellPitch, 0, kCellWidth, kCellHeight,
-                           Qt::AlignCenter);
+        LbK[k] = TwipsLabel(Back1, QStringLiteral("LbK_%1").arg(k), k * kCellPitch, 0, kCellWidth, kCellHeight,
+                            LabelLook{.alignment = Qt::AlignCenter});
         LbK[k]->setText(QString::number(k));
         K[k] = MakeCell(picture2, QStringLiteral("K_%1").arg(k), k * kCellPitch, 0);
     }
-    Label9 = MakeLabel(Back1, QStringLiteral("Label9"), 0, 1260, 270, 240, Qt::AlignCenter);
-    Label7 = MakeLabel(Back1, QStringLiteral("Label7"), 360, 1260, 4680, 240);
-    Label10 = MakeLabel(Back1, QStringLiteral("Label10"), 0, 1560, 270, 240, Qt::AlignCenter);
-    Label8 = MakeLabel(Back1, QStringLiteral("Label8"), 360, 1560, 4680, 240);
+    Label9 = TwipsLabel(Back1, QStringLiteral("Label9"), 0, 1260, 270, 240, LabelLook{.alignment = Qt::AlignCenter});
+    Label7 = TwipsLabel(Back1, "Label7", 360, 1260, 4680, 240);
+    Label10 = TwipsLabel(Back1, QStringLiteral("Label10"), 0, 1560, 270, 240, LabelLook{.alignment = Qt::AlignCenter});
+    Label8 = TwipsLabel(Back1, "Label8", 360, 1560, 4680, 240);
     for (QLabel* sample : {Label4, Label9}) {
         sample->setText(QStringLiteral("X"));
-        SetLabelColours(sample, PrizeGridColour::OtherBack, PrizeGridColour::OtherText, true);
+        SetCellColours(sample, PrizeGridColour::OtherBack, PrizeGridColour::OtherText, true);
     }
     for (QLabel* sample : {Label3, Label10}) {
         sample->setText(QStringLiteral("X"));
-        SetLabelColours(sample, PrizeGridColour::PrizeBack, PrizeGridColour::PrizeText, true);
+        SetCellColours(sample, PrizeGridColour::PrizeBack, PrizeGridColour::PrizeText, true);
     }
 
     // The display types.
-    Label11 = MakeLabel(this, QStringLiteral("Label11"), 120, 2400, 5000, 240);
+    Label11 = TwipsLabel(this, "Label11", 120, 2400, 5000, 240);
     auto* picture3 = new QWidget(this);
     picture3->setObjectName(QStringLiteral("Picture3"));
     PlaceTwips(picture3, 120, 2670, 5000, 390);
@@ -210,7 +186,8 @@ void FrmResults::CreateResultControls() {
     Back->setObjectName(QStringLiteral("Back"));
     PlaceTwips(Back, 120, 3150, 5000, 2940);
     Back->setAutoFillBackground(true);
-    Label12 = MakeLabel(Back, QStringLiteral("Label12"), 240, 1200, 4520, 300, Qt::AlignCenter);
+    Label12 =
+        TwipsLabel(Back, QStringLiteral("Label12"), 240, 1200, 4520, 300, LabelLook{.alignment = Qt::AlignCenter});
 
     ButtonRowLayout row;
     row.left = 5760;
@@ -296,13 +273,13 @@ void FrmResults::showSummary() {
 void FrmResults::paintGrid() {
     const auto paintCell = [](QLabel* cell, const PrizeCell& value, const QString& name) {
         cell->setText(QString::number(value.count));
-        SetLabelColours(cell, PrizeGridColour::cellBack(value), PrizeGridColour::cellText(value), true);
+        SetCellColours(cell, PrizeGridColour::cellBack(value), PrizeGridColour::cellText(value), true);
         cell->setAccessibleName(name);
         cell->setAccessibleDescription(QString::number(value.count));
     };
     const auto paintHeading = [this](QLabel* heading, int k) {
         const bool marked = grid_.headingMarked(k);
-        SetLabelColours(heading, LookColor::Background,
+        SetCellColours(heading, LookColor::Background,
                         marked ? PrizeGridColour::MarkedHeading : PrizeGridColour::OtherHeading, false);
     };
     if (grid_.isKeno()) {
@@ -329,7 +306,7 @@ void FrmResults::ShowDisplayType(int i) {
     if (i < 1 || i > 5 || !SType[i]->isEnabled())
         return;
     firstDone_ = true;  // a type chosen before the first display stays chosen
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     displayType_ = DisplayType(i);
     SetHourglass();
     Back->show();
@@ -355,12 +332,11 @@ void FrmResults::ShowDisplayType(int i) {
     }
     Back->hide();
     LstResults->setFocus();
-    app_.chain.EventsArmed = true;
     SetDefaultPointer();
 }
 
 void FrmResults::LstResults_Click(int line) {
-    if (!app_.chain.EventsArmed || line < 0 || line >= list_.size())
+    if (!events_.armed() || line < 0 || line >= list_.size())
         return;
     SetHourglass();
     app_.checks.CheckedDrawRecord = 0;
@@ -433,19 +409,18 @@ bool FrmResults::eventFilter(QObject* watched, QEvent* event) {
         if (hint.isValid())
             app_.services.statusBar->setTips(hint.toString());
     }
-    return QDialog::eventFilter(watched, event);
+    return FixedWindow::eventFilter(watched, event);
 }
 
 void FrmResults::reject() {
     firstDone_ = true;
-    app_.chain.EventsArmed = true;
     SetDefaultPointer();
-    QDialog::reject();
+    FixedWindow::reject();
 }
 
 // Over the window itself: no button looks hovered, and the status box shows the window's text.
 void FrmResults::mouseMoveEvent(QMouseEvent* event) {
     commands_->resetLook();
     app_.services.statusBar->setTips(LoadText(app_, 2051) + QStringLiteral("  { ") + app_.lottery.LotteryName + QStringLiteral(" }"));
-    QDialog::mouseMoveEvent(event);
+    FixedWindow::mouseMoveEvent(event);
 }

@@ -5,8 +5,9 @@
 #include "checks/results_view.h"
 #include "core/app_state.h"
 #include "core/prize_grid.h"
+#include "core/ui/event_guard.h"
+#include "core/ui/fixed_window.h"
 
-#include <QDialog>
 #include <QList>
 
 class InfoPaneView;
@@ -22,7 +23,7 @@ class ResultListModel;
 // reached with the arrow keys) shows that draw's or that player's wins in the grid. The grid is
 // painted from one PrizeGrid, the value the Money button hands to the money windows with the
 // chosen draw. Stats, Details, Print and Money open the windows that go on from the results.
-class FrmResults : public QDialog {
+class FrmResults : public FixedWindow {
     Q_OBJECT
 public:
     explicit FrmResults(AppState& app, QWidget* parent = nullptr);
@@ -38,7 +39,7 @@ public:
     void LstResults_Click(int line);
     void Img_Click(int index);
     // What the window asks of its chain once closed: a request of the money windows, passed on.
-    ChainRequest request() const { return request_; }
+    ChainRequest windowResult() const { return request_; }
 
 public slots:
     void reject() override;
@@ -55,6 +56,7 @@ private:
     void enterSelection(int row);
 
     AppState& app_;
+    EventGuard events_;
     bool pool_ = false;
     ChainRequest request_ = ChainRequest::None;
     bool firstDone_ = false;

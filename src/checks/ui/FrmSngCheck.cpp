@@ -2,31 +2,19 @@
 
 #include "checks/check_engine.h"
 #include "checks/check_windows.h"
-#include "checks/draw_sequence.h"
-#include "checks/results_view.h"
 #include "checks/ticket_entry.h"
 #include "checks/ui/check_range_pane.h"
 #include "core/help.h"
-#include "core/status_bar.h"
 #include "core/texts.h"
 #include "core/ui/link_button.h"
-#include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
-#include "core/window_names.h"
-#include "databases/database_windows.h"
-#include "core/database_file.h"
 #include "platform/random_source.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -35,12 +23,7 @@ constexpr int kRowTops[] = {0, 720, 1080, 1440, 1815, 2175};
 constexpr int kFirstBoxLeft = 4320;
 constexpr int kBoxPitch = 290;
 
-struct CommandLook {
-    const char* picture;
-    int caption;
-    int hint;
-};
-constexpr CommandLook kCommands[] = {
+constexpr TicketsCheckWindow::PictureCommand kCommands[] = {
     {":/pictures/command_help.svg", 1614, 21601},
     {":/pictures/command_clear.svg", 1952, 21951},
     {":/pictures/setup_date.svg", 1953, 21952},
@@ -66,64 +49,24 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, int left, int top) {
 
 }  // namespace
 
-FrmSngCheck::FrmSngCheck(AppState& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      app_(app),
-      played_(std::clamp(app.chain.NumbersToPlay, 1, 10)),
+FrmSngCheck::FrmSngCheck(AppState& app, const TicketNumbers& numbers, QWidget* parent)
+    : TicketsCheckWindow(app, parent, QStringLiteral("FrmSngCheck"), 8325, 4200, 1951,
+                         QStringLiteral(":/pictures/toolbar_check.svg")),
+      NumbersToPlay(numbers.NumbersToPlay),
+      played_(std::clamp(numbers.NumbersToPlay, 1, 10)),
       powerball_(app.lottery.LotteryType == 3) {
-    setObjectName(QStringLiteral("FrmSngCheck"));
-    setMouseTracking(true);
-    SetWindowColours(this);
-    SetFixedTwipsSize(this, 8325, 4200);
-    const QString title = LoadText(app_, 1951) + QStringLiteral("  { ") + app_.lottery.LotteryName + QStringLiteral(" }");
-    setWindowTitle(title);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_check.svg")));
-    app_.chain.EventsArmed = false;
-
-    range_ = new CheckRangePane(app_, this);
-    range_->move(TwipsToPixels(120), TwipsToPixels(120));
     connect(range_, &CheckRangePane::scenarioChosen, this, [this] { focusRowStart(1); });
 
-    auto* caption = new QLabel(this);
-    caption->setObjectName(QStringLiteral("LbTickets"));
-    caption->setText(LoadText(app_, 1964));
-    PlaceTwips(caption, 3960, 360, 4200, 240);
-
-    LbCheck = new QLabel(this);
-    LbCheck->setObjectName(QStringLiteral("LbCheck"));
-    LbCheck->setText(LoadText(app_, 2007));
-    PlaceTwips(LbCheck, 3960, 2580, 960, 240);
-    LbSequence = new LinkButton(this);
-    LbSequence->setObjectName(QStringLiteral("LbSequence"));
-    PlaceTwips(LbSequence, 4920, 2580, 3000, 240);
-    LbSequence->setToolTip(LoadText(app_, 21957));
-    LbSequence->setAccessibleDescription(LbCheck->text());
-    connect(LbSequence, &LinkButton::clicked, this, &FrmSngCheck::LbSequence_Click);
-    connect(LbSequence, &LinkButton::hovered, this, [this] { app_.services.statusBar->setTips(LoadText(app_, 21957)); });
-    LbStatus = new QLabel(this);
-    LbStatus->setObjectName(QStringLiteral("LbStatus"));
-    PlaceTwips(LbStatus, 3960, 2880, 1200, 240);
-    LbStatus->setText(QStringLiteral("0%"));
-
+    TwipsLabel(this, QStringLiteral("LbTickets"), 3960, 360, 4200, 240, LabelLook{.text = LoadText(app_, 1964)});
+    placeSequence(3960, 4920, 3000, 2580);
+    placeStatus(3960, 2880, Qt::AlignLeft | Qt::AlignVCenter);
     ButtonRowLayout row;
     row.left = 4200;
     row.top = 3240;
     row.pitch = 765;
-    commands_ = new PictureButtonRow(app_, this, row);
-    for (const CommandLook& command : kCommands)
-        commands_->addButton(QLatin1String(command.picture), LoadText(app_, command.caption), LoadText(app_, command.hint));
-    commands_->setDefaultHint(title);
-    connect(commands_, &PictureButtonRow::clicked, this, &FrmSngCheck::Img_Click);
+    placeCommands(row, kCommands);
 
     BuildTicketRows();
-
-    // Enter anywhere presses Start.
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &FrmSngCheck::pressStart);
-    }
 
     // The keyboard's order: the scenarios, then the tickets row by row, then the commands.
     QWidget* previous = range_->list();
@@ -146,7 +89,7 @@ FrmSngCheck::FrmSngCheck(AppState& app, QWidget* parent)
     range_->setLastDraw();
     range_->ShowCheckRange();
     captionSequence();
-    app_.chain.EventsArmed = true;
+    events_.arm();
     CentreForm(this);
     QTimer::singleShot(0, this, [this] {
         SetDefaultPointer();
@@ -156,10 +99,6 @@ FrmSngCheck::FrmSngCheck(AppState& app, QWidget* parent)
 
 void FrmSngCheck::BuildTicketRows() {
     app_.files.BetPoolFilePath.clear();
-    // The draw sequence shows only on a lottery it applies to; elsewhere every draw is checked.
-    const bool twoDraws = DrawSequenceApplies(app_.lottery);
-    LbCheck->setVisible(twoDraws);
-    LbSequence->setVisible(twoDraws);
     for (int r = 1; r <= 5; ++r) {
         const int top = kRowTops[r];
         OpBoard[r] = new QRadioButton(this);
@@ -179,24 +118,14 @@ void FrmSngCheck::BuildTicketRows() {
         Pb[r] = MakeBox(this, QStringLiteral("Pb%1").arg(r), pbLeft, top);
         Pb[r]->installEventFilter(this);
         connect(Pb[r], &QLineEdit::textEdited, this, [this, r] { powerballEdited(r); });
-        PbL[r] = new QLabel(this);
-        PbL[r]->setObjectName(QStringLiteral("PbL%1").arg(r));
-        PbL[r]->setText(LoadText(app_, 757));
-        PlaceTwips(PbL[r], pbLeft + 300, top, 1000, 240);
+        PbL[r] = TwipsLabel(this, QStringLiteral("PbL%1").arg(r), pbLeft + 300, top, 1000, 240,
+                            LabelLook{.text = LoadText(app_, 757)});
         Pb[r]->setAccessibleName(LoadText(app_, 30322) + QString::number(r) + QStringLiteral(", ") + PbL[r]->text());
         Pb[r]->setVisible(powerball_);
         PbL[r]->setVisible(powerball_);
     }
     OpBoard[1]->setChecked(true);
     OpBoard_Click(1);
-}
-
-void FrmSngCheck::captionSequence() {
-    const QString text = DrawSequenceText(app_);
-    if (!text.isEmpty()) {
-        LbSequence->setText(text);
-        LbSequence->setAccessibleName(text);
-    }
 }
 
 void FrmSngCheck::OpBoard_Click(int i) {
@@ -216,7 +145,7 @@ void FrmSngCheck::OpBoard_Click(int i) {
                 b->clear();
         }
     }
-    if (app_.chain.EventsArmed)
+    if (events_.armed())
         focusRowStart(i);
 }
 
@@ -228,7 +157,7 @@ void FrmSngCheck::focusRowStart(int row) {
 }
 
 void FrmSngCheck::numberEdited(int row, int j) {
-    if (!app_.chain.EventsArmed)
+    if (!events_.armed())
         return;
     QLineEdit* b = N[row][j];
     if (!DigitsOnly(b->text())) {
@@ -251,7 +180,7 @@ void FrmSngCheck::numberEdited(int row, int j) {
 }
 
 void FrmSngCheck::powerballEdited(int row) {
-    if (!app_.chain.EventsArmed)
+    if (!events_.armed())
         return;
     QLineEdit* b = Pb[row];
     if (!DigitsOnly(b->text())) {
@@ -274,15 +203,7 @@ bool FrmSngCheck::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::FocusOut)
             b->setText(TwoDigitText(b->text()));
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void FrmSngCheck::pressStart() {
-    if (!isEnabled())
-        return;
-    commands_->markChosen(Start);
-    Img_Click(Start);
-    commands_->markChosen(-1);
+    return TicketsCheckWindow::eventFilter(watched, event);
 }
 
 void FrmSngCheck::Img_Click(int index) {
@@ -310,17 +231,18 @@ void FrmSngCheck::Img_Click(int index) {
 }
 
 void FrmSngCheck::ResetTickets() {
-    app_.chain.EventsArmed = false;
-    for (int r = 1; r <= 5; ++r) {
-        for (int j = 1; j <= played_; ++j)
-            N[r][j]->clear();
-        Pb[r]->clear();
+    {
+        const auto quiet = events_.quiet();
+        for (int r = 1; r <= 5; ++r) {
+            for (int j = 1; j <= played_; ++j)
+                N[r][j]->clear();
+            Pb[r]->clear();
+        }
+        OpBoard_Click(1);
+        range_->clearChoice();
+        range_->setLastDraw();
+        range_->ShowCheckRange();
     }
-    OpBoard_Click(1);
-    range_->clearChoice();
-    range_->setLastDraw();
-    range_->ShowCheckRange();
-    app_.chain.EventsArmed = true;
     LbStatus->setText(QStringLiteral("0%"));
     focusRowStart(1);
 }
@@ -332,7 +254,7 @@ void FrmSngCheck::setupRange() {
 
 void FrmSngCheck::FillRandomTickets() {
     SetHourglass();
-    app_.chain.EventsArmed = false;
+    const auto quiet = events_.quiet();
     RandomSource& random = *app_.services.random;
     for (int r = 1; r <= TicketCount; ++r) {
         const QList<int> numbers = RandomTicket(random, app_.lottery.HighestNumber, played_);
@@ -344,7 +266,6 @@ void FrmSngCheck::FillRandomTickets() {
                 QLatin1Char('0')));
     }
     SetDefaultPointer();
-    app_.chain.EventsArmed = true;
 }
 
 bool FrmSngCheck::ValidateTicket(int row) {
@@ -354,10 +275,9 @@ bool FrmSngCheck::ValidateTicket(int row) {
     const ValidatedTicket ticket = ::ValidateTicket(app_.lottery, boxes, Pb[row]->text());
     if (!ticket.numbers.isEmpty()) {
         // The numbers written back in ascending order, as they are checked.
-        app_.chain.EventsArmed = false;
+        const auto quiet = events_.quiet();
         for (int j = 1; j <= played_; ++j)
             N[row][j]->setText(QStringLiteral("%1").arg(ticket.numbers.value(j - 1), 2, 10, QLatin1Char('0')));
-        app_.chain.EventsArmed = true;
         PackedTickets[row - 1] = ticket.packed;
     }
     if (ticket.ok()) {
@@ -384,8 +304,9 @@ void FrmSngCheck::startCheck() {
     setEnabled(false);
     SetHourglass();
     LbStatus->setText(QStringLiteral("0%"));
-    CheckProgressPump pump([this](const QString& text) { LbStatus->setText(text); });
-    const CheckOutcome outcome = RunTicketsCheck(app_, PackedTickets, PackedTicketPowerballs, pump.hooks());
+    CheckProgressPump pump = statusPump();
+    const CheckOutcome outcome =
+        RunTicketsCheck(app_, NumbersToPlay, PackedTickets, PackedTicketPowerballs, pump.hooks());
     setEnabled(true);
     SetDefaultPointer();
     if (outcome != CheckOutcome::Finished) {
@@ -393,29 +314,6 @@ void FrmSngCheck::startCheck() {
         return;
     }
     LbStatus->setText(QStringLiteral("100%"));
-    SetHourglass();
-    QCoreApplication::processEvents();
-    OpenWindow(app_, Windows::FrmResults);
-    SetDefaultPointer();
+    showResults();
     focusRowStart(1);
-}
-
-void FrmSngCheck::LbSequence_Click() {
-    SetHourglass();
-    OpenWindow(app_, Windows::FrmSetup);
-    SetDefaultPointer();
-    captionSequence();
-}
-
-void FrmSngCheck::done(int result) {
-    EraseCheckResults(app_);
-    app_.chain.EventsArmed = true;
-    QDialog::done(result);
-}
-
-// Over the window itself: no button looks hovered, and the status box shows the window's text.
-void FrmSngCheck::mouseMoveEvent(QMouseEvent* event) {
-    commands_->resetLook();
-    app_.services.statusBar->setTips(windowTitle());
-    QDialog::mouseMoveEvent(event);
 }

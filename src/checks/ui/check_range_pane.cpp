@@ -19,40 +19,29 @@ namespace {
 
 constexpr int kLineRole = Qt::UserRole;
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int width, int height) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
 }  // namespace
 
-CheckRangePane::CheckRangePane(AppState& app, QWidget* parent) : QWidget(parent), app_(app) {
+CheckRangePane::CheckRangePane(AppState& app, EventGuard& events, QWidget* parent)
+    : QWidget(parent), app_(app), events_(events) {
     setObjectName(QStringLiteral("RangePane"));
     resize(TwipsToPixels(3720), TwipsToPixels(3960));
-    QLabel* title = MakeLabel(this, QStringLiteral("LbDateSetup"), 0, 0, 3720, 240);
-    title->setText(LoadText(app_, 1963));
-    SetLabelColour(title, LookColor::DarkBlue);
-    QLabel* from = MakeLabel(this, QStringLiteral("LbFrom"), 120, 300, 1320, 240);
-    from->setText(LoadText(app_, 1958));
-    LbStart = MakeLabel(this, QStringLiteral("LbStart"), 1440, 300, 2280, 240);
-    QLabel* to = MakeLabel(this, QStringLiteral("LbTo"), 120, 570, 1320, 240);
-    to->setText(LoadText(app_, 1959));
-    LbEnd = MakeLabel(this, QStringLiteral("LbEnd"), 1440, 570, 2280, 240);
-    QLabel* total = MakeLabel(this, QStringLiteral("LbTotalCaption"), 120, 840, 1320, 240);
-    total->setText(LoadText(app_, 1962));
-    LbTotal = MakeLabel(this, QStringLiteral("LbTotal"), 1440, 840, 2280, 240);
-    for (QLabel* value : {LbStart, LbEnd, LbTotal})
-        SetLabelColour(value, LookColor::DarkBlue);
+    TwipsLabel(this, QStringLiteral("LbDateSetup"), 0, 0, 3720, 240,
+               LabelLook{.text = LoadText(app_, 1963), .colour = LookColor::DarkBlue});
+    QLabel* from =
+        TwipsLabel(this, QStringLiteral("LbFrom"), 120, 300, 1320, 240, LabelLook{.text = LoadText(app_, 1958)});
+    LbStart = TwipsLabel(this, "LbStart", 1440, 300, 2280, 240, LookColor::DarkBlue);
+    QLabel* to =
+        TwipsLabel(this, QStringLiteral("LbTo"), 120, 570, 1320, 240, LabelLook{.text = LoadText(app_, 1959)});
+    LbEnd = TwipsLabel(this, "LbEnd", 1440, 570, 2280, 240, LookColor::DarkBlue);
+    QLabel* total =
+        TwipsLabel(this, QStringLiteral("LbTotalCaption"), 120, 840, 1320, 240, LabelLook{.text = LoadText(app_, 1962)});
+    LbTotal = TwipsLabel(this, "LbTotal", 1440, 840, 2280, 240, LookColor::DarkBlue);
     LbStart->setAccessibleDescription(from->text());
     LbEnd->setAccessibleDescription(to->text());
     LbTotal->setAccessibleDescription(total->text());
 
-    QLabel* listTitle = MakeLabel(this, QStringLiteral("LbScenarios"), 0, 1260, 3720, 240);
-    listTitle->setText(LoadText(app_, 1956));
-    SetLabelColour(listTitle, LookColor::DarkBlue);
+    QLabel* listTitle = TwipsLabel(this, QStringLiteral("LbScenarios"), 0, 1260, 3720, 240,
+                                   LabelLook{.text = LoadText(app_, 1956), .colour = LookColor::DarkBlue});
     LstSetup = new QListWidget(this);
     LstSetup->setObjectName(QStringLiteral("LstSetup"));
     PlaceTwips(LstSetup, 0, 1530, 3720, 1770);
@@ -74,9 +63,8 @@ CheckRangePane::CheckRangePane(AppState& app, QWidget* parent) : QWidget(parent)
             LstSetup_Click(row);
         LstSetup->setProperty("clicked", row);
     });
-    QLabel* note = MakeLabel(this, QStringLiteral("LbSetupNote"), 0, 3360, 3720, 600);
-    note->setWordWrap(true);
-    note->setText(LoadText(app_, 1960));
+    TwipsLabel(this, QStringLiteral("LbSetupNote"), 0, 3360, 3720, 600,
+               LabelLook{.text = LoadText(app_, 1960), .wordWrap = true});
 }
 
 // The list's hint goes into the status box while the mouse is over it.
@@ -137,7 +125,7 @@ void CheckRangePane::ShowCheckRange() {
 }
 
 void CheckRangePane::LstSetup_Click(int row) {
-    if (!app_.chain.EventsArmed)
+    if (!events_.armed())
         return;
     QListWidgetItem* item = LstSetup->item(row);
     if (!item)
@@ -160,11 +148,11 @@ void CheckRangePane::SetupRange() {
     SetHourglass();
     const std::optional<RecordRange> chosen = OpenWindow(app_, Windows::FrmDateSetup, DateSetupMode::NoStats);
     SetDefaultPointer();
-    const bool armed = app_.chain.EventsArmed;
-    app_.chain.EventsArmed = false;
-    FillScenarioList();
-    clearChoice();
-    app_.chain.EventsArmed = armed;
+    {
+        const auto quiet = events_.quiet();
+        FillScenarioList();
+        clearChoice();
+    }
     if (chosen && chosen->RangeFirstRecord >= FirstDrawRecord && chosen->RangeFirstRecord <= chosen->RangeLastRecord &&
         chosen->RangeLastRecord <= app_.lottery.LastRecord) {
         app_.range.RangeFirstRecord = chosen->RangeFirstRecord;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/ui/event_guard.h"
 
 #include <QWidget>
 
@@ -10,11 +11,12 @@ class QListWidget;
 // The range pane of the tickets checks: the first and last draw dates of the range, its number
 // of draws, and the list of the saved check scenarios of the loaded lottery type (Scenario.cd),
 // through the draw-range service. A scenario chosen in the list (clicked, or reached with the
-// arrow keys) sets the range. The one-time tickets check and the bet pool check both use it.
+// arrow keys) sets the range. The one-time tickets check and the bet pool check both use it; the
+// pane answers a choice only while its window's guard is armed.
 class CheckRangePane : public QWidget {
     Q_OBJECT
 public:
-    CheckRangePane(AppState& app, QWidget* parent = nullptr);
+    CheckRangePane(AppState& app, EventGuard& events, QWidget* parent = nullptr);
 
     // `FillScenarioList`: the saved scenarios whose records lie within the database, none chosen.
     void FillScenarioList();
@@ -45,6 +47,7 @@ private:
     void LstSetup_Click(int row);
 
     AppState& app_;
+    EventGuard& events_;
     bool filling_ = false;
     int ScenarioLine = 0;
     QLabel* LbStart;

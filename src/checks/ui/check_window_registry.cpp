@@ -12,28 +12,12 @@
 #include "core/ui/ui_window_factory.h"
 
 void RegisterCheckWindows(UiWindowFactory& factory) {
-    factory.addDialog<FrmSngCheck>(Windows::FrmSngCheck);
-    factory.add(Windows::FrmResults, [](AppState& app, QWidget* parent, const NoArgument&) {
-        FrmResults dialog(app, parent);
-        dialog.exec();
-        return dialog.request();
-    });
-    factory.add(Windows::FrmPoolCheck, [](AppState& app, QWidget* parent, const NoArgument&) {
-        FrmPoolCheck dialog(app, parent);
-        dialog.exec();
-        return dialog.request();
-    });
-    factory.addDialog<FrmPDetailed>(Windows::FrmPDetailed);
-    factory.addDialog<FrmPStats>(Windows::FrmPStats);
-    factory.add(Windows::FrmPoints, [](AppState& app, QWidget* parent, const LevelPoints& points) {
-        FrmPoints dialog(app, points, parent);
-        dialog.exec();
-        return NoResult();
-    });
-    factory.addDialog<FrmPrintResults>(Windows::FrmPrintResults);
-    factory.add(Windows::FrmPrintPStats, [](AppState& app, QWidget* parent, const PoolStatistics& statistics) {
-        FrmPrintPStats dialog(app, statistics, parent);
-        dialog.exec();
-        return NoResult();
-    });
+    factory.addWindow<FrmSngCheck>(Windows::FrmSngCheck);
+    factory.addWindow<FrmResults>(Windows::FrmResults);
+    factory.addWindow<FrmPoolCheck>(Windows::FrmPoolCheck);
+    factory.addWindow<FrmPDetailed>(Windows::FrmPDetailed);
+    factory.addWindow<FrmPStats>(Windows::FrmPStats);
+    factory.addWindow<FrmPoints>(Windows::FrmPoints);
+    factory.addWindow<FrmPrintResults>(Windows::FrmPrintResults);
+    factory.addWindow<FrmPrintPStats>(Windows::FrmPrintPStats);
 }

@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -156,7 +157,7 @@ TEST(FrmPoolCheck, ChoosingAPoolMakesItCurrent) {
     EXPECT_EQ(t.app.files.BetPoolFilePath, t.pool("club.bpl"));
     EXPECT_TRUE(t.app.files.WheelPoolFilePath.isEmpty());
     EXPECT_EQ(t.app.files.PlayerCount, 2);
-    EXPECT_EQ(t.app.chain.NumbersToPlay, 6);
+    EXPECT_EQ(t.app.pool.PoolNumbersPerPlay, 6);
     EXPECT_EQ(PoolCheckTest::label(window, "LbPool"), "Club");
 }
 
@@ -204,7 +205,7 @@ TEST(FrmPoolCheck, StartDeleteAndEditNeedAPool) {
         FrmPoolCheck window(t.app);
         window.Img_Click(command);
         EXPECT_EQ(t.messages.numbers(), QList<int>({10093}));
-        EXPECT_EQ(window.request(), ChainRequest::None);
+        EXPECT_EQ(window.windowResult(), ChainRequest::None);
         EXPECT_FALSE(t.windows.opened.contains("FrmResults"));
     }
 }
@@ -248,6 +249,22 @@ TEST(FrmPoolCheck, StartChecksTheActiveSetsAndOpensTheResults) {
     EXPECT_EQ(PoolCheckTest::label(window, "LbStatus"), "100%");
     EXPECT_FALSE(window.checkRunning());
     EXPECT_EQ(window.commands()->caption(FrmPoolCheck::Start)->text(), "Start");
+}
+
+// Enter in the window presses Start, the last command of the row.
+TEST(FrmPoolCheck, EnterPressesStart) {
+    PoolCheckTest t;
+    Club().write(t.pool("Club.bpl"));
+    FrmPoolCheck window(t.app);
+    window.show();
+    WaitUntilActive(&window);
+    window.chooseRow(0);
+    t.range(10, 12);
+    t.windows.answer(Windows::FrmResults, [](AppState&, const NoArgument&) { return ChainRequest::None; });
+    window.poolList()->setFocus();
+    QTest::keyClick(window.poolList(), Qt::Key_Return);
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    EXPECT_EQ(t.windows.opened, QStringList({"FrmResults"}));
 }
 
 // The draw sequence applies to a lottery of two draws a day only: on one of one draw a day every
@@ -375,7 +392,7 @@ TEST(FrmPoolCheck, EditClosesKeepingThePoolAndAsksForTheEditor) {
         window.chooseRow(0);
         window.Img_Click(FrmPoolCheck::Edit);
         EXPECT_FALSE(window.isVisible());
-        EXPECT_EQ(window.request(), ChainRequest::EditPool);
+        EXPECT_EQ(window.windowResult(), ChainRequest::EditPool);
     }
     EXPECT_EQ(t.app.files.PlayerCount, 2);
     EXPECT_EQ(t.app.files.BetPoolFilePath, t.pool("Club.bpl"));
@@ -388,7 +405,7 @@ TEST(FrmPoolCheck, AnyOtherClosingEmptiesThePool) {
     window.show();
     window.chooseRow(0);
     window.reject();
-    EXPECT_EQ(window.request(), ChainRequest::None);
+    EXPECT_EQ(window.windowResult(), ChainRequest::None);
     EXPECT_EQ(t.app.files.PlayerCount, 0);
 }
 
@@ -402,7 +419,7 @@ TEST(FrmPoolCheck, TheShareOutWindowsEditRequestClosesTheCheckAndEmptiesThePool)
     t.windows.answer(Windows::FrmResults, [](AppState&, const NoArgument&) { return ChainRequest::EditPool; });
     window.Img_Click(FrmPoolCheck::Start);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(window.request(), ChainRequest::EditPool);
+    EXPECT_EQ(window.windowResult(), ChainRequest::EditPool);
     EXPECT_EQ(t.app.files.PlayerCount, 0);
     EXPECT_EQ(t.app.files.BetPoolFilePath, t.pool("Club.bpl"));
 }

@@ -58,7 +58,6 @@ struct PrintPoolStats : TestApp {
         app.lottery.DatabasePath = database;
         app.files.BetPoolFilePath = pool.write(path(QStringLiteral("Club.bpl")));
         LoadBetPool(app);
-        app.chain.NumbersToPlay = app.pool.PoolNumbersPerPlay;
         app.range.RangeFirstRecord = 10;
         app.range.RangeLastRecord = app.lottery.LastRecord;
         EXPECT_EQ(RunPoolCheck(app), CheckOutcome::Finished);

@@ -46,12 +46,11 @@ struct PrintResults : TestApp {
         const QString file = lottery.write(path(QStringLiteral("Lotto.db")));
         static_cast<LotteryHeader&>(app.lottery) = ReadDatabaseHeader(RealFileSystem(), file, QDate(2026, 12, 17));
         app.lottery.DatabasePath = file;
-        app.chain.NumbersToPlay = 6;
         app.range.RangeFirstRecord = 10;
         app.range.RangeLastRecord = 11;
     }
     void ticketsCheck() {
-        ASSERT_EQ(RunTicketsCheck(app, {PackGroup({1, 2, 3, 4, 5, 7}), PackGroup({10, 11, 12, 20, 21, 22})}, {}),
+        ASSERT_EQ(RunTicketsCheck(app, 6, {PackGroup({1, 2, 3, 4, 5, 7}), PackGroup({10, 11, 12, 20, 21, 22})}, {}),
                   CheckOutcome::Finished);
     }
     void poolCheck() {

@@ -38,11 +38,12 @@ struct TicketsCheck : TestApp {
             fixture.draw(QDate(2003, 1, 1).addDays(i), {40, 41, 42, 43, 44, 45}, {46});
         fixture.draw(QDate(2003, 1, 1).addDays(draws - 1), {1, 2, 3, 4, 5, 6}, {7});
         LoadLottery(app, fixture.write(app.folders.DatabaseFolder + "Lotto.db"));
-        app.chain.NumbersToPlay = numbersToPlay;
+        numbers.NumbersToPlay = numbersToPlay;
         writeBytes(scenarios(), "");
         app.files.BetPoolFilePath = QStringLiteral("left over.bpl");
     }
     QString scenarios() const { return app.folders.ProgramFolder + "Scenario.cd"; }
+    TicketNumbers numbers;  // what the command hands the window
 };
 
 QLineEdit* Box(QWidget* w, int row, int j) { return w->findChild<QLineEdit*>(QStringLiteral("N%1_%2").arg(row).arg(j)); }
@@ -66,7 +67,7 @@ QStringList Row(QWidget* w, int row, int count) {
 
 TEST(FrmSngCheck, OpensOnTheLastDrawWithOneTicketAndNoPool) {
     TicketsCheck t;
-    FrmSngCheck window(t.app);
+    FrmSngCheck window(t.app, t.numbers);
     EXPECT_TRUE(t.app.files.BetPoolFilePath.isEmpty());
     EXPECT_EQ(t.app.range.RangeFirstRecord, 12);
     EXPECT_EQ(t.app.range.RangeLastRecord, 12);
@@ -90,7 +91,7 @@ TEST(FrmSngCheck, StartChecksTheSortedTicketsAndOpensTheResults) {
         rows = app.checks.RowPointers[2];
     });
     {
-        FrmSngCheck window(t.app);
+        FrmSngCheck window(t.app, t.numbers);
         window.show();
         WaitUntilActive(&window);
         window.OpBoard_Click(2);
@@ -120,7 +121,7 @@ TEST(FrmSngCheck, OnAOneDrawLotteryEverySequenceChecksTheDraw) {
         t.app.settings.DrawSequence = sequence;
         int wins = -1;
         t.windows.scripts.insert("FrmResults", [&](AppState& app) { wins = app.checks.WinningDrawCount; });
-        FrmSngCheck window(t.app);
+        FrmSngCheck window(t.app, t.numbers);
         EXPECT_FALSE(window.findChild<QWidget*>("LbSequence")->isVisibleTo(&window));
         EXPECT_FALSE(Label(&window, "LbCheck")->isVisibleTo(&window));
         Type(&window, 1, {1, 2, 3, 4, 5, 6});
@@ -131,7 +132,7 @@ TEST(FrmSngCheck, OnAOneDrawLotteryEverySequenceChecksTheDraw) {
 
 TEST(FrmSngCheck, RefusesTicketsThatCannotBeChecked) {
     TicketsCheck t;
-    FrmSngCheck window(t.app);
+    FrmSngCheck window(t.app, t.numbers);
     Type(&window, 1, {1, 2, 3, 4, 5});
     window.Img_Click(FrmSngCheck::Start);
     EXPECT_EQ(t.messages.numbers(), QList<int>({10056}));
@@ -148,7 +149,7 @@ TEST(FrmSngCheck, RefusesTicketsThatCannotBeChecked) {
 
 TEST(FrmSngCheck, TypingFiltersDigitsMovesOnAndRewritesTwoDigits) {
     TicketsCheck t;
-    FrmSngCheck window(t.app);
+    FrmSngCheck window(t.app, t.numbers);
     window.show();
     WaitUntilActive(&window);
     QLineEdit* first = Box(&window, 1, 1);
@@ -169,7 +170,7 @@ TEST(FrmSngCheck, TypingFiltersDigitsMovesOnAndRewritesTwoDigits) {
 TEST(FrmSngCheck, RandomFillsTheRowsInUseAndResetEmptiesThem) {
     TicketsCheck t(3, QStringLiteral("3052501010500001"), 5);
     t.app.lottery.PowerballLowest = 3;  // a Powerball range that starts above 1
-    FrmSngCheck window(t.app);
+    FrmSngCheck window(t.app, t.numbers);
     ASSERT_TRUE(Pb(&window, 1)->isVisibleTo(&window));
     window.OpBoard_Click(3);
     for (int round = 0; round < 20; ++round) {
@@ -201,7 +202,7 @@ TEST(FrmSngCheck, ScenariosSetTheRangeAndADamagedOneLeavesIt) {
                "3 3 00010 00020 Other lottery\r\n"
                "2 3 00010 00600 Too far\r\n"
                "2 3 00020 00030 Fixed\r\n");
-    FrmSngCheck window(t.app);
+    FrmSngCheck window(t.app, t.numbers);
     QListWidget* list = Scenarios(&window);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), "Fifty");
@@ -231,7 +232,7 @@ TEST(FrmSngCheck, SetupTakesTheChosenRangeOrTheLastDraw) {
         EXPECT_EQ(mode, DateSetupMode::NoStats);
         return RecordRange{10, 49};
     });
-    FrmSngCheck window(t.app);
+    FrmSngCheck window(t.app, t.numbers);
     window.Img_Click(FrmSngCheck::Setup);
     EXPECT_EQ(t.app.range.RangeFirstRecord, 10);
     EXPECT_EQ(Label(&window, "LbTotal")->text(), "40  {All draws}");
@@ -243,11 +244,11 @@ TEST(FrmSngCheck, SetupTakesTheChosenRangeOrTheLastDraw) {
 
 TEST(FrmSngCheck, KenoRowsHoldTheNumbersPlayedAndTwoDrawLotteriesShowTheSequence) {
     TicketsCheck keno(2, QStringLiteral("1204000000001101"), 10);
-    FrmSngCheck kenoWindow(keno.app);
+    FrmSngCheck kenoWindow(keno.app, keno.numbers);
     EXPECT_NE(Box(&kenoWindow, 5, 10), nullptr);
     TicketsCheck twice(2, QStringLiteral("2064901000000002"));
     twice.app.settings.DrawSequence = 1;
-    FrmSngCheck window(twice.app);
+    FrmSngCheck window(twice.app, twice.numbers);
     auto* sequence = window.findChild<QAbstractButton*>("LbSequence");
     ASSERT_TRUE(sequence->isVisibleTo(&window));
     EXPECT_EQ(sequence->text(), "Only first draw");
@@ -260,8 +261,7 @@ TEST(FrmSngCheck, KenoRowsHoldTheNumbersPlayedAndTwoDrawLotteriesShowTheSequence
 // registered with the factory.
 TEST(FrmSngCheck, EveryControlIsNamedAndTheWindowsAreRegistered) {
     TicketsCheck t(3, QStringLiteral("3052501010500001"), 5);
-    t.app.chain.NumbersToPlay = 5;
-    FrmSngCheck window(t.app);
+    FrmSngCheck window(t.app, t.numbers);
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&window) || control->focusPolicy() == Qt::NoFocus)
             continue;
@@ -284,7 +284,7 @@ TEST(FrmSngCheck, StartOpensTheResultsWindowOverTheTickets) {
     UiWindowFactory factory;
     RegisterCheckWindows(factory);
     t.app.services.windows = &factory;
-    FrmSngCheck window(t.app);
+    FrmSngCheck window(t.app, t.numbers);
     window.show();
     WaitUntilActive(&window);
     Type(&window, 1, {1, 2, 3, 4, 10, 11});
@@ -326,7 +326,7 @@ TEST(FrmSngCheck, FiveRandomTicketsOfEachLotteryTypeAreChecked) {
             for (int column = 1; column <= 5; ++column)
                 wins << app.checks.RowPointers[std::size_t(column)];
         });
-        FrmSngCheck window(t.app);
+        FrmSngCheck window(t.app, t.numbers);
         window.Img_Click(FrmSngCheck::Setup);  // no dialog: the last draw
         window.OpBoard_Click(5);
         window.Img_Click(FrmSngCheck::Random);

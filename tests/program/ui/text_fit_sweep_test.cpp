@@ -5,6 +5,7 @@
 // enough for each of them.
 
 #include "checks/check_engine.h"
+#include "checks/check_windows.h"
 #include "checks/pool_analysis.h"
 #include "core/folders.h"
 #include "core/loaded_lottery.h"
@@ -91,7 +92,6 @@ struct LongestValues : TestApp {
         wheelPoolPath = wheel.write(app.folders.PoolFolder + Longest(50, QStringLiteral("Wednesday Wheel ")) + ".wpl");
 
         useBetPool();
-        app.chain.NumbersToPlay = app.pool.PoolNumbersPerPlay;
         app.range.RangeFirstRecord = 10;
         app.range.RangeLastRecord = app.lottery.LastRecord;
         RunPoolCheck(app);
@@ -145,8 +145,11 @@ QHash<QString, WindowCase> Cases() {
     for (const char* name :
          {"FrmNewData2", "FrmNewData3", "FrmNewData4", "FrmNewData5", "FrmEditData2", "FrmEditData3"})
         cases[name].argument = draft;
+    cases["FrmSngCheck"].argument = [](LongestValues& t) {
+        return std::any(TicketNumbers{t.app.pool.PoolNumbersPerPlay});
+    };
     cases["FrmPoints"].argument = [](LongestValues& t) {
-        return std::any(ComputePointsTable(t.app.lottery, t.app.chain.NumbersToPlay));
+        return std::any(ComputePointsTable(t.app.lottery, t.app.checks.NumbersToPlay));
     };
     cases["FrmPrintPStats"].argument = [](LongestValues& t) {
         PoolStatistics statistics = OpenPoolStatistics(t.app);
