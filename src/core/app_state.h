@@ -121,27 +121,6 @@ struct DrawRange {
     QString DateSetupMode;
 };
 
-// Flags and values that the windows of a chain hand to one another.
-struct ChainState {
-    bool DialogCancelled = false;
-    bool EventsArmed = false;
-    QString SelectionMode;
-    int NumbersToPlay = 0;
-    int PickHighestNumber = 0;
-    bool RecycleDone = false;
-    bool PageBroken = false;
-    // The extra-numbers option in force in the analyses: 1 counted, 2 not counted, 3 Keno.
-    int OptionOrCount = 0;
-    QString HandOverText;
-    // The draw-date picker's mode: true for the date of a draw to add, false for a new date of a
-    // recorded draw.
-    bool DatePickerMode = false;
-    // The picked date asks for a resort of the database once the draw is written.
-    bool ResortRequested = false;
-    // The draw preview's answer: true writes the draw, false writes nothing.
-    bool PreviewConfirmed = false;
-};
-
 // The side effects behind small seams. Each points at a working default; the program and the
 // tests install their own.
 struct Services {
@@ -169,7 +148,6 @@ struct AppState {
     Folders folders;
     CurrentFiles files;
     DrawRange range;
-    ChainState chain;
     Services services;
     CurrentPool pool;      // the current bet pool (pools/bet_pool_file)
     CheckResult checks;    // the last tickets check (checks/check_engine)

@@ -48,17 +48,14 @@ public:
     bool open(const WindowKey<Argument, Result>& window, const Argument& argument = Argument(),
               std::function<void()> whenShown = {}) {
         const std::optional<Result> result = openWindow(window, argument, std::move(whenShown));
-        return result && ChainGoesOn(*result) && !app.chain.DialogCancelled;
+        return result && ChainGoesOn(*result);
     }
     // The same, giving the window's result (none when it does not exist).
     template <typename Argument, typename Result>
     std::optional<Result> openWindow(const WindowKey<Argument, Result>& window, const Argument& argument = Argument(),
                                      std::function<void()> whenShown = {}) {
         beforeWindow();
-        std::optional<Result> result = OpenWindow(app, window, argument, std::move(whenShown));
-        if (!result)
-            app.chain.DialogCancelled = true;
-        return result;
+        return OpenWindow(app, window, argument, std::move(whenShown));
     }
 
     enum class DatabaseGuard { AlreadyLoaded, LoadedNow, Stop };

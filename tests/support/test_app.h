@@ -140,11 +140,9 @@ public:
     QStringList openedModeless;
     QList<QPair<QString, int>> closedModeless;
 
-    // A chooser that makes a choice: DialogCancelled 0 (a WindowChoice for a key that gives one
-    // back), then the script's own changes.
+    // A chooser that makes a choice (WindowChoice{false}), after the script's own changes.
     void choose(const QString& name, Script then = {}) {
         typedScripts.insert(name, [then](AppState& app, const std::any&) -> std::any {
-            app.chain.DialogCancelled = false;
             if (then)
                 then(app);
             return std::any(WindowChoice{false});

@@ -44,13 +44,6 @@ public:
             }
         });
     }
-    // Registers a dialog made from (app, parent) that takes nothing and gives nothing back: it is
-    // run modally and deleted afterwards.
-    template <typename Dialog>
-    void addDialog(const WindowKey<>& key) {
-        addWindow<Dialog>(key);
-    }
-
     // Registers a window shown without waiting: opener(app, parent, argument) makes it and shows it;
     // the handle that showModeless gives back closes it.
     template <typename Argument, typename Result, typename Opener>
