@@ -47,18 +47,7 @@ FrmPoolCheck::FrmPoolCheck(AppState& app, QWidget* parent)
     LstPool->setCursor(Qt::PointingHandCursor);
     PlaceTwips(LstPool, 4185, 675, 4065, 1320);
     LstPool->viewport()->installEventFilter(this);
-    connect(LstPool, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
-        if (filling_ || !current)
-            return;
-        // A press that changed the line has chosen it already; one on the line chosen reads it again.
-        lineChanged_ = true;
-        QTimer::singleShot(0, this, [this] { lineChanged_ = false; });
-        choose(current);
-    });
-    connect(LstPool, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
-        if (!lineChanged_ && !filling_ && item)
-            choose(item);
-    });
+    ChooseOnPress(LstPool, [this] { return filling_; }, [this](QListWidgetItem* item) { choose(item); });
 
     QLabel* poolCaption = TwipsLabel(this, QStringLiteral("LbPoolCaption"), 4185, 2025, 1600, 240,
                                      LabelLook{.text = LoadText(app_, 2008)});

@@ -55,7 +55,6 @@ private:
     bool closeAfterCheck_ = false;
     bool ClearPoolOnUnload = true;
     bool filling_ = false;
-    bool lineChanged_ = false;
     ChainRequest request_ = ChainRequest::None;
 
     QListWidget* LstPool;

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -50,6 +51,23 @@ void ListFileNames(QListWidget* list, const QStringList& names, qsizetype extens
 
 QString ListedFileName(const QListWidgetItem* item) { return item->data(kFileRole).toString(); }
 
+void ChooseOnPress(QListWidget* list, std::function<bool()> filling, std::function<void(QListWidgetItem*)> choose) {
+    // A press that changed the line has chosen it already; one on the line chosen reads it again.
+    auto lineChanged = std::make_shared<bool>(false);
+    QObject::connect(list, &QListWidget::currentItemChanged, list,
+                     [list, lineChanged, filling, choose](QListWidgetItem* current) {
+                         if (filling() || !current)
+                             return;
+                         *lineChanged = true;
+                         QTimer::singleShot(0, list, [lineChanged] { *lineChanged = false; });
+                         choose(current);
+                     });
+    QObject::connect(list, &QListWidget::itemPressed, list, [lineChanged, filling, choose](QListWidgetItem* item) {
+        if (!*lineChanged && !filling() && item)
+            choose(item);
+    });
+}
+
 ReadingPointer::ReadingPointer(bool paint) {
     SetHourglass();
     if (paint)
@@ -81,18 +99,7 @@ FileChooser::FileChooser(AppState& app, const QString& name, const Captions& cap
     LstPool->installEventFilter(this);
     LstPool->viewport()->installEventFilter(this);
     Label3->setBuddy(LstPool);
-    connect(LstPool, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
-        if (filling_ || !current)
-            return;
-        // A press that changed the line has chosen it already; one on the line chosen reads it again.
-        lineChanged_ = true;
-        QTimer::singleShot(0, this, [this] { lineChanged_ = false; });
-        choose(current);
-    });
-    connect(LstPool, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
-        if (!lineChanged_ && !filling_ && item)
-            choose(item);
-    });
+    ChooseOnPress(LstPool, [this] { return filling_; }, [this](QListWidgetItem* item) { choose(item); });
     connect(LstPool, &QListWidget::itemDoubleClicked, this, [this] { Img_Click(buttonOf(Load)); });
 
     Label1 = TwipsLabel(this, QStringLiteral("Label1"), 2880, 120, 0, 0, {.text = LoadText(app_, captions.paneHeading)});

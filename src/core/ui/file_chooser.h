@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class PictureButtonRow;
 class QLabel;
@@ -108,7 +109,6 @@ private:
     PictureButtonRow* commands_ = nullptr;
     WindowChoice choice_;
     bool filling_ = false;
-    bool lineChanged_ = false;  // the current line changed in the event under way
 };
 
 // Fills a list with file names shown without their extension (its last extensionLength
@@ -116,6 +116,10 @@ private:
 void ListFileNames(QListWidget* list, const QStringList& names, qsizetype extensionLength);
 // The file name a line of such a list stands for.
 QString ListedFileName(const QListWidgetItem* item);
+// Calls choose(line) when a line of the list is chosen: when the current line changes (a click or
+// an arrow key) and when the line already current is pressed again (it is read again), never
+// while filling() says the list is being filled.
+void ChooseOnPress(QListWidget* list, std::function<bool()> filling, std::function<void(QListWidgetItem*)> choose);
 
 // The hourglass while a chosen file is read: shown (and painted) when made, the default pointer
 // back when it ends, before any message about the read.
