@@ -23,6 +23,10 @@
 // A match is k = the bits of entry & draw, and the extra ball hit when the entry's probe meets the
 // draw's extras; the prize of (k, hit) comes from a table built once per check. The results go to
 // app.checks (core/check_result.h).
+//
+// Only this engine makes app.checks (RunTicketsCheck, RunPoolCheck, and RunCheck with PrizeRule and
+// MakeCheckEntry for the pick file and games checks) and only EraseCheckResults erases them; windows
+// and reports read that model. bench/check_engine_bench measures the worst pool checks.
 
 // What one (entry, draw) match wins.
 enum class PrizeLevel : std::uint8_t { None = 0, Regular = 1, Extra = 2 };

@@ -16,6 +16,7 @@
 // of the pool statistics reads the same values.
 //
 // Points are 64-bit: the top level of a 10-number Keno ticket alone is worth 10^10 points.
+// bench/pool_analysis_bench measures the analysis of the worst pool check.
 
 // One prize-level column: k regular numbers matched, with or without the extra ball, and its
 // heading ("5", "0", "4/6", "5/6+").

@@ -14,6 +14,8 @@
 // the summary pane and the lines of its five display types, with what a click on a line counts.
 // A one-time tickets check has five ticket columns (BetPoolFilePath empty), a bet pool check one
 // column per player of the current pool.
+// The window's list is a model whose line texts are made only when shown; bench/results_view_bench
+// measures the fill of type V over a full database and a click on one of its dates.
 
 // The prize levels of the loaded lottery for tickets of numbersToPlay numbers (Keno), counts 0.
 PrizeGrid MarkPrizeLevels(const LotteryHeader& lottery, int numbersToPlay);

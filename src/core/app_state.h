@@ -123,6 +123,13 @@ struct DrawRange {
 
 // The side effects behind small seams. Each points at a working default; the program and the
 // tests install their own.
+//
+// Tests install the fakes of tests/support: TestApp gives each test a fresh state with every fake
+// and a private home, registry, configuration and runtime folder; ScriptedWindows records the
+// windows asked for and scripts their answers; FaultyFileSystem fails a read or a write after N
+// bytes and refuses an open, a folder or a rename, so the fault tests run the same as root; the
+// random source is seeded with a fixed seed. Window tests wait by events, never by time
+// (tests/support/ui/window_events: ModalWindows, ProcessEventsUntil, WaitUntilActive).
 struct Services {
     MessageBoxLayer* messages = nullptr;
     StatusBar* statusBar = nullptr;

@@ -8,6 +8,8 @@
 // (1 Regular, 2 Emboss, 3 T-Shape), then colours &H00BBGGRR in decimal with eight digits each:
 // the chart's background, then its bar colours (three for the frequency chart: top ten, bottom
 // ten, all others; one for the other charts).
+// A damaged string counts as missing when the settings load (its default is stored), and
+// SetSetting refuses one.
 struct ChartSettings {
     int style = 1;
     quint32 background = 0xFFFFFF;

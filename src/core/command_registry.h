@@ -10,6 +10,12 @@ class CommandContext;
 // The commands of the menu items, by item name (`mnu1a1`...). Each subsystem registers the
 // commands of its own chains through one function of its own; the main window adds its window
 // commands and dispatches every item of the menu tree, menu bar and pop-ups alike, through here.
+//
+// A command is a function void (CommandContext&) in its subsystem's *_commands.cpp, registered by
+// its menu item's name in that file's Register...Commands; the item must be a command item of the
+// menu tree (core/menu_tree.cpp). The guards the commands share (D, D', N, T, S, C, the Keno and
+// highest-number questions) are members of CommandContext. The main window adds only its own
+// window commands.
 class CommandRegistry {
 public:
     using Handler = std::function<void(CommandContext&)>;

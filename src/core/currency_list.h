@@ -10,6 +10,7 @@ class FileSystem;
 // The currency lists of the program folder: `Currency.txt` (English) and `Monnaie.txt` (French).
 // Plain Windows-1252 text, one entry per line ending in CR LF, no header, kept in alphabetical
 // order without regard to case. An entry reads currency + "(" + country + ")".
+// The shipped lists are resources/currency/Currency.txt and Monnaie.txt.
 
 // "Currency.txt" for English (language 0), "Monnaie.txt" for any other language.
 QString CurrencyListFileName(int languageIndex);

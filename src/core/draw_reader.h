@@ -98,8 +98,9 @@ struct DecodedDraw {
 };
 
 // Reads the draws of a lottery database in one block and decodes them without allocating per
-// record: the way for passes over many draws (checks, statistics, list fills). A single record
-// is read with DatabaseFile::readRecord.
+// record: the way for passes over many draws (checks, statistics, list fills), and every range of
+// draws goes through it. A single record is read with DatabaseFile::readRecord.
+// bench/draw_reader_bench measures a pass against a bare read of the whole file.
 //
 // The records are split as SplitDrawGroups splits them: Keno (LotteryType 1) takes the whole
 // 30-byte content as its numbers and has one draw per record; Lotto (2) and Powerball (any other
@@ -111,6 +112,10 @@ struct DecodedDraw {
 // 16-24 (`Draw2Numbers`) hold any byte other than a blank, whatever `DrawsPerDay` says: that is
 // the test by which the checks and the statistics take a second draw. Its extras alone do not make
 // one.
+//
+// A number above HighestNumber (left by an editor that lowered it) is in no mask, so every reader
+// of draws leaves it out of its tables; only the draw editor's list (read with a highest number of
+// 99) and the printout (from the stored bytes) show it as stored.
 //
 // The file opens through the file system seam (platform/file_system.h), as every read of a data
 // file does, so that a test can refuse the open or fail a read.

@@ -8,6 +8,9 @@ struct AppState;
 // the program folder) with the desktop; message 10004 when they are missing. Every Help button and
 // the Help menu's Contents call it. The caller shows the hourglass first (a command's
 // beforeWindow, a window's SetHourglass) and puts the default pointer back afterwards.
+//
+// The pages are HTML files of ours in resources/help/<en|fr>/, a page per menu and no scripts; a
+// subsystem adds its page there and links it from index.html.
 void ShowHelp(AppState& app);
 
 // The folder of the program folder that holds the help pages.

@@ -10,6 +10,9 @@ struct AppState;
 // (Services::settingsStore), read once at start and written the moment they change. A store whose
 // file cannot be written is named in message 30688 once a run; the program goes on with its
 // settings in memory.
+//
+// A setting is a row of the table in core/settings.cpp (SettingsTable) with its Setting key.
+// Windows change one with SetSetting(app, Setting::X, text), or SetLanguage, never by a name string.
 
 // "Software\\Ostrafeld\\Quarvelline\\Version 3.x\\Settings" and its parent key.
 QString SettingsKey();

@@ -34,6 +34,14 @@ bool ChainGoesOn(const Result& result) {
 // of the result it gives back. Each subsystem declares the keys of its windows in its own header
 // (core/window_names.h for those the core asks for), so that a misspelt window fails the build
 // and a caller can only hand a window what it takes.
+//
+// A window lives in src/<subsystem>/ui/FrmName.{h,cpp}, one class a file, with its key
+// Windows::FrmName in its subsystem's *_windows.h (pools/pool_windows.h, say); a dialog derives
+// from FixedWindow (core/ui/fixed_window), is made from (app, parent) or (app, argument, parent)
+// and gives its key's result from windowResult().
+// Its subsystem's ui/*_window_registry.cpp registers it with factory.addWindow<FrmName>(key).
+// Callers open it with OpenWindow(app, key, argument), or in a command with context.open(key), and
+// get the result back typed; no window reads another window's widgets.
 template <typename Argument = NoArgument, typename Result = NoResult>
 struct WindowKey {
     using ArgumentType = Argument;

@@ -31,7 +31,8 @@ DrawPartCounts CountDrawParts(const QByteArray& content, int lotteryType);
 // record order, the second draw of a day after its first (each knows its record). The lines are
 // made from them only when they are shown (EditListLineOf), so a fill of a full database reads
 // and decodes, and formats no more than a screenful. progress(recordsRead, recordsInAll) runs after
-// each chunk of records. Throws RuntimeError when the file cannot be read.
+// each chunk of records. Throws RuntimeError when the file cannot be read. bench/draw_editor_bench
+// measures the fill.
 void ReadEditListDraws(FileSystem& files, const LotteryHeader& lottery, const QString& path,
                        std::vector<DecodedDraw>& draws, const std::function<void(int, int)>& progress = {});
 

@@ -10,6 +10,12 @@ struct AppState;
 
 // The two modes of the draw-range dialog: analysis samples ("Stats", scenarios in Scenario.cs,
 // at least 10 draws, no single-draw options) and checks ("No Stats", scenarios in Scenario.cd).
+//
+// The checks and the analyses open Windows::FrmDateSetup with their mode and get a RecordRange back
+// (RangeFirstRecord 0: none). Their own lists of saved scenarios go through ListCallerScenarios and
+// ApplyScenario; only the dialog adds and deletes (AddScenario, DeleteScenario). Every scenario file
+// is read and written in the line format of core/formats/scenario_format, and a list item keeps
+// its line number as item data.
 enum class DateSetupMode { Stats, NoStats };
 
 // "Stats" or "No Stats", as DrawRange::DateSetupMode holds it.

@@ -11,6 +11,13 @@
 //
 // An operation that fails gives the errno of its failure; platform/file_errors.h turns it into
 // the run-time error the user sees.
+//
+// The program reaches it as services.fileSystem, and every data file is opened, renamed and removed
+// through it: the safe saves and rewrites (core/safe_save, core/safe_rewrite), the standby copies,
+// DeleteFileEntry, CopyToStandby, the moves of core/file_moves, DatabaseFile, ReadDatabaseHeader,
+// DrawReader, the scenario files MakeFolders creates, FolderTakesFiles and the start-up size test.
+// Not through it: the folders MakeFolders makes (QDir), the settings store, the autostart entry, the
+// printer's own PDF work file and the program's resources.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;

@@ -14,6 +14,11 @@ class RandomSource;
 
 // The rules shared by the bet pool windows: pool file names, the new pool's file, and the entry
 // of one set of numbers, its wager and its player's name (the member windows).
+//
+// The windows are FrmBPNew (mnu1d1e), the chooser FrmBPSelect (before the member windows of
+// mnu1d1a to mnu1d1d) and the member windows FrmBPAdd (mnu1d1a), FrmBPNum (mnu1d1b) and FrmBPEdit
+// (mnu1d1c). A name is checked whole at the button, not only as keys are typed; a random set draws
+// from services.random.
 
 // ---- Pool files -------------------------------------------------------------------------------
 

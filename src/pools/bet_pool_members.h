@@ -8,6 +8,10 @@
 #include <functional>
 
 // The writers and list lines of the bet pool member windows (adding sets, editing members).
+// FrmBPNum and FrmBPEdit (also the end of the pool check's Edit chain) change a pool only through
+// these, every change inside RewriteWithStandby and followed by LoadBetPool; a player's whole block
+// goes through DeleteFileEntry (EntryKind::BetPool). Their lists draw their columns at tab stops in
+// dialog units (SetListTabStops, core/ui/list_tab_stops).
 
 // The members list's line of player p (from 1): his set count "(03)", two blanks, "(+) " or
 // "(-) " and his name.

@@ -4,7 +4,8 @@
 
 #include <QByteArray>
 
-// The pool files are runs of records of one length, numbered from 1.
+// The pool files are runs of records of one length, numbered from 1. Both pool codecs
+// (pools/bet_pool_file, pools/wheel_pool_file) take and put their numbered records through these.
 
 // Record n of `content`, padded with blanks to `length` when the file ends inside it; empty when
 // there is no record n.

@@ -19,6 +19,11 @@
 //   characters), the name line, then two lines per member: his numbers (the last 2 n characters,
 //   two digits a number, no separators) and his name.
 // Lines outside the sections are ignored. Every converted pool is a Lotto pool (type 2).
+//
+// FrmBPConvert (mnu1d1f) finds the file without regard to case in the folder its folder picker
+// opens and reads only its work copy. The reading, refusals, names and bytes are here; a pool is
+// built whole in memory and written by CreateBetPoolFile. Tests write a Pool.drx with
+// tests/support/old_pool_fixture.
 
 // The name of the old file, found in a folder without regard to case.
 inline constexpr char OldPoolFileName[] = "Pool.drx";

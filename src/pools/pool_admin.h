@@ -6,6 +6,9 @@
 #include <optional>
 
 // The administrator and fee of the current pool, for either kind of pool.
+// Their window is FrmAdmin (mnu1d1d, mnu1d2c); its rules and the bet pool's writer live here, the
+// wheel pool's in pools/wheel_pool_file. A save runs inside RewriteWithStandby and is followed by
+// a reread of the pool. Name boxes of pool files filter with StorableNameFilter.
 
 // The kind of the current pool, told by which path is set: a bet pool when only BetPoolFilePath
 // names a file, a wheel pool when only WheelPoolFilePath does; anything else is no pool an

@@ -9,6 +9,9 @@
 // The rules the wheel pool player windows (adding, editing) share: the wager as the file will hold
 // it, the name as it will be stored, the search for a player of that name, and the texts of the
 // players' list and counts.
+// The windows are FrmWPAdd (mnu1d2a) and FrmWPEdit (mnu1d2b), each after the wheel pool chooser and
+// sharing WheelPlayerBoxes (the name check 10083, the duplicate question 10086). Every change goes
+// through one wheel pool writer (pools/wheel_pool_file) inside RewriteWithStandby, then LoadWheelPool.
 
 // The wager box's text as the file will hold it: "1" for an empty wager or one that reads as 0,
 // otherwise the text as typed (trimmed). The text is read exactly as the pool's reader reads it, so

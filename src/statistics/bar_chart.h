@@ -8,8 +8,10 @@
 #include <functional>
 
 // The bar charts of the statistics as data, in twips of the chart: the filled boxes, the lines and
-// the labels a painter draws (statistics/ui/bar_chart_painter), so that their places and colours
-// are computed and tested apart from any drawing.
+// the labels a painter draws (statistics/ui/bar_chart_painter: BarChartView, PaintBarDrawing), so
+// that their places and colours are computed and tested apart from any drawing. Every chart of the
+// analyses is made here, in the three bar styles standing and lying; its labels are placed by
+// LabelPlacer with the view's textMeasure.
 
 // The three bar styles of the chart settings.
 namespace BarStyle {

@@ -10,6 +10,10 @@
 
 // The chart settings of the five statistics charts as the windows use them, and what the chart
 // settings window stores.
+// That window is Windows::FrmGraphSetup (argument the analysis's extra-numbers option, result
+// GraphSetupResult); its colour boxes open Windows::FrmColor (argument the colour, result
+// ColourChoice). Every analysis window reads its chart's settings here (ChartSettingsOf), never
+// the strings itself.
 
 // The five chart setting strings, in the order of their registry values Stats1Setup..Stats5Setup:
 // frequency (three bar colours), skipping habit, odd and even, number size, sums (one each).

@@ -11,6 +11,9 @@
 // The draws of a sample in which a whole selection of numbers came out together: each matching
 // record with its date and the draws of the sample skipped since the match before, and the list
 // lines of the selection window and of its printout made of them.
+// The window, FrmStats2, keeps each line's record number as item data of `LstResults` and hands
+// report 2 the result itself (StatsPrintRequest::selection). bench/selection_frequency_bench
+// measures the search against a bare pass of the draw reader.
 
 // One matching record, with its whole content kept for the status box (both draws, whatever the
 // draw sequence), so that a click on its line never reads the file again.

@@ -10,7 +10,8 @@
 #include <array>
 
 // How often each number of the lottery was drawn in a sample, the numbers ranked by their counts,
-// and the chart and list of the frequency window made of them.
+// and the chart and list of the frequency window (FrmStats1) made of them.
+// bench/single_frequency_bench measures the compilation against a bare pass of the draw reader.
 
 struct FrequencyResult {
     int HighestNumber = 0;

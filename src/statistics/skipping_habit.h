@@ -10,6 +10,8 @@
 // The skipping habit of one number over a sample: each time the number comes out again, the draw
 // records it skipped since it last came out; how often each skip length occurred, the longest
 // skip, and the list and chart of the skipping-habit window made of them.
+// The window is FrmStats3 (mnu1e3, which asks for ten draws), and it hands report 3 the processed
+// number's result in StatsPrintRequest::skips.
 
 // A record of the sample in which the number came out, and the records it skipped before (-1 at
 // its first appearance in the sample).

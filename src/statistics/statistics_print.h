@@ -16,6 +16,8 @@ class PrintSurface;
 // three columns a page; reports 4 to 6 (odd and even, number size, sums) are short lists. Each
 // report reads the result the window handed over, never the window's list texts. Report 3 (the
 // skipping habit of one number) runs in three columns a page too.
+// Reports 2 to 6 find that result in the request's selection, skips, oddEven, sizes or sums; a
+// request without its result leaves Print disabled (StatsReportBuilt).
 
 // After each body line (done of total); false stops the printout.
 using StatsPrintProgress = std::function<bool(qint64 done, qint64 total)>;

@@ -12,6 +12,14 @@
 
 // The sample of the drawing statistics (a run of draw records of the loaded lottery) and the
 // rules by which every analysis reads its draws.
+//
+// Every Statistics command opens the sample dialog (Windows::FrmSelStats) first and its analysis
+// only when the dialog was left with Load. An analysis reads its sample in one pass over the draw
+// reader (ReadSampleDraws, CountSampleNumbers), taking the draws DrawTaken takes. Each analysis
+// window keeps its own extra-numbers option: ExtraOptionInForce as it opens, read with
+// SampleReadingOf(app, option), handed to FrmGraphSetup and to its reports, and replaced by the one
+// the chart settings window gives back. Passes report their progress per run of records
+// (SampleProgress), which a window shows through statistics/ui/sample_progress_pump.
 
 // A sample of draw records, first..last.
 struct StatsSample {

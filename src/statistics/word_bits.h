@@ -7,7 +7,9 @@
 // Counting the set bits of the words of number masks in the passes of the per-draw statistics.
 // A plain x86-64 build has no POPCNT instruction, and its inline count costs a dozen operations a
 // word; a pass therefore comes in two copies, one built for processors with POPCNT, chosen once at
-// run time where the processor has it.
+// run time where the processor has it. The odd and even, number size and sums passes do so.
+// bench/draw_distributions_bench measures the four per-draw computations (those three and the
+// skipping habit) against a bare pass of the draw reader.
 
 #if defined(__x86_64__) && !defined(__POPCNT__) && (defined(__GNUC__) || defined(__clang__))
 #define QUARVELLINE_POPCNT_COPY 1

@@ -15,6 +15,9 @@ class QTreeWidget;
 // winning draws, and on demand (Compute data, or a choice of order) the pool's points, its best
 // month and year and every active player's share, by name or by rank. Table of points opens the
 // points of every prize level; Print hands the computed statistics to their printing.
+// Table of points hands Windows::FrmPoints the LevelPoints; Print, enabled only once Compute data
+// has run, hands Windows::FrmPrintPStats the PoolStatistics computed here (checks/pool_analysis),
+// which that dialog prints as they are.
 class FrmPStats : public FixedWindow {
     Q_OBJECT
 public:

@@ -13,6 +13,14 @@ class QListWidgetItem;
 // results window. A check of two draws or more can be stopped. Delete sends a pool to the
 // Recycle Bin; Edit closes the window keeping the pool and asks the chain for the member editor.
 // Any other closing erases the results and empties the current pool.
+//
+// The command mnu1a3 opens it. Its list holds the pools that fit (checks/pool_check:
+// FittingBetPoolFiles, a pool whose header cannot be read left out), and a click reads the pool
+// through ReadChosenFile (core/chosen_file). Stop or Escape during RunPoolCheck is put to the user
+// (10094) before the next record; the close box during a check asks the same and closes the window
+// once the loop has ended. The member editor is asked for by the typed result ChainRequest::EditPool
+// (core/chain_request.h): FrmWager, then FrmResults, then this window close and pass it down, and the
+// mnu1a3 command reads the pool again when it was emptied and opens FrmBPEdit.
 class FrmPoolCheck : public TicketsCheckWindow {
     Q_OBJECT
 public:

@@ -12,7 +12,8 @@ class QRadioButton;
 // The one-time tickets check: up to five tickets of the loaded lottery (as many numbers each as
 // the command asked for, and a Powerball for a Powerball lottery), checked against the last draw,
 // a saved scenario or a range chosen in the draw-range dialog; Start opens the results window over
-// the results, which are erased when this window closes.
+// the results, which are erased when this window closes. Its argument is the TicketNumbers the
+// command asked for; the rules of the tickets are logic in checks/ticket_entry.
 class FrmSngCheck : public TicketsCheckWindow {
     Q_OBJECT
 public:

@@ -32,7 +32,13 @@ class QPushButton;
 // file in one safe save, so that a failure leaves a file that was there whole.
 //
 // Each report's window derives from it, adds its own choices and prints its copy; the print jobs
-// come from a surface maker that tests replace.
+// come from a surface maker that tests replace (setSurfaceMaker; the program's is OpenPrintJob, on
+// the printer InstalledPrinterName names, core/ui/program_printer). A copy is printed by logic over
+// the page frame (core/print_frame: PrintPageHeader, NextPrintLine, PrintAt, NewLine, PrintRule),
+// its texts placed by measure (core/print_columns: PrintColumns, FitText, PrintWrapped): FrmPrintData
+// (databases/draw_print), FrmPrintResults (checks/results_print), FrmPrintPool (pools/pool_print),
+// FrmPrintStats (statistics/statistics_print) and FrmPrintPStats (checks/pool_statistics_print).
+// Tests read a printed PDF with PdfPages (tests/support/pdf_text).
 class PrintDialog : public FixedWindow {
     Q_OBJECT
 public:

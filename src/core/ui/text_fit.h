@@ -21,6 +21,7 @@ class QWidget;
 // The fitting runs at once, again when the window is shown, and again whenever a text in it
 // changes (the layout request a changed control posts to its parent); calling it twice is harmless.
 // Windows laid out by a layout are left to it, as are the main window's proportional bars.
+// tests/program/ui/text_fit_sweep_test opens every registered window and checks that it fits.
 void FitWindowTexts(QWidget* window);
 
 // Gives a window its fixed size from twips, as its least size, and fits its texts

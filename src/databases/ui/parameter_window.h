@@ -13,7 +13,8 @@ class QLineEdit;
 
 // What a key pressed in a number box does: passes (digits, Backspace, moves, shortcuts such as a
 // paste), moves the focus on as Tab does (Enter), or is refused (any other character; it never
-// reaches the box).
+// reaches the box). The boxes ask it in an event filter; pasted text passes and is refused (10021)
+// by the checks at Next.
 enum class NumberKey { Pass, MoveOn, Refused };
 NumberKey ClassifyNumberKey(const QKeyEvent* event);
 

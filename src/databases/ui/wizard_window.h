@@ -22,6 +22,13 @@ class QLabel;
 // finish() (the chain goes on with the answers) or with Cancel, Escape or a close (the chain
 // stops, nothing written). The window never closes the one that opened it: the chain that opened
 // it shows the next window once it has closed.
+//
+// Its windows are the wizard's FrmNewData1 to FrmNewData5 (the parameter windows FrmNewData2 to
+// FrmNewData4 through ParameterWindow) and the editor's FrmEditData1 to FrmEditData3; each takes a
+// LotteryDraft and gives back a WizardResult (databases/new_database.h). The rules of their boxes
+// and grids are logic (databases/lottery_parameters); the last window paints LotterySummary with
+// PrintLotteryInfo (databases/ui/lottery_summary_pane) and saves through SaveNewDatabase or
+// RewriteDatabaseHeader.
 class WizardWindow : public FixedWindow {
     Q_OBJECT
 public:

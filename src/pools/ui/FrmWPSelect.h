@@ -7,6 +7,10 @@
 // it forgets the current wheel file and wheel pool; a click on a pool forgets the current bet pool
 // and makes the wheel pool current. Load hands it on (windowResult: DialogCancelled clear); closed
 // any other way DialogCancelled stays set.
+// It comes before the wheel pool windows of mnu1d2a to mnu1d2c, on PoolChooser with a Create
+// button first (withCreate; the hooks noChoiceMessage, createFile, beforeChoice). Create makes the
+// new 41-byte pool with exclusive create (CreateBetPoolFile on NewWheelPoolContent); the pool
+// printout is asked of the factory as Windows::FrmPrintPool, as the bet pool chooser does.
 class FrmWPSelect : public PoolChooser {
     Q_OBJECT
 public:

@@ -28,6 +28,10 @@ void MakeRowChart(QWidget* window, int left, int top, BarChartView*& display, QS
 // the distribution. The sample is read once, 250 ms after the window opens, and again only when
 // the extra-numbers option changes in the chart settings; scrolling only redraws from the result.
 // The extra-numbers option is the window's own, as FrmStats1's is.
+// FrmStats4 (odd and even) and FrmStats6 (sums) derive from it: `Display` with `VScroll1`, the row
+// dates `ScDate_1` to `ScDate_10`, the list `LstSummary`, and Print handing FrmPrintStats the
+// window's report (4 or 6). FrmStats5 (number size, report 5) is laid out on its own but makes its
+// chart and scroll bar with MakeRowChart too. The page rule of the rows is statistics/draw_rows.
 class RowStatsWindow : public FixedWindow {
     Q_OBJECT
 public:
