@@ -62,17 +62,6 @@ bool isControl(const QWidget* widget) {
 // A widget whose children stand at places of their own (no layout places them).
 bool isContainer(const QWidget* widget) { return !isControl(widget) && !widget->layout(); }
 
-QString plainText(QString text) {
-    // A single ampersand marks the mnemonic and is not shown; a double one shows one.
-    QString shown;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
-}
-
 QSize pushButtonRoom(const QPushButton* button) {
     if (button->text().isEmpty())
         return QSize();
@@ -314,7 +303,7 @@ QRect bounds(const QList<QWidget*>& children) {
 void makeHeard(QLabel* label) {
     if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
         return;
-    const QString shown = plainText(label->text()).trimmed();
+    const QString shown = ShownCaption(label->text()).trimmed();
     const QString name = label->accessibleName();
     if (name.isEmpty() || name.contains(shown))
         return;
@@ -438,7 +427,7 @@ private:
         if (textsEnd.y() > size.height())
             size.setHeight(textsEnd.y() + kEdge);
         if (const auto* group = qobject_cast<const QGroupBox*>(container)) {
-            const int title = group->fontMetrics().horizontalAdvance(plainText(group->title())) + 2 * kEdge;
+            const int title = group->fontMetrics().horizontalAdvance(ShownCaption(group->title())) + 2 * kEdge;
             size.setWidth(std::max(size.width(), title));
         }
         // The container's own parent grows it, moving what stands beside it.
@@ -524,4 +513,14 @@ void FitWindowTexts(QWidget* window) {
     if (!fitter)
         fitter = new TextFitter(window);
     fitter->fit();
+}
+
+QString ShownCaption(const QString& text) {
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
 }

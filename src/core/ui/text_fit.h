@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 class QAbstractItemView;
 class QWidget;
@@ -41,6 +42,10 @@ void SetTextRoom(QWidget* control, const QSize& room);
 // vertical scroll bar), so that no line hides its end: the fitting measures the lines whenever the
 // list's lines change.
 void FitListToLines(QAbstractItemView* list);
+
+// A caption as it is shown: a single ampersand marks the mnemonic and is not shown; a double one
+// shows one.
+QString ShownCaption(const QString& text);
 
 // The room a control needs for its text in its font (labels, push buttons, check boxes, option
 // buttons and link buttons, a widget that fits its own texts, a list fitted to its lines, one given

@@ -1,5 +1,7 @@
 #include "support/ui/text_faults.h"
 
+#include "core/ui/text_fit.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -15,21 +17,11 @@
 
 namespace {
 
-QString Shown(const QString& text) {
-    QString shown;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
-}
-
 QString TextOf(const QWidget* w) {
     if (const auto* label = qobject_cast<const QLabel*>(w))
-        return label->pixmap().isNull() ? Shown(label->text()) : QString();
+        return label->pixmap().isNull() ? ShownCaption(label->text()) : QString();
     if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-        return Shown(button->text());
+        return ShownCaption(button->text());
     return QString();
 }
 
