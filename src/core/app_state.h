@@ -110,8 +110,14 @@ struct CurrentFiles {
     QString WinFilePath;
     qint64 PoolFileSize = 0;
     int PlayerCount = 0;
+    // The current wheel's (or game file's) header, as its last read left it (wheels/wheel_file).
     int GameCount = 0;
     int NumbersWheeled = 0;
+    int NumbersPerGame = 0;
+    int GuaranteeLevel = 0;
+    int MatchRequirement = 0;
+    QString HeaderStatusLine;
+    qint64 SelectedFileSize = 0;
 };
 
 // The draw range last returned by the draw-range dialog.
