@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int BoxStep = 360;  // twips from one box to the next
-constexpr int BoxWidth = 300;
+constexpr int BoxWidth = 345;  // two digits whole, inside the frame and the margins
 constexpr int BoxHeight = 285;
 
 // Whether a key would type a character into a text box: a printable text with no shortcut key

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -66,6 +67,18 @@ TEST(GameEntry, TypedGameMovesOnAndIsWrittenAscending) {
     EXPECT_EQ(host.texts(), QStringList(6, QString()));
 }
 
+// Two digits show whole in a box: its width less the frame and the line edit's own margins.
+TEST(GameEntry, TwoDigitsFitABox) {
+    TestApp t;
+    Host host(t.app);
+    QLineEdit* box = host.entry->N[0];
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QMargins margins = box->textMargins();
+    const int room = box->contentsRect().width() - 2 * frame - 2 * 2 - margins.left() - margins.right();
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(QStringLiteral("00")), room);
+    EXPECT_LE(host.entry->N.last()->geometry().right(), host.entry->width());
+}
+
 TEST(GameEntry, OnlyDigitsGoIn) {
     TestApp t;
     Host host(t.app);
@@ -113,6 +126,13 @@ TEST(GameEntry, LeavingABoxWritesTwoDigits) {
     EXPECT_EQ(host.entry->N[1]->text(), "");  // an empty box stays empty
     QTest::keyClick(host.entry->N[1], Qt::Key_Tab);
     EXPECT_EQ(host.entry->N[1]->text(), "");
+    // Coming back into a box selects its text, so the next digits replace it.
+    QTest::keyClick(host.entry->N[2], Qt::Key_Backtab);
+    QTest::keyClick(host.entry->N[1], Qt::Key_Backtab);
+    ASSERT_TRUE(host.entry->N[0]->hasFocus());
+    ProcessEventsUntil([&] { return host.entry->N[0]->selectedText() == "07"; });
+    QTest::keyClicks(host.entry->N[0], "09");
+    EXPECT_EQ(host.entry->N[0]->text(), "09");
 }
 
 TEST(GameEntry, RefusalsGiveTheirMessageAndTheFocus) {
