@@ -5,12 +5,10 @@
 #include "platform/ui/screen_units.h"
 
 #include <QClipboard>
-#include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QTimer>
 #include <algorithm>
 
@@ -160,14 +158,6 @@ bool GameEntry::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         if (TypesCharacter(key) && !IsDigitsText(key->text())) {
-            refuse(box);
-            return true;
-        }
-        break;
-    }
-    case QEvent::Drop: {
-        const auto* drop = static_cast<QDropEvent*>(event);
-        if (drop->mimeData() && !IsDigitsText(drop->mimeData()->text())) {
             refuse(box);
             return true;
         }

@@ -15,9 +15,10 @@ class QLineEdit;
 // apart, of which the first k (the numbers per game) are white and take numbers, the others grey
 // and disabled. The wheel game adder and editor and the game file editor place one each.
 //
-// The boxes take digits only: a key that would type any other character, or a paste or drop of a
-// text that is not all digits, is refused with message 10062 and nothing is inserted (keys that
-// type no character, moves and shortcuts, pass). Focus into a box selects its text; two digits
+// The boxes take digits only: a key that would type any other character, or a paste by the keys
+// of a text that is not all digits, is refused with message 10062 before anything is inserted
+// (keys that type no character, moves and shortcuts, pass); a change by the mouse (the context
+// menu's paste, a drop) that is not all digits is taken back at once with the same message. Focus into a box selects its text; two digits
 // typed move the focus on, from box k to the control the window names (setAfterLastBox); leaving
 // a box writes one digit as two ("7" becomes "07").
 //

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
@@ -85,8 +86,10 @@ TEST(GameEntry, OnlyDigitsGoIn) {
     QLineEdit* box = host.entry->N[0];
     host.entry->focusFirstBox();
     QTest::keyClicks(box, "7");
+    const QSignalSpy changes(box, &QLineEdit::textChanged);
     QTest::keyClicks(box, "a");
-    EXPECT_EQ(box->text(), "7");  // nothing inserted
+    EXPECT_EQ(box->text(), "7");
+    EXPECT_EQ(changes.count(), 0);  // refused before anything went in, not typed and taken back
     EXPECT_EQ(t.messages.numbers(), QList<int>({10062}));
     EXPECT_TRUE(t.messages.last().beep);
     QTest::keyClick(box, Qt::Key_Space);
