@@ -91,34 +91,18 @@ void CreateBetPoolFile(AppState& app, const QString& path, const QByteArray& byt
 
 SetCheck ValidateSet(const CurrentPool& pool, const QStringList& numbers, const QString& powerball) {
     SetCheck check;
-    const int n = pool.PoolNumbersPerPlay;
     QStringList texts;
-    for (int i = 1; i <= n; ++i) {
-        const QString text = numbers.value(i - 1).trimmed();
-        if (text.isEmpty()) {
-            check.message = 10056;
-            check.focusBox = i;
-            return check;
-        }
-        const int value = boxValue(text);
-        if (value < 1 || value > pool.PoolHighestNumber) {
-            check.message = 10023;
-            check.low = QStringLiteral("1");
-            check.high = QString::number(pool.PoolHighestNumber);
-            check.focusBox = i;
-            return check;
-        }
-        texts << two(value);
+    for (int i = 0; i < pool.PoolNumbersPerPlay; ++i)
+        texts << numbers.value(i);
+    const NumberBoxCheck boxes = CheckNumberBoxes(texts, {.highest = pool.PoolHighestNumber});
+    if (!boxes.ok) {
+        check.message = boxes.message;
+        check.low = boxes.low;
+        check.high = boxes.high;
+        check.focusBox = boxes.focusBox;
+        return check;
     }
-    QStringList sorted = texts;
-    std::sort(sorted.begin(), sorted.end());
-    for (int i = 1; i < sorted.size(); ++i) {
-        if (sorted[i] == sorted[i - 1]) {
-            check.message = 10057;
-            check.focusBox = int(texts.lastIndexOf(sorted[i])) + 1;
-            return check;
-        }
-    }
+    const QStringList& sorted = boxes.sortedNumbers;
     check.sortedNumbers = sorted;
     if (pool.PoolLotteryType == 3) {
         const QString text = powerball.trimmed();
@@ -168,12 +152,6 @@ RandomSet PickRandomSet(const CurrentPool& pool, RandomSource& random) {
     if (pool.PoolLotteryType == 3)
         set.powerball = random.uniform(pool.PoolPowerballLowest, pool.PoolPowerballHighest);
     return set;
-}
-
-QString TwoDigits(const QString& text) {
-    if (text.isEmpty() || text.size() >= 2)
-        return text;
-    return QLatin1Char('0') + text;
 }
 
 // ---- The wager --------------------------------------------------------------------------------

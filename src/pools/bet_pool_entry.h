@@ -2,6 +2,7 @@
 
 #include "core/app_state.h"
 #include "core/current_pool.h"
+#include "pools/number_boxes.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -83,8 +84,7 @@ struct RandomSet {
 };
 RandomSet PickRandomSet(const CurrentPool& pool, RandomSource& random);
 
-// The two-digit text of a number box as it leaves: "7" is "07", an empty box stays empty.
-QString TwoDigits(const QString& text);
+// (The two-digit text of a number box as it leaves, TwoDigits: pools/number_boxes.h.)
 
 // ---- The wager --------------------------------------------------------------------------------
 

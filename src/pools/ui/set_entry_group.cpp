@@ -5,6 +5,7 @@
 #include "platform/message_boxes.h"
 #include "platform/random_source.h"
 #include "pools/bet_pool_entry.h"
+#include "pools/number_boxes.h"
 #include "pools/ui/storable_name_filter.h"
 
 #include <QCheckBox>
@@ -13,17 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-
-namespace {
-
-bool digitsOnly(const QString& text) {
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
-}  // namespace
 
 SetEntryGroup::SetEntryGroup(AppState& app, QWidget* window) : QObject(window), app_(app), window_(window) {
     for (int i = 1; i <= CurrentPool::MaxSets; ++i)
@@ -122,7 +112,7 @@ void SetEntryGroup::clearNumbers(bool withPowerball) {
 // next box once two digits stand in it.
 void SetEntryGroup::numberEdited(QLineEdit* box) {
     const QString text = box->text();
-    if (!digitsOnly(text)) {
+    if (!IsDigitsText(text)) {
         ShowMessage(app_, 10021);
         QString digits;
         for (const QChar c : text)
