@@ -8,6 +8,7 @@
 #include "platform/runtime_error.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <array>
 
@@ -151,30 +152,41 @@ FullWheelOutcome WriteFullWheel(FileSystem& files, const QString& path, const Fu
 
     SafeSave save(files, path, SafeSave::NoReplace);
     save.open();
-    QByteArray block = WheelGameFormat::WheelHeaderLines(WheelGameFormat::WheelStatus::Original, k, k, n, games);
-    const qsizetype blockSize = std::min<qsizetype>(design.fileSize(), BlockBytes + lineBytes);
-    block.reserve(blockSize);
+    save.write(WheelGameFormat::WheelHeaderLines(WheelGameFormat::WheelStatus::Original, k, k, n, games));
+
+    // The games are made into a block that goes to the save whenever it is full.
+    QByteArray block(std::min<qsizetype>(qsizetype(games) * lineBytes, BlockBytes + lineBytes), Qt::Uninitialized);
+    char* const blockStart = block.data();
+    char* const blockFull = blockStart + (block.size() - lineBytes);
+    char* out = blockStart;
+
+    // The progress goes out at the first game, at the last one, and in between whenever the time
+    // budget has passed; the clock is read every few games only.
+    constexpr qint64 ClockEvery = 64;
+    QElapsedTimer sinceProgress;
 
     std::array<int, FullWheel::MaxNumbersPerGame> store{};
     const std::span<int> positions(store.data(), size_t(k));
     for (int i = 0; i < k; ++i)
         positions[size_t(i)] = i + 1;
     for (qint64 written = 1;; ++written) {
-        const qsizetype end = block.size();
-        block.resize(end + lineBytes);
-        PutGameLine(block.data() + end, positions);
-        if (block.size() >= BlockBytes) {
-            save.write(block);
-            block.resize(0);
+        out = PutGameLine(out, positions);
+        if (out > blockFull) {
+            save.write(blockStart, out - blockStart);
+            out = blockStart;
         }
-        if (hooks.gameWritten)
-            hooks.gameWritten(written, games);
+        if (hooks.progress &&
+            (written == 1 || written == games ||
+             (written % ClockEvery == 0 && sinceProgress.elapsed() >= hooks.progressBudgetMs))) {
+            hooks.progress(written, games);
+            sinceProgress.start();
+        }
         if (hooks.stopRequested && hooks.stopRequested())
             return FullWheelOutcome::Stopped;  // the save, never committed, removes its work file
         if (!NextCombination(positions, n))
             break;
     }
-    save.write(block);
+    save.write(blockStart, out - blockStart);
     save.commit();
     return FullWheelOutcome::Written;
 }

@@ -82,13 +82,15 @@ struct FullWheelPreview {
 };
 FullWheelPreview PreviewFullWheel(const FullWheelDesign& design);
 
-// What the writing asks of its window after each game.
+// What the writing tells its window and asks of it.
 struct FullWheelHooks {
-    // The games written so far and the design's games; the window shows the figure and lets its
-    // events run here (where a Stop arrives).
-    std::function<void(qint64 written, qint64 games)> gameWritten;
-    // Asked after gameWritten, after the last game too: true ends the writing and leaves no file
-    // (the window asks its question here when Stop was clicked).
+    // The games written so far and the design's games: at the first game, at the last one, and in
+    // between once progressBudgetMs have passed since the last call. The window shows the figure
+    // and lets its events run here (where a Stop arrives).
+    std::function<void(qint64 written, qint64 games)> progress;
+    int progressBudgetMs = 50;
+    // Asked after every game, after the last one too (following its progress): true ends the
+    // writing and leaves no file (the window asks its question here when Stop was clicked).
     std::function<bool()> stopRequested;
 };
 

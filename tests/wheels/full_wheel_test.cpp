@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -183,24 +184,31 @@ TEST_F(FullWheelFiles, GeneratedWheelsAreByteExact) {
     EXPECT_TRUE(t.messages.shown.isEmpty());
 }
 
-TEST_F(FullWheelFiles, ProgressReachesEveryGameAndTheStopIsAskedAfterEach) {
+// The progress comes at the first and the last game, rising; the stop is asked after every game,
+// after the last game's progress too.
+TEST_F(FullWheelFiles, ProgressReachesTheLastGameAndTheStopIsAskedAfterEach) {
     QList<qint64> seen;
     int asked = 0;
-    const FullWheelHooks hooks{[&](qint64 written, qint64 games) {
-                                   EXPECT_EQ(games, 120);
-                                   seen << written;
-                               },
-                               [&] {
-                                   ++asked;
-                                   return false;  // a Stop answered No goes on
-                               }};
-    const QString path = wheelFolder() + "07_07_10a.wl7";
-    EXPECT_EQ(WriteFullWheel(*t.app.services.fileSystem, path, {7, 10}, hooks), FullWheelOutcome::Written);
-    ASSERT_EQ(seen.size(), 120);
+    qint64 progressBeforeLastQuestion = 0;
+    FullWheelHooks hooks;
+    hooks.progress = [&](qint64 written, qint64 games) {
+        EXPECT_EQ(games, 2002);
+        seen << written;
+    };
+    hooks.stopRequested = [&] {
+        if (++asked == 2002)
+            progressBeforeLastQuestion = seen.last();
+        return false;  // a Stop answered No goes on
+    };
+    const QString path = wheelFolder() + "09_09_14a.wl9";
+    EXPECT_EQ(WriteFullWheel(*t.app.services.fileSystem, path, {9, 14}, hooks), FullWheelOutcome::Written);
+    ASSERT_GE(seen.size(), 2);
     EXPECT_EQ(seen.first(), 1);
-    EXPECT_EQ(seen.last(), 120);
-    EXPECT_EQ(asked, 120);
-    EXPECT_EQ(FileBytes(path), ReferenceWheel(7, 10));
+    EXPECT_EQ(seen.last(), 2002);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(asked, 2002);
+    EXPECT_EQ(progressBeforeLastQuestion, 2002);
+    EXPECT_EQ(FileBytes(path), ReferenceWheel(9, 14));
 }
 
 // A Stop answered Yes, at the first game, in the middle or after the last game, leaves the Wheel
@@ -210,7 +218,8 @@ TEST_F(FullWheelFiles, StoppedWritingLeavesNoFile) {
     const auto before = FolderBytes(wheelFolder());
     for (const qint64 stopAt : {qint64(1), qint64(3000), qint64(9880)}) {
         const QString path = NewFullWheelPath(t.app, {3, 40});
-        const FullWheelHooks hooks{{}, [&, written = qint64(0)]() mutable { return ++written == stopAt; }};
+        FullWheelHooks hooks;
+        hooks.stopRequested = [&, written = qint64(0)]() mutable { return ++written == stopAt; };
         EXPECT_EQ(WriteFullWheel(*t.app.services.fileSystem, path, {3, 40}, hooks), FullWheelOutcome::Stopped)
             << stopAt;
         EXPECT_EQ(FolderBytes(wheelFolder()), before) << stopAt;
