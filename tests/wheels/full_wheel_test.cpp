@@ -1,6 +1,7 @@
 #include "wheels/full_wheel.h"
 
 #include "core/folders.h"
+#include "core/formats/wheel_game_format.h"
 #include "core/texts.h"
 #include "platform/runtime_error.h"
 #include "support/test_app.h"
@@ -31,7 +32,8 @@ quint64 PascalCount(int n, int k) {
 
 // The header of a generated wheel, written out by hand.
 QByteArray ReferenceHeader(int k, int n, quint64 games) {
-    return QStringLiteral("[Settings]\r\nGuarantee=%1\r\nMatch=%1\r\nNumbers=%2\r\nGames=%3\r\nKey=0\r\n\r\n[Wheel]\r\n")
+    return QStringLiteral("[Settings]\r\nGuarantee=%1\r\nMatch=%1\r\nNumbers=%2\r\nGames=%3\r\n"
+                          "Key=0\r\n\r\n[Wheel]\r\n")
         .arg(k)
         .arg(n)
         .arg(games)
@@ -116,6 +118,14 @@ TEST(FullWheelCounts, EveryDesignAgainstPascalAndTheWrittenHeader) {
     EXPECT_EQ(Combinations(24, 4), 10626u);
     EXPECT_FALSE((FullWheelDesign{4, 24}.writable()));
     EXPECT_EQ(Combinations(3, 4), 0u);
+}
+
+// The header a hand-written wheel starts with: 73 bytes over 10 numbers with no game yet.
+TEST(FullWheelNames, HeaderOfAWheelWrittenByHand) {
+    const QByteArray header = WheelGameFormat::WheelHeaderLines(WheelGameFormat::WheelStatus::Customized, 3, 3, 10, 0);
+    EXPECT_EQ(header, QByteArray("[*Custom*]\r\nGuarantee=3\r\nMatch=3\r\nNumbers=10\r\nGames=0\r\n"
+                                 "Key=0\r\n\r\n[Wheel]\r\n"));
+    EXPECT_EQ(header.size(), 73);
 }
 
 TEST(FullWheelNames, NameOfTheFourValues) {
