@@ -28,6 +28,16 @@ QByteArray WithoutEntry(const QByteArray& content, int n) {
     return JoinLines(lines);
 }
 
+QByteArray WheelHeaderLines(WheelStatus status, int guarantee, int match, int numbers, qint64 games) {
+    QByteArray header = status == WheelStatus::Original ? QByteArrayLiteral("[Settings]") : CustomName;
+    header += "\r\nGuarantee=" + QByteArray::number(guarantee);
+    header += "\r\nMatch=" + QByteArray::number(match);
+    header += "\r\nNumbers=" + QByteArray::number(numbers);
+    header += "\r\n" + GamesKey + QByteArray::number(games);
+    header += "\r\nKey=0\r\n\r\n[Wheel]\r\n";
+    return header;
+}
+
 }  // namespace WheelGameFormat
 
 namespace WheelGameFormat {

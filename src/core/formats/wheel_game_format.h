@@ -14,6 +14,15 @@ namespace WheelGameFormat {
 // HeaderNumber reads it) is error 13.
 QByteArray WithoutEntry(const QByteArray& content, int n);
 
+// How line 1 of a new wheel file tells its making: "[Settings]" for a full wheel as the generator
+// made it, "[*Custom*]" for a wheel written by hand.
+enum class WheelStatus { Original, Customized };
+
+// The eight header lines of a new wheel file, each ended by CR LF: the status line,
+// "Guarantee=" g, "Match=" m, "Numbers=" n, "Games=" games (decimal, no leading zeros), "Key=0",
+// an empty line and "[Wheel]". The game lines follow them.
+QByteArray WheelHeaderLines(WheelStatus status, int guarantee, int match, int numbers, qint64 games);
+
 }  // namespace WheelGameFormat
 
 // The header of a wheel file, whose first five lines a game file made from it repeats:
