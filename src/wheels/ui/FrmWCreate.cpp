@@ -82,15 +82,17 @@ QString FullWheelPreviewView::text() const {
     return lines.join(QLatin1Char('\n'));
 }
 
-int FullWheelPreviewView::lineX() const {
+int FullWheelPreviewView::lineX(qint64 widestCount) const {
     const QFontMetrics metrics(font());
-    return qMax(TwipsToPixels(kLineX),
-                TwipsToPixels(kCountX) + metrics.horizontalAdvance(CountText(0)) + 2 * metrics.horizontalAdvance(QLatin1Char(' ')));
+    return qMax(TwipsToPixels(kLineX), TwipsToPixels(kCountX) + metrics.horizontalAdvance(CountText(widestCount)) +
+                                           2 * metrics.horizontalAdvance(QLatin1Char(' ')));
 }
 
 QSize FullWheelPreviewView::sizeHint() const {
     const QFontMetrics metrics(font());
-    const int width = lineX() + metrics.horizontalAdvance(kWidestLine) + TwipsToPixels(kCountX);
+    // Room for the largest count a design has, C(40, 9), before the widest line.
+    const int width = lineX(qint64(Combinations(FullWheel::MaxNumbersWheeled, FullWheel::MaxNumbersPerGame))) +
+        metrics.horizontalAdvance(kWidestLine) + TwipsToPixels(kCountX);
     const int height = TwipsToPixels(kPreviewTop + 2 * kRuleGap + kPreviewTop) + 11 * metrics.lineSpacing();
     return QSize(width, height);
 }
@@ -100,7 +102,8 @@ void FullWheelPreviewView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), ColorFromBgr(LookColor::White));
     painter.setPen(ColorFromBgr(LookColor::Black));
     const QFontMetrics metrics(font());
-    const int countX = TwipsToPixels(kCountX), gameX = lineX();
+    // A count longer than five digits (the last game of a large design) keeps the lines clear of it.
+    const int countX = TwipsToPixels(kCountX), gameX = lineX(preview_.last ? preview_.last->number : 0);
     int y = TwipsToPixels(kPreviewTop);
     const auto printLine = [&](const PreviewGame& game) {
         painter.drawText(countX, y + metrics.ascent(), CountText(game.number));

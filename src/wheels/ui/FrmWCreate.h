@@ -29,7 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int lineX() const;  // pixels: where the game lines start, clear of the numbers
+    // Pixels: where the game lines start, clear of the counts up to widestCount.
+    int lineX(qint64 widestCount) const;
 
     FullWheelPreview preview_;
 };
