@@ -41,7 +41,7 @@ int ChosenValue(const QComboBox* list) { return list->currentData().toInt(); }
 }  // namespace
 
 FrmWWrite::FrmWWrite(AppState& app, QWidget* parent)
-    : FixedWindow(parent, QStringLiteral("FrmWWrite"), 5400, 3600),
+    : FixedWindow(parent, QStringLiteral("FrmWWrite"), 5580, 3600),
       app_(app) {
     setWindowTitle(LoadText(app_, 3001));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/toolbar_wheel.svg")));
@@ -49,7 +49,7 @@ FrmWWrite::FrmWWrite(AppState& app, QWidget* parent)
 
     // The four lists, each beside its caption, and the name the wheel will take.
     const auto caption = [this](const char* name, int text, int top) {
-        return TwipsLabel(this, QLatin1String(name), 120, top, 2400, 285,
+        return TwipsLabel(this, QLatin1String(name), 120, top, 2700, 285,
                           {.text = LoadText(app_, text), .alignment = Qt::AlignRight | Qt::AlignVCenter});
     };
     const auto list = [this](const char* name, QLabel* label, int top) {
@@ -57,7 +57,7 @@ FrmWWrite::FrmWWrite(AppState& app, QWidget* parent)
         box->setObjectName(QLatin1String(name));
         box->setAccessibleName(label->text());
         box->setMaxVisibleItems(16);
-        PlaceTwips(box, 2640, top, 2520, 315);
+        PlaceTwips(box, 2940, top, 2400, 315);
         return box;
     };
     CboPick = list("CboPick", caption("Label1", 2859, 165), 150);
@@ -65,7 +65,7 @@ FrmWWrite::FrmWWrite(AppState& app, QWidget* parent)
     CboMatch = list("CboMatch", caption("Label3", 3003, 1125), 1110);
     CboGuarantee = list("CboGuarantee", caption("Label4", 3004, 1605), 1590);
     QLabel* nameCaption = caption("Label5", 3008, 2085);
-    LbName = TwipsLabel(this, QStringLiteral("LbName"), 2640, 2085, 2520, 285,
+    LbName = TwipsLabel(this, QStringLiteral("LbName"), 2940, 2085, 2400, 285,
                         {.colour = LookColor::DarkBlue});
     // Heard as its caption; the fitting gives the name it shows as its description.
     LbName->setAccessibleName(nameCaption->text());
@@ -85,7 +85,7 @@ FrmWWrite::FrmWWrite(AppState& app, QWidget* parent)
         return button;
     };
     ImgCancel = command("ImgCancel", QStringLiteral(":/pictures/wizard_cancel.svg"), 600, 868, "LbCancel", LbCancel);
-    ImgNext = command("ImgNext", QStringLiteral(":/pictures/wizard_next.svg"), 4320, 867, "LbNext", LbNext);
+    ImgNext = command("ImgNext", QStringLiteral(":/pictures/wizard_next.svg"), 4500, 867, "LbNext", LbNext);
     connect(ImgNext, &QAbstractButton::clicked, this, [this] {
         if (events_.armed())
             ImgNext_Click();
@@ -115,7 +115,7 @@ FrmWWrite::FrmWWrite(AppState& app, QWidget* parent)
     setTabOrder(ImgNext, ImgCancel);
 
     LoadState();
-    SetFixedTwipsSize(this, 5400, 3600);
+    SetFixedTwipsSize(this, 5580, 3600);
     CentreForm(this);
     events_.arm();
     CboPick->setFocus();

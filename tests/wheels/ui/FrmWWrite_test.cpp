@@ -176,7 +176,7 @@ TEST(FrmWWrite, AllTwentySixNamesTakenRefusesAndWritesNothing) {
     const QMap<QString, QByteArray> before = t.folderBytes();
     t.app.files.WheelFilePath = t.wheelFolder() + "03_03_10a.wl6";
     FrmWWrite w(t.app);
-    EXPECT_EQ(w.LbName->text(), "(none free: every name from a to z is taken)");
+    EXPECT_EQ(w.LbName->text(), "(none free)");
     EXPECT_TRUE(w.wheelName().isEmpty());
     w.ImgNext_Click();
     ASSERT_EQ(t.messages.numbers(), QList<int>{30700});
