@@ -4,13 +4,17 @@
 #include "core/command_context.h"
 #include "core/command_registry.h"
 #include "core/folders.h"
+#include "core/ui/ui_window_factory.h"
 #include "core/ui/window_look.h"
 #include "support/test_app.h"
+#include "support/ui/window_events.h"
 #include "support/wheel_file_fixture.h"
 #include "wheels/wheel_commands.h"
 #include "wheels/wheel_file.h"
+#include "wheels/ui/wheel_window_registry.h"
 #include "wheels/wheel_windows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -315,4 +319,38 @@ TEST(FrmWWrite, TheMenuCommandOpensTheAdderOnlyAfterAWheelWasWritten) {
     CommandContext context(t.app);
     registry.run("mnu1f1c", context);
     EXPECT_EQ(t.windows.opened, QStringList{"FrmWWrite"});
+}
+
+// From the Wheel menu by the keyboard alone, through the program's own factory: Pick 7 by the arrow
+// key, Tab to Next, Space; the wheel is written and current, and the chain asks for the adder.
+TEST(FrmWWrite, AWheelIsWrittenFromTheMenuByTheKeyboardAlone) {
+    struct Recording : UiWindowFactory {
+        std::optional<std::any> show(const QString& name, AppState& app, const std::any& argument) override {
+            asked << name;
+            return UiWindowFactory::show(name, app, argument);
+        }
+        QStringList asked;
+    } factory;
+    RegisterWheelWindows(factory);
+    WriterTest t;
+    t.app.services.windows = &factory;
+    ModalWindows modal;
+    QString focusedAtNext;
+    modal.on("FrmWWrite", [&](QWidget*) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        focusedAtNext = QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    CommandRegistry registry;
+    RegisterWheelCommands(registry);
+    CommandContext context(t.app);
+    ASSERT_TRUE(registry.run("mnu1f1c", context));
+    EXPECT_EQ(modal.shown, QStringList{"FrmWWrite"});
+    EXPECT_EQ(focusedAtNext, "ImgNext");
+    EXPECT_EQ(factory.asked, QStringList({"FrmWWrite", "FrmWAdd"}));
+    EXPECT_EQ(t.folderBytes().keys(), QStringList{"03_03_10a.wl7"});
+    EXPECT_EQ(t.app.files.WheelFilePath, t.wheelFolder() + "03_03_10a.wl7");
+    EXPECT_EQ(t.app.files.NumbersPerGame, 7);
 }
