@@ -4,7 +4,6 @@
 #include "core/file_moves.h"
 #include "core/formats/wheel_game_format.h"
 #include "core/safe_save.h"
-#include "core/texts.h"
 #include "platform/runtime_error.h"
 #include "wheels/wheel_file.h"
 
@@ -71,13 +70,8 @@ QString FreeFullWheelName(const QString& wheelFolder, const FullWheelDesign& des
 }
 
 QString NewFullWheelPath(AppState& app, const FullWheelDesign& design) {
-    const QString name = FreeFullWheelName(app.folders.WheelFolder, design);
-    if (!name.isEmpty())
-        return app.folders.WheelFolder + name;
-    const int k = design.numbersPerGame, n = design.numbersWheeled;
-    ShowMessage(app, 30700,
-                {.inBar = WheelFileName(k, k, n, k, 'a'), .after = WheelFileName(k, k, n, k, 'z'), .buttons = 16});
-    return QString();
+    const int k = design.numbersPerGame;
+    return NewWheelPath(app, k, k, design.numbersWheeled, k);
 }
 
 QString GameLineText(std::span<const int> positions) {

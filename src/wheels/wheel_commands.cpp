@@ -36,7 +36,9 @@ void editGames(CommandContext& c) {
 
 void writeWheel(CommandContext& c) {
     c.resetToolbarLook();
-    c.open(Windows::FrmWWrite);
+    // A wheel written by hand has no game yet: the adder takes over on the new wheel.
+    if (c.open(Windows::FrmWWrite))
+        c.open(Windows::FrmWAdd);
 }
 
 void createWheel(CommandContext& c) {

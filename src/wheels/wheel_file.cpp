@@ -44,6 +44,23 @@ QString FindFreeWheelName(const QString& wheelFolder, int guarantee, int match, 
     return QString();
 }
 
+QString NewWheelPath(AppState& app, int guarantee, int match, int numbers, int perGame) {
+    const QString name = FindFreeWheelName(app.folders.WheelFolder, guarantee, match, numbers, perGame);
+    if (!name.isEmpty())
+        return app.folders.WheelFolder + name;
+    ShowMessage(app, 30700,
+                {.inBar = WheelFileName(guarantee, match, numbers, perGame, 'a'),
+                 .after = WheelFileName(guarantee, match, numbers, perGame, 'z'),
+                 .buttons = 16});
+    return QString();
+}
+
+void CreateWrittenWheel(FileSystem& files, const QString& path, int guarantee, int match, int numbers) {
+    SaveFile(files, path,
+             WheelGameFormat::WheelHeaderLines(WheelGameFormat::WheelStatus::Customized, guarantee, match, numbers, 0),
+             SafeSave::NoReplace);
+}
+
 QStringList WheelFileNames(const QString& wheelFolder, int perGame) {
     const bool one = perGame >= LowestPerGame && perGame <= HighestPerGame;
     return PoolFileNames(wheelFolder, one ? QStringLiteral("*.wl") + QString::number(perGame)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 struct AppState;
+class FileSystem;
 
 // The wheel files of the Wheel folder and the current wheel.
 //
@@ -35,6 +36,16 @@ QString WheelFileName(int guarantee, int match, int numbers, int perGame, char l
 // The first name of these values for which the folder holds no file, without regard to case; an
 // empty text when all 26 letters are taken.
 QString FindFreeWheelName(const QString& wheelFolder, int guarantee, int match, int numbers, int perGame);
+
+// The path a new wheel of these values takes in the Wheel folder: the folder and the free name.
+// When all 26 names are taken, message 30700 naming the first and the last of them, and an empty
+// text: nothing may be written then.
+QString NewWheelPath(AppState& app, int guarantee, int match, int numbers, int perGame);
+
+// Makes the wheel written by hand as path: its eight header lines alone ("[*Custom*]", these values,
+// "Games=0"), by one SafeSave that never replaces a file (error 58 when one took the name
+// meanwhile). Throws RuntimeError, and then no file of its own is left.
+void CreateWrittenWheel(FileSystem& files, const QString& path, int guarantee, int match, int numbers);
 
 // The wheel files of the folder ("*.wl3" to "*.wl9" without regard to case, or only "*.wl" perGame
 // when perGame is 3 to 9), named as on disk, in alphabetical order.

@@ -14,7 +14,8 @@ inline constexpr WindowKey<> FrmWait{"FrmWait"};
 inline constexpr WindowKey<NoArgument, WindowChoice> FrmWSelect{"FrmWSelect"};
 inline constexpr WindowKey<> FrmWAdd{"FrmWAdd"};
 inline constexpr WindowKey<> FrmWEdit{"FrmWEdit"};
-inline constexpr WindowKey<> FrmWWrite{"FrmWWrite"};
+// The custom wheel writer: whether a new wheel was written (it is then current, with no game yet).
+inline constexpr WindowKey<NoArgument, WindowChoice> FrmWWrite{"FrmWWrite"};
 inline constexpr WindowKey<> FrmWCreate{"FrmWCreate"};
 inline constexpr WindowKey<> FrmWGames{"FrmWGames"};
 // The game file chooser: whether a game file was chosen (it is then current).
