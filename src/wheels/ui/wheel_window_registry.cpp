@@ -1,7 +1,11 @@
 #include "wheels/ui/wheel_window_registry.h"
 
 #include "core/ui/ui_window_factory.h"
+#include "wheels/ui/FrmWAdd.h"
+#include "wheels/ui/FrmWEdit.h"
+#include "wheels/wheel_windows.h"
 
 void RegisterWheelWindows(UiWindowFactory& factory) {
-    (void)factory;  // no window of this subsystem is built yet
+    factory.addWindow<FrmWAdd>(Windows::FrmWAdd);
+    factory.addWindow<FrmWEdit>(Windows::FrmWEdit);
 }
