@@ -362,3 +362,26 @@ TEST(FrmWEdit, TheArrowKeysChooseAsAClickDoes) {
     QTest::mouseClick(window.LstContent->viewport(), Qt::LeftButton, {}, third.center());
     EXPECT_EQ(Boxes(window), QStringList({"01", "03", "05", "07", "09", "10"}));
 }
+// Every control is found by its name and heard by a screen reader.
+TEST(WheelGameWindows, EveryControlHasItsNameAndAnAccessibleName) {
+    EditorTest t(Wheel({kGame1}));
+    FrmWAdd adder(t.app);
+    FrmWEdit editor(t.app);
+    const struct {
+        QWidget* window;
+        QStringList names;
+    } windows[] = {
+        {&adder, {"N_1", "N_6", "ChkExist", "LstContent", "CmdAdd", "CmdClear", "Backgrnd"}},
+        {&editor, {"N_1", "N_6", "ChkExist", "LstContent", "Img_0", "Img_1", "Img_2", "Backgrnd"}},
+    };
+    for (const auto& w : windows)
+        for (const QString& name : w.names) {
+            auto* control = w.window->findChild<QWidget*>(name);
+            ASSERT_NE(control, nullptr) << name.toStdString();
+            const auto* button = qobject_cast<QAbstractButton*>(control);
+            EXPECT_TRUE(!control->accessibleName().isEmpty() || (button && !button->text().isEmpty()))
+                << name.toStdString();
+        }
+    EXPECT_EQ(editor.findChild<QWidget*>("N_1")->accessibleName(), "Change numbers 1");
+    EXPECT_EQ(editor.LstContent->accessibleName(), "Select the line to edit");
+}
