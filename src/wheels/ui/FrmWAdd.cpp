@@ -17,7 +17,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
     PlaceTwips(button, left, 1800, width, 420);
     return button;
 }

@@ -61,10 +61,6 @@ FrmWEdit::FrmWEdit(AppState& app, QWidget* parent)
                 if (events_.armed() && current.isValid() && current.row() + 1 != chosen_)
                     chooseGame(current.row(), false);
             });
-    connect(ChkExist, &QAbstractButton::clicked, this, [this] {
-        if (events_.armed())
-            entry()->focusFirstBox();
-    });
 
     QList<QWidget*> order;
     for (QLineEdit* box : std::as_const(entry()->N))

@@ -15,6 +15,7 @@
 #include "wheels/wheel_file.h"
 #include "wheels/wheel_windows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -121,6 +122,25 @@ TEST(FrmWAdd, AddsTheTypedGameAscendingAndShowsTheWheelAgain) {
     EXPECT_EQ(Info(window, "Games  :"), "2");
     EXPECT_EQ(Info(window, "Wheel type  :"), "Abbreviated");
     EXPECT_EQ(Info(window, "File size  :"), "111 bytes");
+}
+
+// By the keys alone: the list read once the window shows, the focus in the first box, two digits a
+// box, then Enter on the Add button the focus reached.
+TEST(FrmWAdd, WorksWithTheKeyboardAlone) {
+    EditorTest t(Wheel({kGame1}));
+    FrmWAdd window(t.app);
+    window.show();
+    window.activateWindow();
+    WaitUntilActive(&window);
+    ProcessEventsUntil([&] { return window.listModel()->rowCount() == 1 && window.entry()->N[0]->hasFocus(); });
+    for (const char* pair : {"10", "09", "08", "07", "06", "01"})
+        QTest::keyClicks(QApplication::focusWidget(), pair);
+    ASSERT_TRUE(window.CmdAdd->hasFocus());
+    QTest::keyClick(window.CmdAdd, Qt::Key_Return);
+    EXPECT_TRUE(t.messages.shown.isEmpty());
+    EXPECT_EQ(t.bytes(), Wheel({kGame1, {1, 6, 7, 8, 9, 10}}).bytes());
+    EXPECT_EQ(window.listModel()->rowCount(), 2);
+    EXPECT_TRUE(window.entry()->N[0]->hasFocus());
 }
 
 // The list shows every line after the header, whatever "Games=" says.
