@@ -21,7 +21,9 @@
 #include "support/lottery_fixture.h"
 #include "support/test_app.h"
 #include "support/ui/text_faults.h"
+#include "support/wheel_file_fixture.h"
 #include "support/wheel_pool_fixture.h"
+#include "wheels/wheel_file.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -125,6 +127,18 @@ QHash<QString, WindowCase> Cases() {
     const auto wheel = [](LongestValues& t) { t.useWheelPool(); };
     cases["FrmWPAdd"].prepare = wheel;
     cases["FrmWPEdit"].prepare = wheel;
+    // A wheel of nine numbers per game over 99, with the widest values its pane shows.
+    const auto wheelFile = [](LongestValues& t) {
+        WheelFileFixture fixture;
+        fixture.guarantee = fixture.match = "9";
+        fixture.numbers = "99";
+        for (int i = 0; i < 40; ++i)
+            fixture.game({91 - i, 92 - i, 93 - i, 94 - i, 95 - i, 96 - i, 97 - i, 98 - i, 99 - i});
+        t.app.files.WheelFilePath = fixture.write(t.app.folders.WheelFolder + "09_09_99z.wl9");
+        ReadWheelHeader(t.app);
+    };
+    cases["FrmWAdd"].prepare = wheelFile;
+    cases["FrmWEdit"].prepare = wheelFile;
     const auto keno = [](LongestValues& t) { t.useKenoPool(); };
     for (const char* name : {"FrmBPAdd", "FrmBPNum", "FrmBPEdit", "FrmPrintPool", "FrmAdmin"})
         cases[name].prepare = keno;

@@ -343,12 +343,19 @@ TEST(FrmWWrite, AWheelIsWrittenFromTheMenuByTheKeyboardAlone) {
         focusedAtNext = QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     });
+    // The new wheel goes on to the game adder, which shows the wheel just written.
+    QString adderTitle;
+    modal.on("FrmWAdd", [&](QWidget* window) {
+        adderTitle = window->windowTitle();
+        window->close();
+    });
     CommandRegistry registry;
     RegisterWheelCommands(registry);
     CommandContext context(t.app);
     ASSERT_TRUE(registry.run("mnu1f1c", context));
-    EXPECT_EQ(modal.shown, QStringList{"FrmWWrite"});
+    EXPECT_EQ(modal.shown, QStringList({"FrmWWrite", "FrmWAdd"}));
     EXPECT_EQ(focusedAtNext, "ImgNext");
+    EXPECT_TRUE(adderTitle.endsWith("03_03_10a.wl7")) << adderTitle.toStdString();
     EXPECT_EQ(factory.asked, QStringList({"FrmWWrite", "FrmWAdd"}));
     EXPECT_EQ(t.folderBytes().keys(), QStringList{"03_03_10a.wl7"});
     EXPECT_EQ(t.app.files.WheelFilePath, t.wheelFolder() + "03_03_10a.wl7");
