@@ -339,7 +339,7 @@ TEST(FrmWSelect, ADoubleClickLoads) {
 }
 
 // Through the program's windows: the wait box is on the screen until the chooser is, then closes;
-// the chooser's Load is the chain's choice.
+// the chooser's Load is the chain's choice, and closing it otherwise stops the chain.
 TEST(FrmWSelect, TheWheelChoiceShowsTheWaitBoxThenTheChooser) {
     for (const bool load : {true, false}) {
         SCOPED_TRACE(load ? "loaded" : "closed");
@@ -370,22 +370,19 @@ TEST(FrmWSelect, TheWheelChoiceShowsTheWaitBoxThenTheChooser) {
         windows.on("FrmWSelect", [&](QWidget* shown) {
             auto* chooser = static_cast<FrmWSelect*>(shown);
             ProcessEventsUntil([&] { return seen.events.contains("FrmWait hidden"); });
-            if (!load) {
-                chooser->reject();
-                return;
-            }
             chooser->OpPick_Click(6);
             chooser->chooseRow(0);
-            chooser->Img_Click(FrmWSelect::ImgLoad);
+            if (load)
+                chooser->Img_Click(FrmWSelect::ImgLoad);
+            else
+                chooser->reject();  // the close box: the wheel clicked stays current, the chain stops
         });
         CommandContext context(t.app);
         EXPECT_EQ(ChooseWheel(context), load);
         qApp->removeEventFilter(&seen);
         EXPECT_EQ(seen.events,
                   QStringList({"FrmWait shown", "FrmWSelect shown", "FrmWait hidden", "FrmWSelect hidden"}));
-        if (load) {
-            EXPECT_EQ(t.app.files.WheelFilePath, t.wheel("06_06_07a.wl6"));
-        }
+        EXPECT_EQ(t.app.files.WheelFilePath, t.wheel("06_06_07a.wl6"));
     }
 }
 
