@@ -62,10 +62,12 @@ void FrmWSelect::OpPick_Click(int perGame) {
         return;
     }
     perGame_ = perGame;
+    // The wheel is forgotten before the pause lets events run, so that no command acts on it.
     LstFiles->clear();
+    ForgetWheelOrPool(app());
+    clearSummary();
     SetHourglass();
     Pause(app(), 0.3);
-    ForgetWheelOrPool(app());
     refreshList();
     SetDefaultPointer();
     LstFiles->setFocus();
