@@ -56,6 +56,15 @@ public:
         });
     }
 
+    // Registers a window class shown without waiting, in one line:
+    // factory.addModelessWindow<FrmX>(Windows::FrmX). The window is made as addWindow makes it.
+    template <typename Window, typename Argument, typename Result>
+    void addModelessWindow(const WindowKey<Argument, Result>& key) {
+        addModeless(key, [](AppState& app, QWidget* parent, const Argument& argument) -> QWidget* {
+            return makeWindow<Window>(app, parent, argument).release();
+        });
+    }
+
     bool has(const QString& name) const { return openers_.contains(name) || modelessOpeners_.contains(name); }
     QStringList names() const;
     void setMainWindow(QWidget* window) { mainWindow_ = window; }

@@ -205,6 +205,20 @@ TEST_P(EveryWindow, ShowsEveryTextWholeApartAndHeard) {
         RegisterProgramWindows(factory);
         QStringList faults;
         bool checked = false;
+        const auto check = [&](QWidget* window) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            checked = true;
+            faults << TextFaults(window);
+            // The main window opens with a work area that holds it in a desktop's frame.
+            const QSize framed = window->frameGeometry().size().grownBy(QMargins(4, 30, 4, 4));
+            const QSize room = FrmMDI::WindowRoom();
+            if (framed.width() > room.width() || framed.height() > room.height())
+                faults << QStringLiteral("in its frame, %1x%2 is more than the main window's room for windows (%3x%4)")
+                              .arg(framed.width())
+                              .arg(framed.height())
+                              .arg(room.width())
+                              .arg(room.height());
+        };
         factory.whenNextShown([&] {
             QPointer<QWidget> window = QApplication::activeModalWidget();
             if (!window)
@@ -212,26 +226,21 @@ TEST_P(EveryWindow, ShowsEveryTextWholeApartAndHeard) {
             // Checked once what the window does at once when shown has run (never, when the window
             // is gone by then).
             QTimer::singleShot(0, window, [&, window] {
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                checked = true;
-                faults << TextFaults(window);
-                // The main window opens with a work area that holds it in a desktop's frame.
-                const QSize framed = window->frameGeometry().size().grownBy(QMargins(4, 30, 4, 4));
-                const QSize room = FrmMDI::WindowRoom();
-                if (framed.width() > room.width() || framed.height() > room.height())
-                    faults << QStringLiteral(
-                                  "in its frame, %1x%2 is more than the main window's room for windows (%3x%4)")
-                                  .arg(framed.width())
-                                  .arg(framed.height())
-                                  .arg(room.width())
-                                  .arg(room.height());
+                check(window);
                 if (auto* dialog = qobject_cast<QDialog*>(window.data()))
                     dialog->reject();
                 else
                     window->close();
             });
         });
-        factory.show(name, t.app, argument);
+        if (!factory.show(name, t.app, argument)) {
+            // A window shown without waiting (a wait box): checked on the screen, then closed by
+            // the handle its opener keeps.
+            const std::unique_ptr<ModelessWindow> handle = factory.showModeless(name, t.app, argument);
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == name && window->isVisible())
+                    check(window);
+        }
         const QString where = QStringLiteral("%1, language %2, scale %3").arg(name).arg(language).arg(Scale());
         EXPECT_TRUE(checked) << where.toStdString() << ": never shown";
         EXPECT_TRUE(faults.isEmpty()) << where.toStdString() << ":\n  " << faults.join("\n  ").toStdString();
