@@ -2,6 +2,10 @@
 
 #include "support/bet_pool_fixture.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
 WheelFileFixture WheelFileFixture::Full(int k, int n) {
     WheelFileFixture wheel;
     wheel.status = QByteArrayLiteral("[Settings]");
@@ -52,3 +56,18 @@ QByteArray WheelFileFixture::bytes() const {
 }
 
 QString WheelFileFixture::write(const QString& path) const { return BetPoolFixture::writeBytes(path, bytes()); }
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> FolderBytes(const QString& folder) {
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries.insert(it.fileName(), FileBytes(path));
+    }
+    return entries;
+}

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -29,3 +30,9 @@ struct WheelFileFixture {
     // Writes the file (replacing any file at path) and returns path.
     QString write(const QString& path) const;
 };
+
+// The bytes of the file at path (empty when it cannot be read).
+QByteArray FileBytes(const QString& path);
+
+// Every entry of the folder (hidden ones too) with its bytes: what "left as it was" compares.
+QMap<QString, QByteArray> FolderBytes(const QString& folder);

@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "platform/runtime_error.h"
 #include "support/test_app.h"
+#include "support/wheel_file_fixture.h"
 #include "wheels/wheel_file.h"
 
 #include <QCryptographicHash>
@@ -65,22 +66,6 @@ QByteArray ReferenceWheel(int k, int n) {
 
 QByteArray Sha256(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every entry of the folder with its bytes: what "left as it was" compares.
-QMap<QString, QByteArray> FolderBytes(const QString& folder) {
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        entries.insert(it.fileName(), FileBytes(path));
-    }
-    return entries;
 }
 
 class FullWheelFiles : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include "platform/message_boxes.h"
 #include "platform/ui/screen_units.h"
 #include "support/test_app.h"
+#include "support/wheel_file_fixture.h"
 #include "support/ui/text_faults.h"
 #include "wheels/full_wheel.h"
 #include "wheels/wheel_file.h"
@@ -23,22 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every entry of the folder with its bytes: what "left as it was" compares.
-QMap<QString, QByteArray> FolderBytes(const QString& folder) {
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        entries.insert(it.fileName(), FileBytes(path));
-    }
-    return entries;
-}
 
 struct CreateTest : TestApp {
     CreateTest() {

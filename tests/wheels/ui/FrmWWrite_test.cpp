@@ -33,14 +33,7 @@ struct WriterTest : TestApp {
     }
     QString wheelFolder() const { return app.folders.WheelFolder; }
     // Every file of the Wheel folder (hidden ones too) with its bytes.
-    QMap<QString, QByteArray> folderBytes() const {
-        QMap<QString, QByteArray> files;
-        for (const QString& name : QDir(wheelFolder()).entryList(QDir::Files | QDir::Hidden)) {
-            QFile file(wheelFolder() + name);
-            files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
-        }
-        return files;
-    }
+    QMap<QString, QByteArray> folderBytes() const { return FolderBytes(wheelFolder()); }
 };
 
 QStringList Items(const QComboBox* list) {
