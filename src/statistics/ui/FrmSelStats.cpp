@@ -1,7 +1,6 @@
 #include "statistics/ui/FrmSelStats.h"
 
 #include "checks/check_engine.h"
-#include "core/database_file.h"
 #include "core/formatting.h"
 #include "core/help.h"
 #include "core/number_codes.h"
@@ -11,8 +10,7 @@
 #include "core/ui/text_fit.h"
 #include "core/ui/window_look.h"
 #include "core/window_names.h"
-#include "databases/database_windows.h"
-#include "databases/draw_range.h"
+#include "statistics/ui/sample_pane.h"
 #include "platform/message_boxes.h"
 #include "platform/runtime_error.h"
 #include "pools/bet_pool_file.h"
@@ -37,8 +35,6 @@ constexpr Command kCommands[] = {
 };
 enum { Help, Reset, Setup, Load };
 
-constexpr int kLineRole = Qt::UserRole;
-
 }  // namespace
 
 FrmSelStats::FrmSelStats(AppState& app, QWidget* parent)
@@ -46,39 +42,16 @@ FrmSelStats::FrmSelStats(AppState& app, QWidget* parent)
     setMouseTracking(true);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/quarvelline.svg")));
 
-    TwipsLabel(this, "Label7", 240, 150, 4300, 255);
-    TwipsLabel(this, "Label2", 240, 540, 1500, 255);
-    LbStart = TwipsLabel(this, "LbStart", 1800, 540, 2800, 255);
-    TwipsLabel(this, "Label3", 240, 840, 1500, 255);
-    LbEnd = TwipsLabel(this, "LbEnd", 1800, 840, 2800, 255);
-    TwipsLabel(this, "Label6", 240, 1140, 1500, 255);
-    LbTotal = TwipsLabel(this, "LbTotal", 1800, 1140, 2800, 255);
-    Label8 = TwipsLabel(this, "Label8", 240, 1440, 1500, 255);
-    LbSequence = new LinkButton(this);
-    LbSequence->setObjectName(QStringLiteral("LbSequence"));
-    PlaceTwips(LbSequence, 1800, 1440, 2800, 255);
-    LbSequence->setColour(LookColor::DarkBlue);
-    LbSequence->installEventFilter(this);
+    pane_ = new SamplePane(app_, events_, 3204, this);
+    PlaceTwips(pane_, 240, 150, SamplePane::WidthTwips, SamplePane::HeightTwips);
+    LbStart = pane_->LbStart;
+    LbEnd = pane_->LbEnd;
+    LbTotal = pane_->LbTotal;
+    Label8 = pane_->Label8;
+    LbSequence = pane_->LbSequence;
+    LstSetup = pane_->LstSetup;
     connect(LbSequence, &LinkButton::clicked, this, &FrmSelStats::LbSequence_Click);
-    connect(LbSequence, &LinkButton::hovered, this, [this] {
-        commands_->resetLook();
-        if (app_.services.statusBar)
-            app_.services.statusBar->setTips(LoadText(app_, 21957));
-    });
-    Label8->setVisible(false);
-    LbSequence->setVisible(false);
-
-    TwipsLabel(this, "Label1", 240, 1800, 4300, 255);
-    LstSetup = new QListWidget(this);
-    LstSetup->setObjectName(QStringLiteral("LstSetup"));
-    PlaceTwips(LstSetup, 240, 2070, 4300, 1300);
-    LstSetup->setCursor(Qt::PointingHandCursor);
-    LstSetup->setEnabled(false);
-    LstSetup->setMouseTracking(true);
-    LstSetup->installEventFilter(this);
-    LstSetup->viewport()->installEventFilter(this);
-    connect(LstSetup, &QListWidget::itemClicked, this, &FrmSelStats::LstSetup_Click);
-    connect(LstSetup, &QListWidget::itemActivated, this, &FrmSelStats::LstSetup_Click);
+    connect(pane_, &SamplePane::hovered, this, [this] { commands_->resetLook(); });
     TwipsLabel(this, QStringLiteral("Label4"), 240, 3420, 4300, 480, {.wordWrap = true});
 
     TwipsLabel(this, "Label5", 4800, 150, 4400, 255);
@@ -100,7 +73,6 @@ FrmSelStats::FrmSelStats(AppState& app, QWidget* parent)
     connect(commands_, &PictureButtonRow::clicked, this, &FrmSelStats::Img_Click);
 
     QWidget* previous = LstSetup;
-    setTabOrder(LbSequence, LstSetup);
     for (int i = 0; i < commands_->count(); ++i) {
         setTabOrder(previous, commands_->button(i));
         previous = commands_->button(i);
@@ -115,97 +87,33 @@ FrmSelStats::FrmSelStats(AppState& app, QWidget* parent)
 
 void FrmSelStats::captionWindow() {
     setWindowTitle(LoadText(app_, 3201));
-    const struct {
-        const char* name;
-        int text;
-    } labels[] = {{"Label7", 3204}, {"Label2", 1958}, {"Label3", 1959}, {"Label6", 1962}, {"Label8", 3202},
-                  {"Label1", 3203}, {"Label4", 1960}, {"Label5", 1108}};
-    for (const auto& label : labels)
-        findChild<QLabel*>(QLatin1String(label.name))->setText(LoadText(app_, label.text));
+    for (const auto& [name, text] : {std::pair{"Label4", 1960}, std::pair{"Label5", 1108}})
+        findChild<QLabel*>(QLatin1String(name))->setText(LoadText(app_, text));
     for (int i = 0; i < 4; ++i) {
         commands_->setCaption(i, LoadText(app_, kCommands[i].caption));
         commands_->setHint(i, LoadText(app_, kCommands[i].hint));
     }
     commands_->setDefaultHint(LoadText(app_, 3201));
-    LbStart->setAccessibleName(LoadText(app_, 1958));
-    LbEnd->setAccessibleName(LoadText(app_, 1959));
-    LbTotal->setAccessibleName(LoadText(app_, 1962));
-    LbSequence->setAccessibleName(LoadText(app_, 3202));
-    LbSequence->setAccessibleDescription(LoadText(app_, 21957));
-    LstSetup->setAccessibleName(LoadText(app_, 3203));
-    LstSetup->setAccessibleDescription(LoadText(app_, 21956));
     Backgrnd->setAccessibleName(LoadText(app_, 1108));
 }
 
 void FrmSelStats::setDefaultSample() {
     events_.disarm();
-    fillStatsScenarioList();
-    sample_ = DefaultSample(app_.lottery.LastRecord);
-    showSampleRange();
-    SelectedScenarioLine = 0;
+    pane_->FillScenarioList();
+    pane_->reset();
     events_.arm();
     DialogCancelled = true;
-    const bool twoDraws = app_.lottery.DrawsPerDay == 2;
-    Label8->setVisible(twoDraws);
-    LbSequence->setVisible(twoDraws);
     showDrawSequence();
 }
 
 void FrmSelStats::showDrawSequence() {
-    if (const std::optional<QString> text = DrawSequenceText(app_, app_.settings.DrawSequence))
-        LbSequence->setText(*text);
+    const std::optional<QString> text = DrawSequenceText(app_, app_.settings.DrawSequence);
+    pane_->setSequence(text.value_or(LbSequence->text()), LoadText(app_, 21957));
 }
 
-QString FrmSelStats::longDateOf(int record) const {
-    const QString none = LoadText(app_, 751);
-    if (record < FirstDrawRecord || record > app_.lottery.LastRecord)
-        return none;
-    try {
-        DatabaseFile file(*app_.services.fileSystem, app_.lottery.DatabasePath);
-        file.openRead();
-        return FormatPackedDate(file.readRecord(record).DrawDate, QString::number(app_.settings.LanguageIndex));
-    } catch (const RuntimeError&) {
-        return none;
-    }
-}
+const StatsSample& FrmSelStats::sample() const { return pane_->sample(); }
 
-void FrmSelStats::showSampleRange() {
-    app_.range.RangeFirstRecord = sample_.RangeFirstRecord;
-    app_.range.RangeLastRecord = sample_.RangeLastRecord;
-    LbStart->setText(longDateOf(sample_.RangeFirstRecord));
-    LbEnd->setText(longDateOf(sample_.RangeLastRecord));
-    if (app_.lottery.LastRecord < FirstDrawRecord)
-        LbTotal->setText(QStringLiteral("0"));
-    else
-        LbTotal->setText(SampleTotalText(app_, sample_, app_.lottery.LastRecord));
-}
-
-void FrmSelStats::fillStatsScenarioList() {
-    const auto quiet = events_.quiet();
-    LstSetup->clear();
-    const QList<ScenarioEntry> entries = ListCallerScenarios(app_, DateSetupMode::Stats);
-    for (const ScenarioEntry& entry : entries) {
-        auto* item = new QListWidgetItem(entry.name, LstSetup);
-        item->setData(kLineRole, entry.line);
-    }
-    LstSetup->setEnabled(LstSetup->count() > 0);
-    LstSetup->setCurrentRow(-1);
-    LstSetup->clearSelection();
-}
-
-void FrmSelStats::LstSetup_Click(QListWidgetItem* item) {
-    if (!events_.armed() || !item)
-        return;
-    SelectedScenarioLine = item->data(kLineRole).toInt();
-    const std::optional<RecordRange> range =
-        ApplyScenario(app_, DateSetupMode::Stats, SelectedScenarioLine, item->text());
-    if (!range) {
-        SelectedScenarioLine = 0;
-        return;
-    }
-    sample_ = {range->RangeFirstRecord, range->RangeLastRecord};
-    showSampleRange();
-}
+void FrmSelStats::LstSetup_Click(QListWidgetItem* item) { pane_->LstSetup_Click(item); }
 
 void FrmSelStats::paintInformation() {
     const LoadedLottery& l = app_.lottery;
@@ -237,44 +145,25 @@ void FrmSelStats::Img_Click(int command) {
         ShowHelp(app_);
         SetDefaultPointer();
         break;
-    case Reset: reset(); break;
+    case Reset: pane_->reset(); break;
     case Setup: setup(); break;
     case Load: load(); break;
     default: break;
     }
 }
 
-void FrmSelStats::reset() {
-    SelectedScenarioLine = 0;
-    sample_ = DefaultSample(app_.lottery.LastRecord);
-    showSampleRange();
-    const auto quiet = events_.quiet();
-    LstSetup->setCurrentRow(-1);
-    LstSetup->clearSelection();
-}
-
 void FrmSelStats::setup() {
-    SetHourglass();
-    QCoreApplication::processEvents();
-    app_.range.DateSetupMode = DateSetupModeText(DateSetupMode::Stats);
-    const std::optional<RecordRange> chosen = OpenWindow(app_, Windows::FrmDateSetup, DateSetupMode::Stats);
-    SetDefaultPointer();
+    pane_->setupSample();
     DialogCancelled = true;  // only Load goes on
-    fillStatsScenarioList();
-    if (!chosen || chosen->RangeFirstRecord == 0)
-        sample_ = AllDrawsSample(app_.lottery.LastRecord);
-    else
-        sample_ = {chosen->RangeFirstRecord, chosen->RangeLastRecord};
-    showSampleRange();
 }
 
 void FrmSelStats::load() {
-    if (!SampleAccepted(sample_) || app_.lottery.LastRecord < FirstDrawRecord) {
+    if (!pane_->sampleAccepted()) {
         ShowMessage(app_, 10038);
         return;
     }
-    app_.range.RangeFirstRecord = sample_.RangeFirstRecord;
-    app_.range.RangeLastRecord = sample_.RangeLastRecord;
+    app_.range.RangeFirstRecord = sample().RangeFirstRecord;
+    app_.range.RangeLastRecord = sample().RangeLastRecord;
     DialogCancelled = false;
     accept();
 }
@@ -306,15 +195,8 @@ void FrmSelStats::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool FrmSelStats::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        if (watched == Backgrnd) {
-            commands_->resetLook();
-        } else if (watched == LstSetup || watched == LstSetup->viewport()) {
-            commands_->resetLook();
-            if (app_.services.statusBar)
-                app_.services.statusBar->setTips(LoadText(app_, 21956));
-        }
-    }
+    if ((event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) && watched == Backgrnd)
+        commands_->resetLook();
     return FixedWindow::eventFilter(watched, event);
 }
 

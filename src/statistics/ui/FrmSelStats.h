@@ -11,20 +11,22 @@ class PictureButtonRow;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class SamplePane;
 
-// The sample dialog of the Statistics commands: the draw records an analysis reads. It shows the
-// default sample (the last 50 records, or every draw), lists the saved analysis scenarios of the
-// loaded database, and hands the sample back in RangeFirstRecord and RangeLastRecord and in its
-// result, with DialogCancelled clear only after Load. Closed in any way, it erases the check
-// results and empties the current bet pool.
+// The sample dialog of the Statistics commands: the draw records an analysis reads. Its sample pane
+// (statistics/ui/sample_pane) shows the default sample (the last 50 records, or every draw) and
+// lists the saved analysis scenarios of the loaded database; the window hands the sample back in
+// RangeFirstRecord and RangeLastRecord and in its result, with DialogCancelled clear only after
+// Load. Its "Analyse" line opens the preferences. Closed in any way, it erases the check results
+// and empties the current bet pool.
 class FrmSelStats : public FixedWindow {
     Q_OBJECT
 public:
     FrmSelStats(AppState& app, QWidget* parent = nullptr);
 
     // The sample shown, and what the window hands back.
-    const StatsSample& sample() const { return sample_; }
-    SampleChoice windowResult() const { return {sample_, DialogCancelled}; }
+    const StatsSample& sample() const;
+    SampleChoice windowResult() const { return {sample(), DialogCancelled}; }
 
     // The commands: 0 Help, 1 Reset, 2 Setup, 3 Load.
     void Img_Click(int command);
@@ -52,21 +54,15 @@ protected:
 private:
     void captionWindow();
     void setDefaultSample();
-    void showSampleRange();
-    void fillStatsScenarioList();
     void showDrawSequence();
     void paintInformation();
-    void reset();
     void setup();
     void load();
-    QString longDateOf(int record) const;
 
     AppState& app_;
     EventGuard events_;
+    SamplePane* pane_ = nullptr;
     PictureButtonRow* commands_ = nullptr;
-    StatsSample sample_;
     bool DialogCancelled = true;  // until Load
-    int SelectedScenarioLine = 0;
-    int ScenarioOption = 0;
     bool closed_ = false;
 };
