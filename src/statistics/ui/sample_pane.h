@@ -22,10 +22,13 @@ class QListWidgetItem;
 //   PlaceTwips(pane_, 240, 150, SamplePane::WidthTwips, SamplePane::HeightTwips);
 //   pane_->FillScenarioList(); pane_->reset(); events_.arm();
 //   connect(pane_, &SamplePane::sampleChanged, ...);   // a scenario, Reset or Setup changed it
-//   connect(pane_->LbSequence, &LinkButton::clicked, ...);  // the window gives the line its meaning
+//   pane_->setSequence(text, hint);                      // the window gives the "Analyse" line
+//   connect(pane_->LbSequence, &LinkButton::clicked, ...);  // its text, its hint and its meaning
 //   pane_->setBusy(true);                                // while a Process runs
 //
-// Every sample shown is also written into app.range (RangeFirstRecord, RangeLastRecord). A
+// Its controls keep the dialogs' names (Label7 the heading, Label2/LbStart, Label3/LbEnd,
+// Label6/LbTotal, Label8/LbSequence, Label1/LstSetup), which the window leaves to it. Every
+// sample shown is also written into app.range (RangeFirstRecord, RangeLastRecord). A
 // scenario is chosen by a click or by Enter, and only while the window's guard is armed. The
 // mouse over the list or the "Analyse" line writes its hint into the status box and emits
 // hovered(), so that the window takes the hover border off its buttons.
