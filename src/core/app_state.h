@@ -108,6 +108,7 @@ struct CurrentFiles {
     QString WheelFilePath;
     QString GameFilePath;
     QString WinFilePath;
+    QString PickFilePath;  // the bet pick file chosen in the editor or the chooser (picks/bet_pick_file)
     qint64 PoolFileSize = 0;
     int PlayerCount = 0;
     // The current wheel's (or game file's) header, as its last read left it (wheels/wheel_file).

@@ -3,6 +3,7 @@
 #include "core/file_moves.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -14,7 +15,8 @@ bool IsControlCharacter(QChar c) {
 }
 
 bool IsAcceptablePoolName(const QString& name) {
-    if (name.trimmed().isEmpty() || name.trimmed().startsWith(QLatin1Char('.')))
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('.')) || QFile::encodeName(trimmed).size() > LongestNameBytes)
         return false;
     return std::none_of(name.begin(), name.end(), [](QChar c) { return IsForbiddenNameCharacter(c) || IsControlCharacter(c); });
 }

@@ -11,8 +11,12 @@
 bool IsForbiddenNameCharacter(QChar c);
 // A control character, which no name and no stored text holds.
 bool IsControlCharacter(QChar c);
+// The most bytes a name may take on disk without its extension, so that the name and any of our
+// extensions stay within the 255 bytes a Linux file name may hold.
+constexpr int LongestNameBytes = 250;
 // A whole file name as typed or pasted: none of the characters of 10059, no control character,
-// no leading dot (a hidden file), and not empty.
+// no leading dot (a hidden file), not empty, and, blanks around it trimmed, at most
+// LongestNameBytes once encoded as the file system stores it (QFile::encodeName).
 bool IsAcceptablePoolName(const QString& name);
 
 // The regular files of the folder whose names match the wildcard pattern without regard to case,

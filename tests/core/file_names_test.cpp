@@ -19,6 +19,21 @@ TEST(FileNames, WholeNamesAUserMayGive) {
         EXPECT_EQ(IsAcceptablePoolName(QString::fromUtf8(c.name)), c.acceptable) << c.name;
 }
 
+// A name's length is counted in the bytes the file system stores: "é" takes two, and the blanks
+// around a name do not count since they are trimmed away.
+TEST(FileNames, NamesUpTo250BytesOnDisk) {
+    const struct {
+        QString name;
+        bool acceptable;
+    } cases[] = {{QString(250, 'a'), true},
+                 {QString(251, 'a'), false},
+                 {QString(125, QChar(0xE9)), true},
+                 {QString(125, QChar(0xE9)) + 'a', false},
+                 {"  " + QString(250, 'a') + "  ", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsAcceptablePoolName(c.name), c.acceptable) << c.name.size();
+}
+
 TEST(FileNames, FilesByPatternWithoutRegardToCaseNamedAsOnDisk) {
     TestApp t;
     const QString folder = t.path("Pool/");
