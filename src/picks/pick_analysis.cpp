@@ -7,8 +7,14 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
-#include <numeric>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -36,22 +42,6 @@ QList<int> Ranked(std::span<const qint32> counts, int lowest, int highest, int s
     return numbers;
 }
 
-// A mask of the numbers of a list.
-NumberMask MaskOf(const QList<int>& numbers) {
-    NumberMask mask;
-    for (int n : numbers)
-        mask.set(n);
-    return mask;
-}
-
-// One draw used by the analysis: what each pass looks at.
-struct UsedDraw {
-    NumberMask main;       // the main numbers
-    NumberMask bonus;      // the bonus numbers when they take part
-    NumberMask powerball;  // the Powerball of a Powerball lottery
-    int record = 0;
-};
-
 struct Stopped {};
 
 // The progress of one pass on the time budget, and the stop asked after each report.
@@ -60,9 +50,9 @@ public:
     PassProgress(const PickAnalysisHooks& hooks, int pass, int records) : hooks_(hooks), pass_(pass), records_(records) {
         report(0);
     }
-    // After the record at position done (1..records) of the pass; the clock is read every few.
+    // After done records of the pass (1..records); the clock is read at most every few records.
     void at(int done) {
-        if (hooks_.progress && (++sinceClock_ & 63) == 0 && clock_.elapsed() >= hooks_.progressBudgetMs)
+        if (hooks_.progress && clock_.elapsed() >= hooks_.progressBudgetMs)
             report(done);
     }
     void finish() { report(records_); }
@@ -78,13 +68,92 @@ private:
     const PickAnalysisHooks& hooks_;
     int pass_;
     int records_;
-    unsigned sinceClock_ = 0;
     QElapsedTimer clock_;
 };
 
-int OddIn(NumberMask mask) {
-    constexpr NumberMask odd{0xAAAAAAAAAAAAAAAAu, 0xAAAAAAAAAAAAAAAAu};
-    return (mask & odd).count();
+// Counts of the numbers of 64-bit words (bit k stands for the number offset + k) in byte lanes:
+// each word adds one to the lane of each of its bits, with no branch on the numbers it holds;
+// flushed into the table of counts before a lane could pass 255.
+#if defined(__SSE2__)
+// Groups of 16 numbers: 4 for a whole word; fewer for the word of the numbers from 64 on, which
+// never passes 99 (bit 35).
+template <int Groups = 4>
+class WordCounter {
+public:
+    void add(std::uint64_t word) {
+        const __m128i bits = _mm_set1_epi64x(0x8040201008040201);
+        __m128i bytes = _mm_cvtsi64_si128(static_cast<long long>(word));
+        bytes = _mm_unpacklo_epi8(bytes, bytes);
+        const __m128i low = _mm_unpacklo_epi16(bytes, bytes), high = _mm_unpackhi_epi16(bytes, bytes);
+        const auto count = [&bits](__m128i& lanes, __m128i repeated) {
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_and_si128(repeated, bits), bits));
+        };
+        count(lanes_[0], _mm_unpacklo_epi32(low, low));
+        if constexpr (Groups > 1)
+            count(lanes_[1], _mm_unpackhi_epi32(low, low));
+        if constexpr (Groups > 2)
+            count(lanes_[2], _mm_unpacklo_epi32(high, high));
+        if constexpr (Groups > 3)
+            count(lanes_[3], _mm_unpackhi_epi32(high, high));
+    }
+    void flush(qint32* counts) {
+        alignas(16) unsigned char bytes[16 * Groups];
+        for (int i = 0; i < Groups; ++i) {
+            _mm_store_si128(reinterpret_cast<__m128i*>(bytes + 16 * i), lanes_[i]);
+            lanes_[i] = _mm_setzero_si128();
+        }
+        for (int n = 0; n < 16 * Groups; ++n)
+            counts[n] += bytes[n];
+    }
+
+private:
+    __m128i lanes_[Groups] = {};
+};
+#else
+template <int Groups = 4>
+class WordCounter {
+public:
+    void add(std::uint64_t word) {
+        for (int j = 0; j < 8; ++j)
+            lanes_[j] += Spread((word >> (8 * j)) & 0xFF);
+    }
+    void flush(qint32* counts) {
+        for (int n = 0; n < 16 * Groups; ++n)
+            counts[n] += qint32((lanes_[n / 8] >> (8 * (n % 8))) & 0xFF);
+        std::fill(std::begin(lanes_), std::end(lanes_), 0);
+    }
+
+private:
+    static std::uint64_t Spread(std::uint64_t b) {
+        std::uint64_t lanes = 0;
+        for (int k = 0; k < 8; ++k)
+            lanes |= ((b >> k) & 1) << (8 * k);
+        return lanes;
+    }
+    std::uint64_t lanes_[8] = {};
+};
+#endif
+
+// The sum of the numbers of a mask.
+int SumOf(NumberMask mask) {
+    int sum = 0;
+    mask.forEach([&sum](int n) { sum += n; });
+    return sum;
+}
+
+// The odd numbers' counts and the even numbers' counts of a table.
+std::pair<qint64, qint64> ParitiesOf(std::span<const qint32> counts) {
+    qint64 odd = 0, even = 0;
+    for (std::size_t n = 1; n < counts.size(); ++n)
+        (n % 2 ? odd : even) += counts[n];
+    return {odd, even};
+}
+
+qint32 HitsOf(std::span<const qint32> counts, const QList<int>& list) {
+    qint32 hits = 0;
+    for (int n : list)
+        hits += CountOf(counts, n);
+    return hits;
 }
 
 void CountSections(std::span<const qint32> counts, std::span<qint32> sections) {
@@ -258,43 +327,100 @@ std::optional<PickAnalysis> AnalysePicks(const PickAnalysisRequest& request, con
     const int records = a.SampleDrawCount;
 
     try {
-        // Pass 1: read the sample, keep its draws, count frequencies, parities and sums.
+        // Pass 1: read the sample once and count the numbers (main and bonus numbers in one table,
+        // Powerballs in another) and the sums. Pass 2 is made a chunk at a time while reading: the
+        // chunk's draws backwards until every number it holds was met, which gives the latest
+        // record of each number without keeping the draws.
         std::array<qint32, TableSize> counts{};
         std::array<qint32, TableSize> powerballCounts{};
+        std::array<int, TableSize> lastRecords{};
+        std::array<int, TableSize> powerballLastRecords{};
         int lowestSum = std::numeric_limits<int>::max();
         int highestSum = -1;
-        std::vector<UsedDraw> draws;
-        draws.reserve(std::size_t(std::max(records, 0)) + 16);
+        const bool sums = rules.sumsAndPowerball && type != 1;  // a Keno plan offers no sum range
+        int drawsUsed = 0;
         {
             PassProgress progress(hooks, 1, records);
-            const SampleReading reading{lottery, request.path, request.DrawOfDay == 2 ? 2 : 1, ExtraOption::NotCounted,
-                                        request.files};
-            ReadSampleDraws(reading, sample, [&](const DecodedDraw& draw, bool) {
-                UsedDraw used{draw.numbers, bonusTakesPart ? draw.extras : NumberMask{},
-                              powerballLottery ? draw.extras : NumberMask{}, draw.record};
-                int sum = 0;
-                used.main.forEach([&](int number) {
-                    ++counts[std::size_t(number)];
-                    sum += number;
-                });
-                used.bonus.forEach([&](int number) { ++counts[std::size_t(number)]; });
-                const int odd = OddIn(used.main) + OddIn(used.bonus);
-                a.OddCount += odd;
-                a.EvenCount += used.main.count() + used.bonus.count() - odd;
-                if (powerballCounted) {
-                    used.powerball.forEach([&](int p) { ++powerballCounts[std::size_t(p)]; });
-                    const int oddBall = OddIn(used.powerball);
-                    a.PowerballOddCount += oddBall;
-                    a.PowerballEvenCount += used.powerball.count() - oddBall;
-                }
-                lowestSum = std::min(lowestSum, sum);
-                highestSum = std::max(highestSum, sum);
-                draws.push_back(used);
-                progress.at(draw.record - sample.RangeFirstRecord + 1);
-            });
+            const int drawSequence = request.DrawOfDay == 2 ? 2 : 1;
+            const bool taken[2] = {DrawTaken(type, drawSequence, 0), DrawTaken(type, drawSequence, 1)};
+            const auto numbersOf = [bonusTakesPart](const DecodedDraw& draw) {
+                return bonusTakesPart ? draw.numbers | draw.extras : draw.numbers;
+            };
+            DrawReader reader(*request.files, lottery);
+            // The numbers from 64 on take two groups of lanes up to 95, three up to 99.
+            const auto visit = [&]<int HighGroups>(std::integral_constant<int, HighGroups>) {
+                return [&](const DecodedDraw* chunk, int count, int) {
+                            // The chunk's own lanes, kept in registers, emptied before one could pass 255.
+                            WordCounter<> low;
+                            WordCounter<HighGroups> high;
+                            int added = 0;
+                            bool highAdded = false;
+                            const auto flush = [&] {
+                                low.flush(counts.data());
+                                if (highAdded)
+                                    high.flush(counts.data() + 64);
+                                added = 0;
+                                highAdded = false;
+                            };
+                            NumberMask chunkNumbers, chunkBalls;
+                            const bool firstTaken = taken[0], secondTaken = taken[1];
+                            int used = 0;
+                            for (int i = 0; i < count; ++i) {
+                                const DecodedDraw& draw = chunk[i];
+                                if (!(draw.drawIndex == 0 ? firstTaken : secondTaken))
+                                    continue;
+                                ++used;
+                                low.add(draw.numbers.low);
+                                if (draw.numbers.high != 0) {
+                                    high.add(draw.numbers.high);
+                                    highAdded = true;
+                                }
+                                if (++added == 255)
+                                    flush();
+                                chunkNumbers |= draw.numbers;
+                                if (bonusTakesPart && !draw.extras.isEmpty()) {
+                                    draw.extras.forEach([&](int b) { ++counts[std::size_t(b)]; });
+                                    chunkNumbers |= draw.extras;
+                                }
+                                if (powerballLottery) {
+                                    chunkBalls |= draw.extras;
+                                    if (powerballCounted)
+                                        draw.extras.forEach([&](int p) { ++powerballCounts[std::size_t(p)]; });
+                                }
+                                if (sums) {
+                                    const int sum = SumOf(draw.numbers);
+                                    lowestSum = std::min(lowestSum, sum);
+                                    highestSum = std::max(highestSum, sum);
+                                }
+                            }
+                            flush();
+                            drawsUsed += used;
+                            NumberMask seen, seenBalls;
+                            for (int i = count - 1; i >= 0 && !(seen == chunkNumbers && seenBalls == chunkBalls); --i) {
+                                const DecodedDraw& draw = chunk[i];
+                                if (!taken[draw.drawIndex & 1])
+                                    continue;
+                                const NumberMask fresh = numbersOf(draw) & NumberMask{~seen.low, ~seen.high};
+                                fresh.forEach([&](int n) { lastRecords[std::size_t(n)] = draw.record; });
+                                seen |= fresh;
+                                if (powerballLottery) {
+                                    const NumberMask freshBalls = draw.extras & NumberMask{~seenBalls.low, ~seenBalls.high};
+                                    freshBalls.forEach([&](int p) { powerballLastRecords[std::size_t(p)] = draw.record; });
+                                    seenBalls |= freshBalls;
+                                }
+                            }
+                            if (count > 0)
+                                progress.at(chunk[count - 1].record - sample.RangeFirstRecord + 1);
+                        };
+            };
+            if (lottery.HighestNumber <= 95)
+                reader.read(request.path, sample.RangeFirstRecord, sample.RangeLastRecord, visit(std::integral_constant<int, 2>{}));
+            else
+                reader.read(request.path, sample.RangeFirstRecord, sample.RangeLastRecord, visit(std::integral_constant<int, 3>{}));
             progress.finish();
         }
-        const bool noData = rules.sumsAndPowerball ? draws.empty() : a.OddCount + a.EvenCount == 0;
+        std::tie(a.OddCount, a.EvenCount) = ParitiesOf(counts);
+        const bool noData = rules.sumsAndPowerball ? drawsUsed == 0 : a.OddCount + a.EvenCount == 0;
         if (noData) {
             outcome = PickAnalysisOutcome::NoData;
             return std::nullopt;
@@ -303,12 +429,13 @@ std::optional<PickAnalysis> AnalysePicks(const PickAnalysisRequest& request, con
         if (a.AverageNumbers == 0)
             throw RuntimeError(11, QStringLiteral("Division by zero"));
         CountSections(counts, a.SectionCounts);
-        if (rules.sumsAndPowerball) {
+        if (sums) {
             const SumRange range = SumRangeOf(lowestSum, highestSum);
             a.SumRangeLow = range.low;
             a.SumRangeHigh = range.high;
         }
         if (powerballCounted) {
+            std::tie(a.PowerballOddCount, a.PowerballEvenCount) = ParitiesOf(powerballCounts);
             std::array<qint32, SectionCount + 1> powerballSections{};
             CountSections(powerballCounts, powerballSections);
             a.BestPowerballSection = BestSection(powerballSections);
@@ -320,24 +447,14 @@ std::optional<PickAnalysis> AnalysePicks(const PickAnalysisRequest& request, con
             a.ColdPowerballs = RankCold(powerballCounts, lottery.PowerballLowest, lottery.PowerballHighest, rules.powerballListSize);
         }
 
-        // Pass 2, backwards: the absence of each number when first met.
+        // Pass 2: the absences (draws since the latest record of each number), made while reading.
         {
             PassProgress progress(hooks, 2, records);
             std::array<int, TableSize> absences;
             std::array<int, TableSize> powerballAbsences;
-            absences.fill(-1);
-            powerballAbsences.fill(-1);
-            NumberMask seen;
-            NumberMask seenBalls;
-            for (auto draw = draws.rbegin(); draw != draws.rend(); ++draw) {
-                const int absence = sample.RangeLastRecord - draw->record;
-                const NumberMask fresh = (draw->main | draw->bonus) & NumberMask{~seen.low, ~seen.high};
-                fresh.forEach([&](int number) { absences[std::size_t(number)] = absence; });
-                seen |= fresh;
-                const NumberMask freshBalls = draw->powerball & NumberMask{~seenBalls.low, ~seenBalls.high};
-                freshBalls.forEach([&](int p) { powerballAbsences[std::size_t(p)] = absence; });
-                seenBalls |= freshBalls;
-                progress.at(sample.RangeLastRecord - draw->record + 1);
+            for (std::size_t n = 0; n < TableSize; ++n) {
+                absences[n] = lastRecords[n] > 0 ? sample.RangeLastRecord - lastRecords[n] : -1;
+                powerballAbsences[n] = powerballLastRecords[n] > 0 ? sample.RangeLastRecord - powerballLastRecords[n] : -1;
             }
             progress.finish();
             a.DueNumbers = RankDue(absences, 1, lottery.HighestNumber, rules.listSize);
@@ -349,22 +466,17 @@ std::optional<PickAnalysis> AnalysePicks(const PickAnalysisRequest& request, con
                     RankDue(powerballAbsences, lottery.PowerballLowest, lottery.PowerballHighest, 1).value(0);
         }
 
-        // Pass 3: the hits of the lists.
+        // Pass 3: the hits of the lists. Each drawn number of a list counts once for every time it
+        // was drawn, which its count already says.
         {
             PassProgress progress(hooks, 3, records);
-            const NumberMask hot = MaskOf(a.HotNumbers), cold = MaskOf(a.ColdNumbers), due = MaskOf(a.DueNumbers);
-            const NumberMask hotBalls = MaskOf(a.HotPowerballs), coldBalls = MaskOf(a.ColdPowerballs),
-                             dueBalls = MaskOf(a.DuePowerballs);
-            for (const UsedDraw& draw : draws) {
-                a.HotHits += (draw.main & hot).count() + (draw.bonus & hot).count();
-                a.DueHits += (draw.main & due).count() + (draw.bonus & due).count();
-                a.ColdHits += (draw.main & cold).count() + (draw.bonus & cold).count();
-                if (powerballCounted) {
-                    a.PowerballHotHits += (draw.powerball & hotBalls).count();
-                    a.PowerballDueHits += (draw.powerball & dueBalls).count();
-                    a.PowerballColdHits += (draw.powerball & coldBalls).count();
-                }
-                progress.at(draw.record - sample.RangeFirstRecord + 1);
+            a.HotHits = HitsOf(counts, a.HotNumbers);
+            a.DueHits = HitsOf(counts, a.DueNumbers);
+            a.ColdHits = HitsOf(counts, a.ColdNumbers);
+            if (powerballCounted) {
+                a.PowerballHotHits = HitsOf(powerballCounts, a.HotPowerballs);
+                a.PowerballDueHits = HitsOf(powerballCounts, a.DuePowerballs);
+                a.PowerballColdHits = HitsOf(powerballCounts, a.ColdPowerballs);
             }
             progress.finish();
         }

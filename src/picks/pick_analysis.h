@@ -12,10 +12,13 @@
 // The drawing analysis of the number picks and its plan: what Process of the sampling windows
 // (FrmBSampling, FrmWSampling) runs, and what the plan windows (FrmBDisplay, FrmWDisplay) show.
 //
-// RunPickAnalysis reads the sample once through ReadSampleDraws (each draw decoded once) and makes
-// three passes over it in memory: CountFrequencies (forwards: frequencies, odd and even numbers,
-// sections, sums), FindDueNumbers (backwards: the absence of each number) and CountListHits
-// (forwards: how often the drawn numbers fell in the hot, due and cold lists). Then the numbers of
+// RunPickAnalysis reads the sample once over the draw reader, a chunk at a time, taking the draws
+// that DrawTaken takes for the draw of the day (the rule of ReadSampleDraws, whose call per draw
+// alone would cost more than the whole analysis may; each draw decoded once), and makes three
+// passes: CountFrequencies (while reading: frequencies, odd and even numbers, sections, sums),
+// FindDueNumbers (backwards over the draws kept: the absence of each number, until every number
+// was met) and CountListHits (how often the drawn numbers fell in the hot, due and cold lists: the
+// counts of their numbers). Keno has no sum range (its plan offers none). Then the numbers of
 // one set (the Keno question, AskNumbersPerSet, for bets), ComputePickTargets and
 // ComposeSectionPlan. Only a finished Process writes app.picks; a stopped, cancelled or failed one
 // leaves it as it was.
