@@ -245,7 +245,13 @@ void ComputePickTargets(PickAnalysis& a, int n, int lotteryType, const PickRules
         a.PowerballOdd = a.PowerballOddCount > a.PowerballEvenCount;
         if (lotteryType == 3) {
             const qint32 hot = a.PowerballHotHits, cold = a.PowerballColdHits, due = a.PowerballDueHits;
-            a.PowerballChoice = hot > cold && hot > due ? 1 : cold > hot && cold > due ? 2 : due > hot && due > cold ? 3 : 1;
+            // The list with the most hits; any tie for the most gives the hot list.
+            if (cold > hot && cold > due)
+                a.PowerballChoice = 2;
+            else if (due > hot && due > cold)
+                a.PowerballChoice = 3;
+            else
+                a.PowerballChoice = 1;
         }
     }
 
@@ -350,73 +356,75 @@ std::optional<PickAnalysis> AnalysePicks(const PickAnalysisRequest& request, con
             // The numbers from 64 on take two groups of lanes up to 95, three up to 99.
             const auto visit = [&]<int HighGroups>(std::integral_constant<int, HighGroups>) {
                 return [&](const DecodedDraw* chunk, int count, int) {
-                            // The chunk's own lanes, kept in registers, emptied before one could pass 255.
-                            WordCounter<> low;
-                            WordCounter<HighGroups> high;
-                            int added = 0;
-                            bool highAdded = false;
-                            const auto flush = [&] {
-                                low.flush(counts.data());
-                                if (highAdded)
-                                    high.flush(counts.data() + 64);
-                                added = 0;
-                                highAdded = false;
-                            };
-                            NumberMask chunkNumbers, chunkBalls;
-                            const bool firstTaken = taken[0], secondTaken = taken[1];
-                            int used = 0;
-                            for (int i = 0; i < count; ++i) {
-                                const DecodedDraw& draw = chunk[i];
-                                if (!(draw.drawIndex == 0 ? firstTaken : secondTaken))
-                                    continue;
-                                ++used;
-                                low.add(draw.numbers.low);
-                                if (draw.numbers.high != 0) {
-                                    high.add(draw.numbers.high);
-                                    highAdded = true;
-                                }
-                                if (++added == 255)
-                                    flush();
-                                chunkNumbers |= draw.numbers;
-                                if (bonusTakesPart && !draw.extras.isEmpty()) {
-                                    draw.extras.forEach([&](int b) { ++counts[std::size_t(b)]; });
-                                    chunkNumbers |= draw.extras;
-                                }
-                                if (powerballLottery) {
-                                    chunkBalls |= draw.extras;
-                                    if (powerballCounted)
-                                        draw.extras.forEach([&](int p) { ++powerballCounts[std::size_t(p)]; });
-                                }
-                                if (sums) {
-                                    const int sum = SumOf(draw.numbers);
-                                    lowestSum = std::min(lowestSum, sum);
-                                    highestSum = std::max(highestSum, sum);
-                                }
-                            }
+                    // The chunk's own lanes, kept in registers, emptied before one could pass 255.
+                    WordCounter<> low;
+                    WordCounter<HighGroups> high;
+                    int added = 0;
+                    bool highAdded = false;
+                    const auto flush = [&] {
+                        low.flush(counts.data());
+                        if (highAdded)
+                            high.flush(counts.data() + 64);
+                        added = 0;
+                        highAdded = false;
+                    };
+                    NumberMask chunkNumbers, chunkBalls;
+                    const bool firstTaken = taken[0], secondTaken = taken[1];
+                    int used = 0;
+                    for (int i = 0; i < count; ++i) {
+                        const DecodedDraw& draw = chunk[i];
+                        if (!(draw.drawIndex == 0 ? firstTaken : secondTaken))
+                            continue;
+                        ++used;
+                        low.add(draw.numbers.low);
+                        if (draw.numbers.high != 0) {
+                            high.add(draw.numbers.high);
+                            highAdded = true;
+                        }
+                        if (++added == 255)
                             flush();
-                            drawsUsed += used;
-                            NumberMask seen, seenBalls;
-                            for (int i = count - 1; i >= 0 && !(seen == chunkNumbers && seenBalls == chunkBalls); --i) {
-                                const DecodedDraw& draw = chunk[i];
-                                if (!taken[draw.drawIndex & 1])
-                                    continue;
-                                const NumberMask fresh = numbersOf(draw) & NumberMask{~seen.low, ~seen.high};
-                                fresh.forEach([&](int n) { lastRecords[std::size_t(n)] = draw.record; });
-                                seen |= fresh;
-                                if (powerballLottery) {
-                                    const NumberMask freshBalls = draw.extras & NumberMask{~seenBalls.low, ~seenBalls.high};
-                                    freshBalls.forEach([&](int p) { powerballLastRecords[std::size_t(p)] = draw.record; });
-                                    seenBalls |= freshBalls;
-                                }
-                            }
-                            if (count > 0)
-                                progress.at(chunk[count - 1].record - sample.RangeFirstRecord + 1);
-                        };
+                        chunkNumbers |= draw.numbers;
+                        if (bonusTakesPart && !draw.extras.isEmpty()) {
+                            draw.extras.forEach([&](int b) { ++counts[std::size_t(b)]; });
+                            chunkNumbers |= draw.extras;
+                        }
+                        if (powerballLottery) {
+                            chunkBalls |= draw.extras;
+                            if (powerballCounted)
+                                draw.extras.forEach([&](int p) { ++powerballCounts[std::size_t(p)]; });
+                        }
+                        if (sums) {
+                            const int sum = SumOf(draw.numbers);
+                            lowestSum = std::min(lowestSum, sum);
+                            highestSum = std::max(highestSum, sum);
+                        }
+                    }
+                    flush();
+                    drawsUsed += used;
+                    NumberMask seen, seenBalls;
+                    for (int i = count - 1; i >= 0 && !(seen == chunkNumbers && seenBalls == chunkBalls); --i) {
+                        const DecodedDraw& draw = chunk[i];
+                        if (!taken[draw.drawIndex & 1])
+                            continue;
+                        const NumberMask fresh = numbersOf(draw) & NumberMask{~seen.low, ~seen.high};
+                        fresh.forEach([&](int n) { lastRecords[std::size_t(n)] = draw.record; });
+                        seen |= fresh;
+                        if (powerballLottery) {
+                            const NumberMask freshBalls = draw.extras & NumberMask{~seenBalls.low, ~seenBalls.high};
+                            freshBalls.forEach([&](int p) { powerballLastRecords[std::size_t(p)] = draw.record; });
+                            seenBalls |= freshBalls;
+                        }
+                    }
+                    if (count > 0)
+                        progress.at(chunk[count - 1].record - sample.RangeFirstRecord + 1);
+                };
             };
             if (lottery.HighestNumber <= 95)
-                reader.read(request.path, sample.RangeFirstRecord, sample.RangeLastRecord, visit(std::integral_constant<int, 2>{}));
+                reader.read(request.path, sample.RangeFirstRecord, sample.RangeLastRecord,
+                            visit(std::integral_constant<int, 2>{}));
             else
-                reader.read(request.path, sample.RangeFirstRecord, sample.RangeLastRecord, visit(std::integral_constant<int, 3>{}));
+                reader.read(request.path, sample.RangeFirstRecord, sample.RangeLastRecord,
+                            visit(std::integral_constant<int, 3>{}));
             progress.finish();
         }
         std::tie(a.OddCount, a.EvenCount) = ParitiesOf(counts);
