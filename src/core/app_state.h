@@ -2,6 +2,7 @@
 
 #include "core/check_result.h"
 #include "core/current_pool.h"
+#include "core/pick_analysis.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -165,6 +166,7 @@ struct AppState {
     Services services;
     CurrentPool pool;      // the current bet pool (pools/bet_pool_file)
     CheckResult checks;    // the last tickets check (checks/check_engine)
+    PickAnalysis picks;    // the last finished drawing analysis (picks/pick_analysis)
 
 private:
     struct Defaults;
