@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,7 +138,7 @@ TEST(FrmBSampling, ProcessHandsTheAnalysisOn) {
 }
 
 // Fewer than ten draws are refused; Stop answered No goes on, answered Yes brings the window back
-// to idle with nothing handed on; the close box while processing closes it on Yes.
+// to idle with nothing handed on (Escape too); the close box while processing closes it on Yes.
 TEST(FrmBSampling, TooSmallASampleAndStop) {
     PickWindowTest t(kLottoBonus, LottoDraws(12));
     FrmBSampling window(t.app);
@@ -173,11 +174,19 @@ TEST(FrmBSampling, TooSmallASampleAndStop) {
     EXPECT_TRUE(second.commands()->button(1)->isEnabled());
     EXPECT_FALSE(second.LbStatus[0]->isVisibleTo(&second));
 
+    // Escape while processing is a Stop: Yes leaves the window open and idle.
+    QMetaObject::invokeMethod(&second, [&second] { QTest::keyClick(&second, Qt::Key_Escape); }, Qt::QueuedConnection);
+    u.messages.answers << MsgBox::YesPressed;
+    second.Img_Click(3);
+    EXPECT_EQ(u.messages.numbers(), (QList<int>{10094, 10094}));
+    EXPECT_TRUE(second.isVisible());
+    EXPECT_FALSE(second.processing());
+
     // The close box while processing: a Stop, and Yes closes the window cancelled.
     QMetaObject::invokeMethod(&second, [&second] { second.close(); }, Qt::QueuedConnection);
     u.messages.answers << MsgBox::YesPressed;
     second.Img_Click(3);
-    EXPECT_EQ(u.messages.numbers(), (QList<int>{10094, 10094}));
+    EXPECT_EQ(u.messages.numbers(), (QList<int>{10094, 10094, 10094}));
     EXPECT_FALSE(second.isVisible());
     EXPECT_TRUE(second.windowResult().DialogCancelled);
     EXPECT_TRUE(u.app.picks.isEmpty());
