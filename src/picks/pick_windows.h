@@ -17,8 +17,9 @@ inline constexpr WindowKey<WheelPickNumbers> FrmWSampling{"FrmWSampling"};
 inline constexpr WindowKey<> FrmWDisplay{"FrmWDisplay"};
 inline constexpr WindowKey<> FrmWDPick{"FrmWDPick"};
 inline constexpr WindowKey<WheelPickNumbers> FrmWRPick{"FrmWRPick"};
-inline constexpr WindowKey<> FrmBSampling{"FrmBSampling"};
-inline constexpr WindowKey<> FrmBDisplay{"FrmBDisplay"};
+// The drawing-analysis sample and the pick plan: done (DialogCancelled clear) or cancelled.
+inline constexpr WindowKey<NoArgument, WindowChoice> FrmBSampling{"FrmBSampling"};
+inline constexpr WindowKey<NoArgument, WindowChoice> FrmBDisplay{"FrmBDisplay"};
 inline constexpr WindowKey<> FrmBDPick{"FrmBDPick"};
 inline constexpr WindowKey<> FrmBRPick{"FrmBRPick"};
 inline constexpr WindowKey<> FrmBFPick{"FrmBFPick"};

@@ -4,6 +4,7 @@
 // sweep twice, the second time at scale 2 (QT_SCALE_FACTOR=2). The main window opens with room
 // enough for each of them.
 
+#include "core/pick_analysis.h"
 #include "checks/check_engine.h"
 #include "checks/check_windows.h"
 #include "checks/pool_analysis.h"
@@ -169,6 +170,19 @@ QHash<QString, WindowCase> Cases() {
         PoolStatistics statistics = OpenPoolStatistics(t.app);
         ComputePoolData(t.app, statistics, true);
         return std::any(statistics);
+    };
+    // The widest plan: a Powerball lottery, every count of two digits, the longest sample.
+    cases["FrmBDisplay"].prepare = [](LongestValues& t) {
+        t.app.lottery.LotteryType = 3;
+        t.app.lottery.PowerballHighest = 49;
+        PickAnalysis& a = t.app.picks;
+        a.SampleDrawCount = 32767;
+        a.OddTargets = a.EvenTargets = 10;
+        a.SumRangeLow = 8888;
+        a.SumRangeHigh = 8888;
+        a.HotCount = a.ColdCount = a.DueCount = 10;
+        a.BestPowerballSection = 20;
+        a.SectionPlan = {{8, 88, 88}, {8, 98, 99}};
     };
     cases["FrmColor"].argument = [](LongestValues&) { return std::any(quint32(0x800000)); };
     cases["FrmPrintStats"].argument = [](LongestValues&) {
