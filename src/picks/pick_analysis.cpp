@@ -2,6 +2,7 @@
 
 #include "core/draw_reader.h"
 #include "core/formatting.h"
+#include "core/lane_counter.h"
 #include "core/texts.h"
 #include "platform/runtime_error.h"
 
@@ -12,9 +13,6 @@
 #include <limits>
 #include <type_traits>
 #include <vector>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -70,69 +68,6 @@ private:
     int records_;
     QElapsedTimer clock_;
 };
-
-// Counts of the numbers of 64-bit words (bit k stands for the number offset + k) in byte lanes:
-// each word adds one to the lane of each of its bits, with no branch on the numbers it holds;
-// flushed into the table of counts before a lane could pass 255.
-#if defined(__SSE2__)
-// Groups of 16 numbers: 4 for a whole word; fewer for the word of the numbers from 64 on, which
-// never passes 99 (bit 35).
-template <int Groups = 4>
-class WordCounter {
-public:
-    void add(std::uint64_t word) {
-        const __m128i bits = _mm_set1_epi64x(0x8040201008040201);
-        __m128i bytes = _mm_cvtsi64_si128(static_cast<long long>(word));
-        bytes = _mm_unpacklo_epi8(bytes, bytes);
-        const __m128i low = _mm_unpacklo_epi16(bytes, bytes), high = _mm_unpackhi_epi16(bytes, bytes);
-        const auto count = [&bits](__m128i& lanes, __m128i repeated) {
-            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_and_si128(repeated, bits), bits));
-        };
-        count(lanes_[0], _mm_unpacklo_epi32(low, low));
-        if constexpr (Groups > 1)
-            count(lanes_[1], _mm_unpackhi_epi32(low, low));
-        if constexpr (Groups > 2)
-            count(lanes_[2], _mm_unpacklo_epi32(high, high));
-        if constexpr (Groups > 3)
-            count(lanes_[3], _mm_unpackhi_epi32(high, high));
-    }
-    void flush(qint32* counts) {
-        alignas(16) unsigned char bytes[16 * Groups];
-        for (int i = 0; i < Groups; ++i) {
-            _mm_store_si128(reinterpret_cast<__m128i*>(bytes + 16 * i), lanes_[i]);
-            lanes_[i] = _mm_setzero_si128();
-        }
-        for (int n = 0; n < 16 * Groups; ++n)
-            counts[n] += bytes[n];
-    }
-
-private:
-    __m128i lanes_[Groups] = {};
-};
-#else
-template <int Groups = 4>
-class WordCounter {
-public:
-    void add(std::uint64_t word) {
-        for (int j = 0; j < 8; ++j)
-            lanes_[j] += Spread((word >> (8 * j)) & 0xFF);
-    }
-    void flush(qint32* counts) {
-        for (int n = 0; n < 16 * Groups; ++n)
-            counts[n] += qint32((lanes_[n / 8] >> (8 * (n % 8))) & 0xFF);
-        std::fill(std::begin(lanes_), std::end(lanes_), 0);
-    }
-
-private:
-    static std::uint64_t Spread(std::uint64_t b) {
-        std::uint64_t lanes = 0;
-        for (int k = 0; k < 8; ++k)
-            lanes |= ((b >> k) & 1) << (8 * k);
-        return lanes;
-    }
-    std::uint64_t lanes_[8] = {};
-};
-#endif
 
 // The sum of the numbers of a mask.
 int SumOf(NumberMask mask) {
@@ -357,8 +292,8 @@ std::optional<PickAnalysis> AnalysePicks(const PickAnalysisRequest& request, con
             const auto visit = [&]<int HighGroups>(std::integral_constant<int, HighGroups>) {
                 return [&](const DecodedDraw* chunk, int count, int) {
                     // The chunk's own lanes, kept in registers, emptied before one could pass 255.
-                    WordCounter<> low;
-                    WordCounter<HighGroups> high;
+                    LaneCounter<> low;
+                    LaneCounter<HighGroups> high;
                     int added = 0;
                     bool highAdded = false;
                     const auto flush = [&] {

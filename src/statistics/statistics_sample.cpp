@@ -1,13 +1,11 @@
 #include "statistics/statistics_sample.h"
 
 #include "core/formatting.h"
+#include "core/lane_counter.h"
 #include "core/texts.h"
 
 #include <algorithm>
 #include <cstdint>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 StatsSample DefaultSample(int lastRecord) {
     const int first = lastRecord - (DefaultSampleRecords - 1);
@@ -85,18 +83,6 @@ int ReadSampleDraws(const SampleReading& reading, const StatsSample& sample, con
 
 namespace {
 
-// Each byte spread out over eight byte lanes: bit k of b becomes 1 in byte k.
-struct Spread {
-    std::uint64_t lanes[256];
-    constexpr Spread() : lanes() {
-        for (int b = 0; b < 256; ++b)
-            for (int k = 0; k < 8; ++k)
-                if (b & (1 << k))
-                    lanes[b] |= std::uint64_t(1) << (8 * k);
-    }
-};
-constexpr Spread kSpread{};
-
 // Counts of the numbers 0..127 over many masks, eight numbers to a 64-bit word: byte k of word j
 // counts the number 8j + k. Adding a mask adds, for each of its sixteen bytes, that byte spread
 // out over the eight byte lanes (a table of 256 words): the same few operations for every mask,
@@ -131,7 +117,7 @@ private:
 
     static void addWord(std::uint64_t* lanes, std::uint64_t word) {
         for (int j = 0; j < 8; ++j)
-            lanes[j] += kSpread.lanes[(word >> (8 * j)) & 0xFF];
+            lanes[j] += kLaneSpread.lanes[(word >> (8 * j)) & 0xFF];
     }
 
     std::array<qint32, 100>& counts_;
@@ -139,58 +125,6 @@ private:
     int added_ = 0;
 };
 
-#if defined(__SSE2__)
-// Counts of the numbers 0..63 in sixty-four byte lanes of four vector registers: a mask's bytes are
-// each repeated eight times, the bit of its lane picked out and compared, and the lanes it holds
-// counted one up. About twenty vector operations a mask, none of them a load or a branch.
-class LowWordCounter {
-public:
-    void add(std::uint64_t word) {
-        const __m128i bits = _mm_set1_epi64x(0x8040201008040201);
-        __m128i bytes = _mm_cvtsi64_si128(static_cast<long long>(word));
-        bytes = _mm_unpacklo_epi8(bytes, bytes);
-        const __m128i low = _mm_unpacklo_epi16(bytes, bytes), high = _mm_unpackhi_epi16(bytes, bytes);
-        const auto count = [&bits](__m128i& lanes, __m128i repeated) {
-            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_and_si128(repeated, bits), bits));
-        };
-        count(lanes_[0], _mm_unpacklo_epi32(low, low));
-        count(lanes_[1], _mm_unpackhi_epi32(low, low));
-        count(lanes_[2], _mm_unpacklo_epi32(high, high));
-        count(lanes_[3], _mm_unpackhi_epi32(high, high));
-    }
-    // Adds the lanes to counts[0..63] and empties them; before 256 masks are added.
-    void flush(std::array<qint32, 100>& counts) {
-        alignas(16) unsigned char bytes[64];
-        for (int i = 0; i < 4; ++i) {
-            _mm_store_si128(reinterpret_cast<__m128i*>(bytes + 16 * i), lanes_[i]);
-            lanes_[i] = _mm_setzero_si128();
-        }
-        for (int n = 0; n < 64; ++n)
-            counts[std::size_t(n)] += bytes[n];
-    }
-
-private:
-    __m128i lanes_[4] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128()};
-};
-#else
-// Counts of the numbers 0..63 in the byte lanes of eight words: each byte of a mask spread out
-// over eight lanes through a table.
-class LowWordCounter {
-public:
-    void add(std::uint64_t word) {
-        for (int j = 0; j < 8; ++j)
-            lanes_[j] += kSpread.lanes[(word >> (8 * j)) & 0xFF];
-    }
-    void flush(std::array<qint32, 100>& counts) {
-        for (int n = 0; n < 64; ++n)
-            counts[std::size_t(n)] += qint32((lanes_[n / 8] >> (8 * (n % 8))) & 0xFF);
-        std::fill(std::begin(lanes_), std::end(lanes_), 0);
-    }
-
-private:
-    std::uint64_t lanes_[8] = {};
-};
-#endif
 
 }  // namespace
 
@@ -206,7 +140,7 @@ int CountSampleNumbers(const SampleReading& reading, const StatsSample& sample, 
                     // one could pass 255; the rare numbers from 64 on (Keno) and the extras go
                     // through the counter.
                     MaskCounter counter(counts);
-                    LowWordCounter low;
+                    LaneCounter<> low;
                     int added = 0;
                     for (int i = 0; i < count; ++i) {
                         const DecodedDraw& draw = draws[i];
@@ -215,7 +149,7 @@ int CountSampleNumbers(const SampleReading& reading, const StatsSample& sample, 
                         ++taken;
                         low.add(draw.numbers.low);
                         if (++added == 255) {
-                            low.flush(counts);
+                            low.flush(counts.data());
                             added = 0;
                         }
                         if (draw.numbers.high != 0)
@@ -223,7 +157,7 @@ int CountSampleNumbers(const SampleReading& reading, const StatsSample& sample, 
                         if (extras)  // a Powerball equal to a regular number counts again
                             draw.extras.forEach([&counter](int n) { counter.addNumber(n); });
                     }
-                    low.flush(counts);
+                    low.flush(counts.data());
                     counter.flush();
                 });
     return taken;
